@@ -1,0 +1,6 @@
+# Warnings as errors on our own targets only; third-party headers come in as
+# system includes through their imported targets and stay quiet.
+function(tomvela_warnings target)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wpedantic -Wconversion -Wshadow -Werror)
+endfunction()

@@ -1,0 +1,35 @@
+#pragma once
+// The command line of tomvela-cli.
+//   tomvela-cli --nd TEXT --eps TEXT --vd TEXT --area TEXT [--start TEXT]
+//               [--end TEXT] [--step TEXT] [--cv FILE] [--inv FILE]
+//               [--cv-picture FILE] [--inv-picture FILE]
+//   tomvela-cli --open DATAFILE [parameter and sweep options as above]
+// Every option takes the next argument as its value, whatever it starts with
+// ("--start -10"); "--start=-10" works too.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tomvela::cli {
+
+struct Options {
+  std::optional<std::string> nd, eps, vd, area;
+  std::string start = "-10", end = "0.59", step = "0.1";  // the settings window's texts
+  std::optional<std::string> cv_file, inv_file;            // "-" is standard output
+  std::optional<std::string> cv_picture, inv_picture;
+  std::optional<std::string> open_file;
+  bool help = false;
+  bool version = false;
+};
+
+struct ParsedOptions {
+  Options options;
+  std::string error;  // a usage error when not empty
+};
+
+ParsedOptions ParseOptions(const std::vector<std::string>& arguments);
+
+extern const char* const kUsage;
+
+}  // namespace tomvela::cli

@@ -1,0 +1,32 @@
+#pragma once
+// The one exception type of the core. Its message is the user's text (UTF-8),
+// shown as it stands in the error box after ErrorBoxText().
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tomvela {
+
+class Error : public std::runtime_error {
+ public:
+  explicit Error(const std::string& message) : std::runtime_error(message) {}
+};
+
+// The conversion error for a text that is not a number.
+//   ConversionError("abc").what() -> "'abc' は浮動小数点数ではありません"
+Error ConversionError(std::string_view rejected_text);
+
+// "ファイル %s を作成できません" with the path.
+Error CreateFileError(std::string_view path);
+
+// "ストリームへの書き込みエラー"
+Error StreamWriteError();
+
+// The error box's text: a "." is appended when the message is not empty and
+// its last character's code is above that of ".".
+//   "'abc' は浮動小数点数ではありません" -> "'abc' は浮動小数点数ではありません."
+//   "done."  -> "done."      "(x)" -> "(x)"      "" -> ""
+std::string ErrorBoxText(std::string_view message);
+
+}  // namespace tomvela

@@ -1,0 +1,35 @@
+#pragma once
+// The program's own messages, shown in the message box as they stand.
+
+#include <string_view>
+
+namespace tomvela::messages {
+
+// Start checks, in their order.
+inline constexpr std::string_view kDonorDensity = "ドナー密度が正しくありません";
+inline constexpr std::string_view kPermittivity = "半導体の比誘電率が正しくありません";
+inline constexpr std::string_view kDiffusionPotential = "拡散電位が正しくありません";
+inline constexpr std::string_view kPotentialAboveEnd =
+    "拡散電位が測定終了電圧よりも低いため計算できません。";
+inline constexpr std::string_view kElectrodeArea = "電極面積が正しくありません";
+inline constexpr std::string_view kNoSelection = "描画したい特性を選んで下さい";
+
+// Sweep checks, in their order.
+inline constexpr std::string_view kSweepStart = "測定開始電圧が正しくありません";
+inline constexpr std::string_view kSweepEnd = "測定終了電圧が正しくありません";
+inline constexpr std::string_view kSweepStep = "増分値が正しくありません";
+inline constexpr std::string_view kSweepSetting = "変化電圧の設定が正しくありません";
+inline constexpr std::string_view kTooManyPoints = "測定点の数が多すぎます";
+
+// A sweep cut short by the run.
+inline constexpr std::string_view kNotComputable =
+    "容量を計算できない測定点があるため、そこで計算を打ち切りました";
+inline constexpr std::string_view kSweepStalled =
+    "増分値が小さすぎて測定電圧が増えないため、そこで計算を打ち切りました";
+
+// Opening a data file.
+inline constexpr std::string_view kOpenFailed = "ファイルを開けませんでした。";
+
+inline constexpr std::string_view kAbout = "TomvelaVersion1.00 beta 1";
+
+}  // namespace tomvela::messages

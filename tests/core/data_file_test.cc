@@ -1,0 +1,150 @@
+// Logs as data files, byte for byte, and reading their heads back.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cmath>
+
+#include "core/atomic_file.h"
+#include "core/characteristic_log.h"
+#include "core/data_file_reader.h"
+#include "core/error.h"
+#include "core/main_commands.h"
+#include "fake_views.h"
+#include "temp_dir.h"
+
+namespace tomvela {
+namespace {
+
+using testing::ReadFile;
+using testing::TempDir;
+
+TEST(CharacteristicLog, SampleRunMatchesTheGoldenFileByteForByte) {
+  testing::FakeMainView view;
+  MainCommands commands(view, NumberFormat{'.'});
+  commands.Button3Click();
+  EXPECT_EQ(view.logs[0].Text(), ReadFile(TOMVELA_TEST_DATA "/sample_cv.txt"));
+  EXPECT_EQ(view.logs[1].Text(), ReadFile(TOMVELA_TEST_DATA "/sample_inv.txt"));
+}
+
+TEST(CharacteristicLog, HeaderIsShiftJisWithCrLf) {
+  CharacteristicLog log;
+  EXPECT_EQ(log.Text(), "");
+  log.WriteHeader(Characteristic::InvCapSquared, {1e15, 10, 0.6, 1e-6});
+  const std::string text = log.Text();
+  const std::string expected_head = "1\r\n1E15\r\n10\r\n0.6\r\n1E-6\r\n";
+  EXPECT_EQ(text.substr(0, expected_head.size()), expected_head);
+  // The legend lines' Shift-JIS lengths, each followed by CR LF.
+  const std::size_t lengths[] = {40, 24, 21, 30, 14, 16};
+  std::size_t at = expected_head.size();
+  for (std::size_t length : lengths) {
+    EXPECT_EQ(text.substr(at + length, 2), "\r\n");
+    at += length + 2;
+  }
+  EXPECT_EQ(at, text.size());
+  EXPECT_NE(text.find("\x81\x41"), std::string::npos);  // the ideographic comma
+  EXPECT_NE(text.find("\x83\xC3"), std::string::npos);  // epsilon
+  log.WritePoint(-1.8790524691780774e-14, 1);
+  EXPECT_EQ(log.Line(11), "-1.87905246917808E-14                1");
+}
+
+TEST(ReadDataFileHead, TakesNumbersAsAStreamExtractionDoes) {
+  using P = std::array<double, 4>;
+  struct Case {
+    std::string text;
+    std::optional<P> expected;
+  } cases[] = {
+      {"0\r\n1E15\r\n10\r\n0.6\r\n1E-6\r\nlegend", P{1e15, 10, 0.6, 1e-6}},
+      {"  1\t\n+2e3 -3.5 .5e1 7.", P{2000, -3.5, 5, 7}},
+      {"0\r\n1E15\r\n", P{1e15, 1e15, 1e15, 1e15}},           // the last value sticks
+      {"0\r\n1E15\r\n10\r\nx\r\n2\r\n", P{1e15, 10, 10, 10}},  // so does the fail state
+      {"0\r\n1,5\r\n2\r\n3\r\n4\r\n", P{1, 1, 1, 1}},          // a decimal comma
+      {"0\n1e\n2\n3\n4\n", P{1, 1, 1, 1}},                     // "1" then "e" fails
+      {"0\n1e+5x\n", P{1e5, 1e5, 1e5, 1e5}},
+      {"0\n2\n1e999\n3\n4\n", P{2, 2, 2, 2}},                  // beyond a double: no number
+      {"0\n1e-999\n1\n1\n1\n", P{0, 1, 1, 1}},
+      {"0", std::nullopt},
+      {"", std::nullopt},
+      {"abc\n1\n2\n3\n4\n", std::nullopt},
+      {"0\n.\n1\n", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ParseDataFileHead(c.text).parameters, c.expected) << c.text;
+  }
+}
+
+TEST(ReadDataFileHead, ReadsPastALongRunOfBlanks) {
+  TempDir dir;
+  const std::string file = dir.File("blank.txt");
+  testing::WriteFile(file, "0" + std::string(200000, ' ') + "1.25\n2\n3\n4\n");
+  auto head = ReadDataFileHead(file);
+  ASSERT_TRUE(head && head->parameters);
+  EXPECT_EQ((*head->parameters)[0], 1.25);
+  EXPECT_FALSE(ReadDataFileHead(dir.File("missing.txt")));
+}
+
+struct AtomicSave : ::testing::Test {
+  TempDir dir;
+  std::string target = dir.File("data.txt");
+  void SetUp() override { testing::WriteFile(target, "old bytes"); }
+  std::string Message(const std::function<void()>& save) {
+    try {
+      save();
+    } catch (const Error& e) {
+      return e.what();
+    }
+    return "(saved)";
+  }
+};
+
+TEST_F(AtomicSave, ReplacesTheFileWhole) {
+  WriteFileAtomically(target, std::string_view("new"));
+  EXPECT_EQ(ReadFile(target), "new");
+  EXPECT_EQ(dir.EntryCount(), 1u);
+}
+
+TEST_F(AtomicSave, FailuresKeepTheOldFileAndLeaveNoTemporary) {
+  const std::string folder = dir.File("folder");
+  std::filesystem::create_directory(folder);
+  EXPECT_EQ(Message([&] { WriteFileAtomically(folder, std::string_view("x")); }),
+            "ファイル " + folder + " を作成できません");
+  const std::string missing = dir.File("none/data.txt");
+  EXPECT_EQ(Message([&] { WriteFileAtomically(missing, std::string_view("x")); }),
+            "ファイル " + missing + " を作成できません");
+  EXPECT_EQ(Message([&] {
+              WriteFileAtomically(target, [](const ByteSink& sink) {
+                sink("half");
+                throw StreamWriteError();
+              });
+            }),
+            "ストリームへの書き込みエラー");
+  EXPECT_EQ(ReadFile(target), "old bytes");
+  EXPECT_EQ(dir.EntryCount(), 2u);  // data.txt and folder
+}
+
+TEST_F(AtomicSave, FullDiskIsAWriteErrorAndTheOldFileSurvives) {
+  // A file size limit makes write() fail as a full disk would.
+  struct rlimit old_limit {};
+  getrlimit(RLIMIT_FSIZE, &old_limit);
+  auto old_handler = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old_limit;
+  small.rlim_cur = 4096;
+  setrlimit(RLIMIT_FSIZE, &small);
+  const std::string message =
+      Message([&] { WriteFileAtomically(target, std::string(100000, 'x')); });
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(message, "ストリームへの書き込みエラー");
+  EXPECT_EQ(ReadFile(target), "old bytes");
+  EXPECT_EQ(dir.EntryCount(), 1u);
+}
+
+TEST_F(AtomicSave, KeepsThePermissionsOfTheReplacedFile) {
+  std::filesystem::permissions(target, std::filesystem::perms(0640));
+  WriteFileAtomically(target, std::string_view("new"));
+  EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
+}
+
+}  // namespace
+}  // namespace tomvela

@@ -2,12 +2,25 @@
 
 namespace tomvela {
 
+namespace {
+
+// Appending piece by piece rather than with operator+ keeps g++ 12's -O3
+// from a false -Wrestrict alarm.
+std::string Join(std::string_view a, std::string_view b, std::string_view c) {
+  std::string text;
+  text.reserve(a.size() + b.size() + c.size());
+  text.append(a).append(b).append(c);
+  return text;
+}
+
+}  // namespace
+
 Error ConversionError(std::string_view rejected_text) {
-  return Error("'" + std::string(rejected_text) + "' は浮動小数点数ではありません");
+  return Error(Join("'", rejected_text, "' は浮動小数点数ではありません"));
 }
 
 Error CreateFileError(std::string_view path) {
-  return Error("ファイル " + std::string(path) + " を作成できません");
+  return Error(Join("ファイル ", path, " を作成できません"));
 }
 
 Error StreamWriteError() { return Error("ストリームへの書き込みエラー"); }

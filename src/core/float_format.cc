@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <system_error>
 
 namespace tomvela {
@@ -45,180 +44,231 @@ Rounded RoundExact(double magnitude) {
   return rounded;
 }
 
-// The fast way needs the x87 80-bit long double: a 64-bit significand, so that
-// scaling by a power of ten keeps 11 bits more than a double has.
-constexpr bool kHaveExtendedLongDouble = std::numeric_limits<long double>::digits == 64 &&
-                                         std::numeric_limits<long double>::max_exponent == 16384 &&
-                                         std::endian::native == std::endian::little;
-
-// Scales k with 10^k the correctly rounded long double, for every k that puts
-// a double's 15 leading digits before the point: the largest double needs
-// k = -294, the smallest subnormal k = 338.
-constexpr int kMinScale = -300;
-constexpr int kMaxScale = 345;
-// Decades d with 10^d as the nearest double, for sorting a magnitude into its
-// decade. Below the smallest double they read 0; the range check after the
-// scaling catches what that sorts wrongly.
-constexpr int kMinDecade = -330;
-constexpr int kMaxDecade = 310;
-
-struct PowerTables {
-  long double scale[kMaxScale - kMinScale + 1];
-  double decade[kMaxDecade - kMinDecade + 1];
+// 10^k as a 64-bit significand and a binary exponent: 10^k is nearest to
+// significand x 2^exponent, with 2^63 <= significand < 2^64.
+struct Power {
+  std::uint64_t significand;
+  int exponent;
 };
 
-template <typename T>
-T PowerOfTen(int k) {
-  char text[8] = {'1', 'e'};
-  const char* end = std::to_chars(text + 2, text + sizeof text, k).ptr;
-  T value = 0;
-  // Out of range only for the decades below the smallest double: 0 then.
-  std::from_chars(text, end, value);
-  return value;
+// Wide enough for every scale the 15 leading digits of a double need (the
+// largest double -294, the smallest subnormal 338) and for every decade a
+// double lies in (-324 to 308), with room to spare.
+constexpr int kMinPower = -330;
+constexpr int kMaxPower = 345;
+
+// A nonnegative big integer for building the powers at compile time.
+struct BigNumber {
+  static constexpr int kLimbs = 32;  // room for 2^1000
+  std::uint32_t limbs[kLimbs] = {};
+
+  constexpr int BitLength() const {
+    for (int i = kLimbs - 1; i >= 0; --i) {
+      if (limbs[i] != 0) return 32 * i + static_cast<int>(std::bit_width(limbs[i]));
+    }
+    return 0;
+  }
+  constexpr bool Bit(int i) const { return i >= 0 && ((limbs[i / 32] >> (i % 32)) & 1) != 0; }
+  constexpr void MultiplyBy5() {
+    std::uint64_t carry = 0;
+    for (std::uint32_t& limb : limbs) {
+      carry += std::uint64_t{limb} * 5;
+      limb = static_cast<std::uint32_t>(carry);
+      carry >>= 32;
+    }
+  }
+  constexpr void DivideBy5() {
+    std::uint64_t remainder = 0;
+    for (int i = kLimbs - 1; i >= 0; --i) {
+      const std::uint64_t dividend = remainder << 32 | limbs[i];
+      limbs[i] = static_cast<std::uint32_t>(dividend / 5);
+      remainder = dividend % 5;
+    }
+  }
+  // The leading 64 bits, rounded to nearest (bits below count as set when
+  // inexact_below), as number ~ significand x 2^exponent.
+  constexpr Power Leading64(bool inexact_below) const {
+    const int length = BitLength();
+    std::uint64_t significand = 0;
+    for (int i = 1; i <= 64; ++i) significand = significand << 1 | (Bit(length - i) ? 1 : 0);
+    bool sticky = inexact_below;
+    for (int i = 0; i < length - 65; ++i) sticky = sticky || Bit(i);
+    Power power{significand, length - 64};
+    if (Bit(length - 65) && (sticky || (significand & 1) != 0) && ++power.significand == 0) {
+      power.significand = std::uint64_t{1} << 63;
+      ++power.exponent;
+    }
+    return power;
+  }
+};
+
+struct PowerTable {
+  Power powers[kMaxPower - kMinPower + 1];
+  constexpr const Power& operator[](int k) const { return powers[k - kMinPower]; }
+};
+
+constexpr PowerTable MakePowerTable() {
+  PowerTable table{};
+  // 10^k = 5^k x 2^k.
+  BigNumber five_to_k;
+  five_to_k.limbs[0] = 1;
+  for (int k = 0; k <= kMaxPower; ++k) {
+    Power power = five_to_k.Leading64(false);
+    power.exponent += k;
+    table.powers[k - kMinPower] = power;
+    five_to_k.MultiplyBy5();
+  }
+  // 10^-j = 2^N / 5^j x 2^-j; dividing 2^N by 5 j times, each time rounding
+  // down, gives floor(2^N / 5^j), which keeps more than 64 bits for every j.
+  constexpr int kN = 32 * BigNumber::kLimbs - 32;
+  BigNumber quotient;
+  quotient.limbs[kN / 32] = 1;
+  for (int j = 1; j <= -kMinPower; ++j) {
+    quotient.DivideBy5();
+    Power power = quotient.Leading64(true);  // 2^N is never a multiple of 5^j
+    power.exponent -= kN + j;
+    table.powers[-j - kMinPower] = power;
+  }
+  return table;
 }
 
-const PowerTables& Tables() {
-  static const PowerTables tables = [] {
-    PowerTables t{};
-    for (int k = kMinScale; k <= kMaxScale; ++k) t.scale[k - kMinScale] = PowerOfTen<long double>(k);
-    for (int d = kMinDecade; d <= kMaxDecade; ++d) t.decade[d - kMinDecade] = PowerOfTen<double>(d);
-    return t;
-  }();
-  return tables;
-}
+constexpr PowerTable kPowers = MakePowerTable();
 
-// The rounding of RoundExact without the text. Scaling the magnitude by 10^k
-// gives y in [1E14, 1E15); the 18-digit rounding and then the half-up rounding
-// to 15 digits round y up exactly when frac(y) >= 0.4995. The long double y is
-// within 1E-4 of the true product (two roundings of 2^-64 relative, y < 2^50),
-// so when y is farther than kUnsafeHalfWidth from a half, the nearest integer
-// to the long double y is the answer; only y close to a half (about 0.3% of
-// values) goes the exact way.
-constexpr long double kUnsafeHalfWidth = 0.0015L;
-constexpr long double kFifteenDigitsLow = 1e14L;
-constexpr long double kFifteenDigitsHigh = 1e15L;
+static_assert(kPowers[0].significand == std::uint64_t{1} << 63 && kPowers[0].exponent == -63);
+static_assert(kPowers[19].significand == 10000000000000000000U && kPowers[19].exponent == 0);
+static_assert(kPowers[-1].significand == 0xCCCCCCCCCCCCCCCD && kPowers[-1].exponent == -67);
+
+__extension__ typedef unsigned __int128 UInt128;
+
+// The rounding of RoundExact without the text. With the magnitude scaled by
+// 10^k into y in [1E14, 1E15), the 18-digit rounding and then the half-up
+// rounding to 15 digits round y up exactly when frac(y) >= 0.4995, and down
+// otherwise. The 64-bit power of ten is off by at most 2^-64 relative, so y
+// is known to within 2^50 x 2^-64 < 1E-4. Away from a half by more than
+// kUnsafeHalfWidth, frac(y) then rounds to nearest just like the exact way;
+// the few values (about 0.3%) close to a half go the exact way.
+constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;  // 0.5 in 64-bit fraction units
+constexpr std::uint64_t kUnsafeHalfWidth = kHalf / 333;  // about 0.0015
 
 bool RoundFast(double magnitude, Rounded& rounded) {
-  if constexpr (!kHaveExtendedLongDouble) {
-    return false;
-  } else {
-    const PowerTables& tables = Tables();
-    // floor(log2(magnitude)), subnormals included.
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(magnitude);
-    const int biased = static_cast<int>(bits >> 52);
-    const int log2 = biased != 0 ? biased - 1023 : static_cast<int>(std::bit_width(bits)) - 1 - 1074;
-    // floor(log2 * log10(2)) is the decade or one below it.
-    int decade = (log2 * 78913) >> 18;
-    if (magnitude >= tables.decade[decade + 1 - kMinDecade]) ++decade;
-    const int scale = kSignificantDigits - 1 - decade;
-    if (scale < kMinScale || scale > kMaxScale) return false;
-
-    const long double y = static_cast<long double>(magnitude) * tables.scale[scale - kMinScale];
-    // At a decade's edge the sorting above may miss by one: the exact way.
-    if (!(y >= kFifteenDigitsLow && y < kFifteenDigitsHigh)) return false;
-
-    // Adding 2^63 rounds y to the nearest integer n and leaves the 64-bit
-    // significand of the sum holding 2^63 + n.
-    constexpr long double kTwoTo63 = 0x1p63L;
-    const long double shifted = y + kTwoTo63;
-    const long double fraction = y - (shifted - kTwoTo63);
-    if (std::fabs(fraction) > 0.5L - kUnsafeHalfWidth) return false;
-    std::uint64_t significand;
-    std::memcpy(&significand, &shifted, sizeof significand);
-
-    rounded.digits = significand & ~(std::uint64_t{1} << 63);
-    rounded.exponent = kSignificantDigits - scale;
-    if (rounded.digits == kBeyond15) {
-      rounded.digits = kLowest15;
-      ++rounded.exponent;
-    }
-    return true;
+  // magnitude = m x 2^e with 2^63 <= m < 2^64, subnormals included.
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(magnitude);
+  const auto biased = static_cast<int>(bits >> 52);
+  std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+  int e = -1074;
+  if (biased != 0) {
+    m |= std::uint64_t{1} << 52;
+    e = biased - 1075;
   }
+  const int normalize = std::countl_zero(m);
+  m <<= normalize;
+  e -= normalize;
+
+  // floor((e + 63) x log10(2)) is the decade or one below it; it is one
+  // below when 10^(decade+1) lies in the same binade and m reaches it.
+  int decade = ((e + 63) * 78913) >> 18;
+  const Power& next = kPowers[decade + 1];
+  decade += static_cast<int>((next.exponent == e) & (m >= next.significand));
+  const int scale = kSignificantDigits - 1 - decade;
+  const Power& power = kPowers[scale];
+
+  // y = m x power.significand x 2^-fraction_bits, with 78 to 82 fraction bits
+  // when y is in range.
+  const UInt128 product = UInt128{m} * power.significand;
+  const int fraction_bits = -(e + power.exponent);
+  if (fraction_bits <= 64 || fraction_bits >= 128) return false;
+  const auto high = static_cast<std::uint64_t>(product >> 64);
+  const auto low = static_cast<std::uint64_t>(product);
+  const std::uint64_t integer = high >> (fraction_bits - 64);
+  const std::uint64_t fraction = high << (128 - fraction_bits) | low >> (fraction_bits - 64);
+  // Where the power of ten missed the decade's edge: the exact way.
+  if (integer < kLowest15 || integer >= kBeyond15) return false;
+  if (fraction - (kHalf - kUnsafeHalfWidth) < 2 * kUnsafeHalfWidth) return false;
+
+  rounded.digits = integer + (fraction >> 63);
+  rounded.exponent = kSignificantDigits - scale;
+  if (rounded.digits == kBeyond15) {
+    rounded.digits = kLowest15;
+    ++rounded.exponent;
+  }
+  return true;
 }
 
-constexpr char kDigitPairs[201] =
-    "00010203040506070809"
-    "10111213141516171819"
-    "20212223242526272829"
-    "30313233343536373839"
-    "40414243444546474849"
-    "50515253545556575859"
-    "60616263646566676869"
-    "70717273747576777879"
-    "80818283848586878889"
-    "90919293949596979899";
-
-char* WritePair(char* out, unsigned pair) {
-  std::memcpy(out, kDigitPairs + 2 * pair, 2);
-  return out + 2;
+// Eight decimal digits of v < 1E8 as bytes 0 to 9, the first digit in the
+// lowest byte. Each step splits every lane in two (4+4, 2+2, 1+1 digits),
+// with the division by 10000, 100 and 10 done by multiplying by a reciprocal,
+// which is exact for the lane widths used; the last step leaves the digits
+// in reverse order, so the bytes are swapped.
+std::uint64_t EightDigits(std::uint64_t v) {
+  const std::uint64_t halves = v + (0x100000000 - 10000) * ((v * 0x68db8bb) >> 40);
+  const std::uint64_t pairs = halves + (0x10000 - 100) * (((halves * 0x147b) >> 19) & 0x7f0000007f);
+  const std::uint64_t digits = pairs + (0x100 - 10) * (((pairs * 0x67) >> 10) & 0xf000f000f000f);
+  return __builtin_bswap64(digits);
 }
 
-// Writes the 15 digits of kLowest15 <= digits < kBeyond15.
-void Write15Digits(char* out, std::uint64_t digits) {
-  auto high = static_cast<unsigned>(digits / 100000000);  // 7 digits
-  auto low = static_cast<unsigned>(digits % 100000000);   // 8 digits
-  *out++ = static_cast<char>('0' + high / 1000000);
-  high %= 1000000;
-  out = WritePair(out, high / 10000);
-  out = WritePair(out, high / 100 % 100);
-  out = WritePair(out, high % 100);
-  out = WritePair(out, low / 1000000);
-  out = WritePair(out, low / 10000 % 100);
-  out = WritePair(out, low / 100 % 100);
-  WritePair(out, low % 100);
+// The digits as text in a 128-bit word, the first in the lowest byte.
+UInt128 AsciiDigits(UInt128 digits) {
+  constexpr std::uint64_t kAsciiZeros = 0x3030303030303030;
+  return digits + (UInt128{kAsciiZeros} << 64 | kAsciiZeros);
 }
 
-char* Append(char* out, const char* text, int count) {
-  std::memcpy(out, text, static_cast<std::size_t>(count));
-  return out + count;
+// The text with the separator put in after the first `at` characters; the
+// last character falls off.
+UInt128 InsertSeparator(UInt128 text, int at, char separator) {
+  const UInt128 head = (UInt128{1} << (8 * at)) - 1;
+  return (text & head) | UInt128{static_cast<unsigned char>(separator)} << (8 * at) |
+         (text & ~head) << 8;
 }
 
+void Store(char* out, UInt128 text) { std::memcpy(out, &text, sizeof text); }
+
+// The text is built in registers and stored 16 bytes at a time, which the
+// kMaxGeneralFloatChars bytes of out leave room for in every layout.
 char* Layout(char* out, bool negative, Rounded rounded, char separator) {
-  char digits[kSignificantDigits];
-  Write15Digits(digits, rounded.digits);
-  int count = kSignificantDigits;
-  while (digits[count - 1] == '0') --count;
+  // d1 ... d15 and a "0" after them, as bytes 0 to 9.
+  const std::uint64_t high = EightDigits(rounded.digits / 100000000);  // "0" d1 ... d7
+  const std::uint64_t low = EightDigits(rounded.digits % 100000000);   // d8 ... d15
+  const UInt128 digits = AsciiDigits((UInt128{low} << 64 | high) >> 8);
+  // Trailing zero digits are the zero bytes at the top of the words.
+  const int trailing_zeros = low != 0 ? std::countl_zero(low) / 8 : 8 + std::countl_zero(high) / 8;
+  const int count = kSignificantDigits - trailing_zeros;
 
-  if (negative) *out++ = '-';
+  out[0] = '-';
+  out += negative ? 1 : 0;
   const int e = rounded.exponent;
   if (e >= -3 && e <= 0) {
-    *out++ = '0';
-    *out++ = separator;
-    for (int i = 0; i < -e; ++i) *out++ = '0';
-    return Append(out, digits, count);
+    // "0.000" and the digits after -e of those zeros.
+    const char head[8] = {'0', separator, '0', '0', '0', '0', '0', '0'};
+    std::memcpy(out, head, sizeof head);
+    Store(out + 2 - e, digits);
+    return out + 2 - e + count;
   }
   if (e > 0 && e <= kSignificantDigits) {
     // The digits past count are zeros, so they pad the integer part as is.
-    out = Append(out, digits, e);
-    if (count > e) {
-      *out++ = separator;
-      out = Append(out, digits + e, count - e);
-    }
-    return out;
+    Store(out, InsertSeparator(digits, e, separator));
+    return out + (count > e ? count + 1 : e);
   }
-  *out++ = digits[0];
-  if (count > 1) {
-    *out++ = separator;
-    out = Append(out, digits + 1, count - 1);
-  }
+  Store(out, InsertSeparator(digits, 1, separator));
+  out += count > 1 ? count + 1 : 1;
   *out++ = 'E';
   int power = e - 1;
   if (power < 0) {
     *out++ = '-';
     power = -power;
   }
-  const auto magnitude = static_cast<unsigned>(power);
-  if (magnitude >= 100) {
-    *out++ = static_cast<char>('0' + magnitude / 100);
-    return WritePair(out, magnitude % 100);
-  }
-  if (magnitude >= 10) return WritePair(out, magnitude);
-  *out++ = static_cast<char>('0' + magnitude);
+  if (power >= 100) *out++ = static_cast<char>('0' + power / 100);
+  if (power >= 10) *out++ = static_cast<char>('0' + power / 10 % 10);
+  *out++ = static_cast<char>('0' + power % 10);
   return out;
 }
 
+char* Append(char* out, const char* text, std::size_t count) {
+  std::memcpy(out, text, count);
+  return out + count;
+}
+
 // Zero and the non-finite values; nullptr for every other value.
-char* WriteSpecial(char* out, double value) {
+char* WriteZeroOrNonFinite(char* out, double value) {
   if (std::isnan(value)) return Append(out, "NAN", 3);
   if (std::isinf(value)) return value < 0 ? Append(out, "-INF", 4) : Append(out, "INF", 3);
   if (value == 0) return Append(out, "0", 1);
@@ -228,7 +278,7 @@ char* WriteSpecial(char* out, double value) {
 }  // namespace
 
 char* FormatGeneralTo(char* out, double value, NumberFormat format) {
-  if (char* end = WriteSpecial(out, value)) return end;
+  if (char* end = WriteZeroOrNonFinite(out, value)) return end;
   const double magnitude = std::fabs(value);
   Rounded rounded;
   if (!RoundFast(magnitude, rounded)) rounded = RoundExact(magnitude);
@@ -236,7 +286,7 @@ char* FormatGeneralTo(char* out, double value, NumberFormat format) {
 }
 
 char* FormatGeneralExactTo(char* out, double value, NumberFormat format) {
-  if (char* end = WriteSpecial(out, value)) return end;
+  if (char* end = WriteZeroOrNonFinite(out, value)) return end;
   return Layout(out, std::signbit(value), RoundExact(std::fabs(value)),
                 format.decimal_separator);
 }

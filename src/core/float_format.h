@@ -18,11 +18,13 @@
 
 namespace tomvela {
 
-// Longest text FormatGeneralTo writes: "-" + 15 digits + "." + "E-" + 3 digits,
-// or "0.000" + 15 digits with a sign.
+// Longest text FormatGeneralTo writes is 22 characters: "-" + 15 digits + "."
+// + "E-" + 3 digits; "-0.000" + 15 digits has 21.
 inline constexpr std::size_t kMaxGeneralFloatChars = 24;
 
-// Writes the text to out (room for kMaxGeneralFloatChars), returns its end.
+// Writes the text to out, which must have room for kMaxGeneralFloatChars,
+// and returns its end. The bytes between the end and out +
+// kMaxGeneralFloatChars may be overwritten too.
 char* FormatGeneralTo(char* out, double value, NumberFormat format = {});
 
 std::string FormatGeneral(double value, NumberFormat format = {});

@@ -7,8 +7,10 @@
 // exponent "E"/"e", optional sign, digits, where taking exponent digits stops
 // once the exponent read so far reaches 500 (so "1E5000" is invalid); any
 // number of spaces. Nothing else: tabs, thousands separators, "" are invalid.
-// A value beyond the range of a double ("1E400") is invalid; a value below the
-// smallest double reads as 0 ("1E-400" -> 0).
+// The value is the double nearest to the decimal (ties to even), however many
+// digits it has; subnormals are kept. A value beyond the range of a double
+// ("1E400") is invalid; one too small for the smallest subnormal reads as 0,
+// keeping its sign ("-1E-400" -> -0). The locale is never consulted.
 //
 //   ParseFloat(" -1.23E-8 ", {'.'}) -> {-1.23e-8, ok}
 //   ParseFloat("1,5", {','})        -> {1.5, ok}

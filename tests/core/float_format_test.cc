@@ -15,15 +15,13 @@
 namespace tomvela {
 namespace {
 
-// The i-th voltage (from 1) of a sweep that adds the step to a running sum,
-// as the run does.
-double SweepVoltage(double start, double step, int i) {
-  double v = start;
-  for (int k = 1; k < i; ++k) v += step;
+// The i-th voltage (from 1) of the default sweep, made as the run makes it:
+// -10, then 0.1 added to the running sum.
+double DefaultSweep(int i) {
+  double v = -10;
+  for (int k = 1; k < i; ++k) v += 0.1;
   return v;
 }
-
-double DefaultSweep(int i) { return SweepVoltage(-10, 0.1, i); }
 
 std::string Exact(double value, NumberFormat format = {}) {
   char text[kMaxGeneralFloatChars];
@@ -135,10 +133,24 @@ TEST(FormatGeneral, WritesTheGivenDecimalSeparator) {
   ExpectTexts(cases, NumberFormat{','});
 }
 
-TEST(FormatGeneral, LongestTextFitsTheBuffer) {
-  EXPECT_EQ(FormatGeneral(-1.23456789012345e-100).size(), 22U);  // the longest possible
-  EXPECT_EQ(FormatGeneral(-0.000123456789012345).size(), 21U);
-  EXPECT_LE(22U, kMaxGeneralFloatChars);
+// The text is stored 16 bytes at a time: nothing may land past the
+// kMaxGeneralFloatChars bytes, whatever the layout.
+TEST(FormatGeneralTo, StaysInsideItsBuffer) {
+  const Case cases[] = {
+      {-1.23456789012345e-100,  "-1.23456789012345E-100"},   // the longest text
+      {-0.000123456789012345,   "-0.000123456789012345"},
+      {-1.23456789012345,       "-1.23456789012345"},
+      {-12345678901234.5,       "-12345678901234.5"},
+      {-123456789012345,        "-123456789012345"},
+      {-1e300,                  "-1E300"},
+  };
+  for (const Case& c : cases) {
+    char buffer[kMaxGeneralFloatChars + 8];
+    std::memset(buffer, '#', sizeof buffer);
+    char* end = FormatGeneralTo(buffer, c.value);
+    EXPECT_EQ(std::string(buffer, end), c.text);
+    EXPECT_EQ(std::string(buffer + kMaxGeneralFloatChars, 8), "########") << c.text;
+  }
 }
 
 // The fast rounding decides all but the values near a half by itself; it

@@ -1,0 +1,116 @@
+// tomvela-cli end to end in-process: exit status, messages, files.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/cli_run.h"
+#include "temp_dir.h"
+
+namespace tomvela::cli {
+namespace {
+
+using testing::ReadFile;
+using testing::TempDir;
+
+struct Cli {
+  int status = -1;
+  std::string out, err;
+};
+
+Cli RunTool(std::vector<std::string> arguments) {
+  std::ostringstream out, err;
+  Cli r;
+  r.status = RunCli(arguments, out, err, nullptr);
+  r.out = out.str();
+  r.err = err.str();
+  return r;
+}
+
+const std::vector<std::string> kSample = {"--nd", "1E15", "--eps", "10", "--vd", "0.6",
+                                          "--area", "1E-6"};
+
+std::vector<std::string> Sample(std::vector<std::string> more) {
+  std::vector<std::string> all = kSample;
+  all.insert(all.end(), more.begin(), more.end());
+  return all;
+}
+
+TEST(Cli, SampleRunWritesTheProgramsExactBytes) {
+  TempDir dir;
+  Cli r = RunTool(Sample({"--cv", dir.File("cv.txt"), "--inv", dir.File("inv.txt")}));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(ReadFile(dir.File("cv.txt")), ReadFile(TOMVELA_TEST_DATA "/sample_cv.txt"));
+  EXPECT_EQ(ReadFile(dir.File("inv.txt")), ReadFile(TOMVELA_TEST_DATA "/sample_inv.txt"));
+
+  Cli to_stdout = RunTool(Sample({"--cv", "-"}));
+  EXPECT_EQ(to_stdout.out, ReadFile(TOMVELA_TEST_DATA "/sample_cv.txt"));
+}
+
+TEST(Cli, RefusalsAndErrorsExitOneWithTheBoxTextAndWriteNothing) {
+  TempDir dir;
+  const std::string cv = dir.File("cv.txt");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string err;
+  } cases[] = {
+      {{"--nd", "abc", "--eps", "10", "--vd", "0.6", "--area", "1", "--cv", cv},
+       "'abc' は浮動小数点数ではありません.\n"},
+      {{"--nd", "0", "--eps", "10", "--vd", "0.6", "--area", "1", "--cv", cv},
+       "ドナー密度が正しくありません\n"},
+      {Sample({"--end", "0.7", "--cv", cv}), "拡散電位が測定終了電圧よりも低いため計算できません。\n"},
+      {Sample({}), "描画したい特性を選んで下さい\n"},
+      {Sample({"--start", "0.49", "--end", "0.59", "--cv", cv}),
+       "変化電圧の設定が正しくありません\n"},
+      {Sample({"--start", "-1", "--end", "0.5", "--step", "1E-7", "--cv", cv}),
+       "測定点の数が多すぎます\n"},
+      {Sample({"--step", "", "--cv", cv}),
+       "増分値が正しくありません\n'' は浮動小数点数ではありません.\n"},
+      {{"--open", dir.File("missing.txt"), "--cv", cv}, "ファイルを開けませんでした。\n"},
+      {{"--open", dir.File("missing.txt")}, "描画したい特性を選んで下さい\n"},
+      {Sample({"--cv", dir.File("no/folder/cv.txt")}),
+       "ファイル " + dir.File("no/folder/cv.txt") + " を作成できません.\n"},
+  };
+  for (const Case& c : cases) {
+    Cli r = RunTool(c.arguments);
+    EXPECT_EQ(r.status, 1) << c.err;
+    EXPECT_EQ(r.err, c.err);
+  }
+  EXPECT_EQ(dir.EntryCount(), 0u);
+}
+
+TEST(Cli, OpenTakesTheParametersFromADataFile) {
+  TempDir dir;
+  Cli r = RunTool({"--open", TOMVELA_TEST_DATA "/sample_inv.txt", "--cv", dir.File("cv.txt")});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadFile(dir.File("cv.txt")), ReadFile(TOMVELA_TEST_DATA "/sample_cv.txt"));
+}
+
+TEST(Cli, SweepCutShortStillWritesItsPointsAndSaysWhy) {
+  TempDir dir;
+  Cli r = RunTool({"--nd", "1E15", "--eps", "10", "--vd", "0.6", "--area", "1", "--end", "2",
+               "--cv", dir.File("cv.txt")});
+  // Start refuses Vd below the end; Open does not check, so use a data file.
+  EXPECT_EQ(r.status, 1);
+  testing::WriteFile(dir.File("d.txt"), "0\r\n1E15\r\n10\r\n0.6\r\n1\r\n");
+  r = RunTool({"--open", dir.File("d.txt"), "--end", "2", "--cv", dir.File("cv.txt")});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "容量を計算できない測定点があるため、そこで計算を打ち切りました\n");
+  EXPECT_NE(ReadFile(dir.File("cv.txt")).find("0.499999999999981 "), std::string::npos);
+}
+
+TEST(Cli, UsageErrorsExitTwo) {
+  for (const auto& arguments : std::vector<std::vector<std::string>>{
+           {"--nd"}, {"--bogus", "1"}, {"--nd", "1", "--eps", "1", "--vd", "1"}}) {
+    Cli r = RunTool(arguments);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("usage: tomvela-cli"), std::string::npos);
+  }
+  EXPECT_EQ(RunTool({"--help"}).status, 0);
+  EXPECT_EQ(RunTool({"--version"}).out, "tomvela-cli 1.00 beta 1\n");
+  // A value that looks like an option is still the value.
+  EXPECT_EQ(RunTool(Sample({"--start", "-5", "--cv", "-"})).status, 0);
+}
+
+}  // namespace
+}  // namespace tomvela::cli

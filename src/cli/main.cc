@@ -4,9 +4,16 @@
 #include <vector>
 
 #include "cli/cli_run.h"
+#ifdef TOMVELA_CLI_PICTURES
+#include "cli/cli_pictures.h"
+#endif
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  return tomvela::cli::RunCli(arguments, std::cout, std::cerr, nullptr);
+  tomvela::cli::PictureSaverFactory pictures;
+#ifdef TOMVELA_CLI_PICTURES
+  pictures = tomvela::cli::MakeChartPictureSaver;
+#endif
+  return tomvela::cli::RunCli(arguments, std::cout, std::cerr, pictures);
 }

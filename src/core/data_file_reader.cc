@@ -1,5 +1,6 @@
 #include "core/data_file_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <memory>
@@ -41,18 +42,45 @@ Prefix NumberPrefix(std::string_view s) {
   return {number_end, i};
 }
 
-// from_chars takes no "+" and no lone "." forms like "5." are fine for it.
+// Where the first significant digit of a number text stands: the value lies
+// in [10^(m-1), 10^m). Only asked of texts from_chars found out of range, so
+// there is a nonzero digit.
+long DecimalMagnitude(std::string_view number) {
+  long integer_digits = 0;
+  long leading_zeros = 0;
+  bool seen_point = false, seen_nonzero = false;
+  std::size_t i = 0;
+  for (; i < number.size() && (IsDigit(number[i]) || number[i] == '.' || number[i] == '-'); ++i) {
+    const char c = number[i];
+    if (c == '-') continue;
+    if (c == '.') {
+      seen_point = true;
+    } else if (!seen_nonzero && c == '0') {
+      if (seen_point) ++leading_zeros;
+    } else {
+      seen_nonzero = true;
+      if (!seen_point) ++integer_digits;
+    }
+  }
+  long exponent = 0;
+  if (i < number.size()) {  // 'e' or 'E', a sign, digits
+    std::string_view digits = number.substr(i + 1);
+    const bool negative = !digits.empty() && digits.front() == '-';
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+    for (char c : digits) exponent = std::min(exponent * 10 + (c - '0'), 1'000'000'000L);
+    if (negative) exponent = -exponent;
+  }
+  return (integer_digits > 0 ? integer_digits : -leading_zeros) + exponent;
+}
+
+// from_chars takes no "+"; forms like "5." are fine for it.
 bool ConvertNumber(std::string_view number, double& value) {
   if (!number.empty() && number.front() == '+') number.remove_prefix(1);
   double result = 0;
   auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), result);
   if (error == std::errc::result_out_of_range) {
     // Below the smallest double reads as zero; beyond the largest is no number.
-    auto e = number.find_first_of("eE");
-    bool huge = false;
-    if (e != std::string_view::npos) huge = number.substr(e + 1).find('-') == std::string_view::npos;
-    else huge = true;
-    if (huge) return false;
+    if (DecimalMagnitude(number) > 0) return false;
     value = number.front() == '-' ? -0.0 : 0.0;
     return true;
   }

@@ -1,0 +1,59 @@
+#pragma once
+// The modal boxes and file dialogs the windows show, behind one replaceable
+// set of functions so that tests answer them instead of a user.
+
+#include <exception>
+#include <functional>
+#include <string_view>
+
+#include <QString>
+#include <QStringList>
+
+namespace tomvela::app {
+
+// One file dialog's settings, kept from one use to the next the way a dialog
+// component on a window keeps them.
+struct FileDialogState {
+  enum class Mode { kSave, kOpen };
+  Mode mode = Mode::kSave;
+  QStringList name_filters;  // Qt name filters (file_filter.h)
+  int filter_index = 0;      // the filter in force
+  QString file_name;         // the name field's text; the full path after a confirm
+};
+
+struct Dialogs {
+  // The message box: modal, centred on the screen, captioned with the
+  // application title, no icon, one "OK".
+  std::function<void(const QString& text)> message;
+  // The error box: as the message box, with the stop icon. Shows text as is.
+  std::function<void(const QString& text)> error;
+  // A modal file dialog set up from state. A confirm stores the chosen full
+  // path and filter in state and returns true; a cancel changes nothing and
+  // returns false.
+  std::function<bool(FileDialogState& state)> file;
+};
+
+// The Qt dialogs.
+Dialogs QtDialogs();
+
+// The set in use; QtDialogs() until replaced.
+Dialogs& CurrentDialogs();
+
+void ShowMessage(const QString& text);
+// Shows message in the error box, with the full stop of ErrorBoxText.
+void ShowErrorBox(std::string_view message);
+
+// Runs command; an exception that leaves it ends it there and is shown in
+// the error box, so none reaches the event loop. Returns false after one.
+template <typename Command>
+bool RunGuarded(Command&& command) {
+  try {
+    command();
+    return true;
+  } catch (const std::exception& e) {
+    ShowErrorBox(e.what());
+    return false;
+  }
+}
+
+}  // namespace tomvela::app

@@ -1,0 +1,19 @@
+#include "app/file_filter.h"
+
+namespace tomvela::app {
+
+QStringList NameFilters(const QString& filter) {
+  QStringList result;
+  if (filter.isEmpty()) return result;
+  const QStringList parts = filter.split(u'|');
+  for (qsizetype i = 0; i < parts.size(); i += 2) {
+    QString patterns = i + 1 < parts.size() ? parts[i + 1] : QString();
+    patterns.replace(u';', u' ');
+    if (patterns.trimmed().isEmpty()) patterns = QStringLiteral("*");
+    result.append(parts[i] + QStringLiteral(" (") + patterns.simplified() +
+                  QStringLiteral(")"));
+  }
+  return result;
+}
+
+}  // namespace tomvela::app

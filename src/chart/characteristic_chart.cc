@@ -1,0 +1,528 @@
+#include "chart/characteristic_chart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QImage>
+#include <QMouseEvent>
+
+#include "chart/chart_picture.h"
+#include "chart/step_down_ticker.h"
+
+namespace tomvela {
+namespace {
+
+constexpr int kBevelWidth = 1;
+constexpr int kFontPixels = 12;
+// The silver box reaches this far beyond the title text on either side.
+constexpr int kTitleBoxPadding = 4;
+constexpr int kTickLength = 4;
+// Space above and below the title.
+constexpr int kTitleMargin = 3;
+// Layout passes that may lengthen the bottom label step or widen the right
+// margin; a label still past the edge after them is dropped by QCustomPlot.
+constexpr int kMaxLayoutPasses = 8;
+// The bottom axis aims at this many label steps, fewer when labels are wide.
+constexpr int kBottomTickCount = 5;
+constexpr int kMinBottomTickCount = 2;
+// Least space between two bottom labels, in pixels.
+constexpr int kLabelGap = 4;
+const QColor kSilver(192, 192, 192);
+const QColor kGridColor(160, 160, 160);
+
+// A proportional Mincho face with Japanese glyphs: IPA P Mincho where it is
+// installed, else any Mincho, else any face that writes Japanese.
+QString ChartFontFamily() {
+  static const QString family = [] {
+    const QStringList families =
+        QFontDatabase::families(QFontDatabase::Japanese);
+    for (const char* preferred : {"IPAPMincho", "IPAMincho"}) {
+      if (families.contains(QLatin1String(preferred))) {
+        return QString::fromLatin1(preferred);
+      }
+    }
+    for (const QString& candidate : families) {
+      if (candidate.contains(QLatin1String("Mincho"), Qt::CaseInsensitive) ||
+          candidate.contains(QStringLiteral("明朝"))) {
+        return candidate;
+      }
+    }
+    return families.isEmpty() ? QString() : families.first();
+  }();
+  return family;
+}
+
+QFont ChartFont() {
+  QFont font(ChartFontFamily());
+  font.setPixelSize(kFontPixels);
+  return font;
+}
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+int PercentOf(int percent, int length) {
+  return static_cast<int>(std::lround(percent / 100.0 * length));
+}
+
+// One-pixel lines along the inside of r.
+void DrawOutline(QPainter* painter, const QRect& r, const QColor& top_left,
+                 const QColor& bottom_right) {
+  painter->fillRect(QRect(r.left(), r.top(), r.width(), 1), top_left);
+  painter->fillRect(QRect(r.left(), r.top(), 1, r.height()), top_left);
+  painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottom_right);
+  painter->fillRect(QRect(r.right(), r.top(), 1, r.height()), bottom_right);
+}
+
+// The frame of the plot area follows QCustomPlot's own axis lines: a value
+// at the lower end of a range maps onto the axis rect's left or bottom pixel,
+// one at the upper end one pixel past its right or top.
+QRect PlotFrame(const QRect& axis_rect) {
+  return QRect(QPoint(axis_rect.left(), axis_rect.top() - 1),
+               QPoint(axis_rect.left() + axis_rect.width(), axis_rect.bottom()));
+}
+
+// Shows range on axis. A range of one value has no width to map pixels to,
+// so the axis shows a range around that value and only its one label.
+void ShowRange(QCPAxis& axis, StepDownTicker& ticker, const QCPRange& range) {
+  if (QCPRange::validRange(range)) {
+    ticker.SetSingleLabel(std::nullopt);
+    axis.setRange(range);
+    return;
+  }
+  const double value = range.center();
+  const double half_width = value == 0 ? 1 : std::fabs(value);
+  QCPRange shown(value - half_width, value + half_width);
+  if (!QCPRange::validRange(shown)) shown = QCPRange(value - 1, value + 1);
+  ticker.SetSingleLabel(value);
+  axis.setRange(shown);
+}
+
+}  // namespace
+
+// The graph's points, in the container QCustomPlot draws from, so they are
+// held once. QCPDataContainer::add puts a point with an x already present
+// before the equal ones; a run's points must go after them.
+class PointStore : public QCPGraphDataContainer {
+ public:
+  void Insert(const QCPGraphData& point) {
+    if (isEmpty() || !(point.key < (constEnd() - 1)->key)) {
+      mData.append(point);
+      return;
+    }
+    const auto at = std::upper_bound(
+        begin(), end(), point.key,
+        [](double key, const QCPGraphData& p) { return key < p.key; });
+    mData.insert(at, point);
+  }
+
+  void Release() {
+    mData = QVector<QCPGraphData>();
+    mPreallocSize = 0;
+    mPreallocIteration = 0;
+  }
+
+  std::size_t CapacityBytes() const {
+    return static_cast<std::size_t>(mData.capacity()) * sizeof(QCPGraphData);
+  }
+};
+
+// The rubber band of a zoom drag, on the overlay layer so that moving it
+// redraws nothing else.
+class ZoomBand : public QCPLayerable {
+ public:
+  explicit ZoomBand(QCustomPlot* plot) : QCPLayerable(plot, "overlay") {
+    setVisible(false);
+  }
+  void Show(const QRect& rect) {
+    rect_ = rect.normalized();
+    setVisible(true);
+  }
+
+ protected:
+  void applyDefaultAntialiasingHint(QCPPainter* painter) const override {
+    painter->setAntialiasing(false);
+  }
+  void draw(QCPPainter* painter) override {
+    painter->setPen(QPen(Qt::black, 0, Qt::DotLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(rect_.adjusted(0, 0, -1, -1));
+  }
+
+ private:
+  QRect rect_;
+};
+
+namespace {
+
+// The raised bevel around the chart and the outline of the plot area.
+class ChartFrame : public QCPLayerable {
+ public:
+  ChartFrame(QCustomPlot* plot, QCPAxisRect* axis_rect)
+      : QCPLayerable(plot, "axes"), axis_rect_(axis_rect) {}
+
+ protected:
+  void applyDefaultAntialiasingHint(QCPPainter* painter) const override {
+    painter->setAntialiasing(false);
+  }
+  void draw(QCPPainter* painter) override {
+    DrawOutline(painter, PlotFrame(axis_rect_->rect()), Qt::black, Qt::black);
+    const QPalette& palette = mParentPlot->palette();
+    DrawOutline(painter, mParentPlot->viewport(),
+                palette.color(QPalette::Light), palette.color(QPalette::Dark));
+  }
+
+ private:
+  QCPAxisRect* axis_rect_;
+};
+
+// The chart title, on a silver box as high as the text and a little wider
+// when the settings ask for one.
+class ChartTitle : public QCPTextElement {
+ public:
+  ChartTitle(QCustomPlot* plot, const QString& text, bool boxed)
+      : QCPTextElement(plot, text, ChartFont()), boxed_(boxed) {
+    setTextColor(Qt::black);
+  }
+
+ protected:
+  void draw(QCPPainter* painter) override {
+    if (boxed_) {
+      const QFontMetrics metrics(mFont);
+      QRect box(0, 0, metrics.horizontalAdvance(mText) + 2 * kTitleBoxPadding,
+                metrics.height());
+      box.moveCenter(mRect.center());
+      painter->fillRect(box, kSilver);
+    }
+    QCPTextElement::draw(painter);
+  }
+
+ private:
+  bool boxed_;
+};
+
+}  // namespace
+
+CharacteristicChart::CharacteristicChart(const ChartSettings& settings,
+                                         QWidget* parent)
+    : QCustomPlot(parent), settings_(settings) {
+  SetupLook();
+  SetupTitle();
+  SetupAxes();
+  SetupSeries();
+}
+
+CharacteristicChart::~CharacteristicChart() = default;
+
+void CharacteristicChart::SetupLook() {
+  setFixedSize(kChartWidth, kChartHeight);
+  // The viewport follows the size only at the first resize event, which a
+  // chart that is never shown does not get.
+  setViewport(rect());
+  setBackground(palette().brush(QPalette::Button));
+  // The screen draws as a saved picture does, pixel for pixel: a picture is
+  // drawn without the label cache and without whole-polyline drawing, both of
+  // which place some pixels differently.
+  setPlottingHints(QCP::phNone);
+  plotLayout()->setRowSpacing(0);
+}
+
+void CharacteristicChart::SetupTitle() {
+  plotLayout()->insertRow(0);
+  title_ = new ChartTitle(this, FromUtf8(settings_.title), settings_.title_box);
+  plotLayout()->addElement(0, 0, title_);
+}
+
+void CharacteristicChart::SetupAxes() {
+  axis_rect_ = axisRect();
+  axis_rect_->setAutoMargins(QCP::msLeft | QCP::msBottom);
+  left_axis_ = axis_rect_->axis(QCPAxis::atLeft);
+  bottom_axis_ = axis_rect_->axis(QCPAxis::atBottom);
+  left_ticker_ = QSharedPointer<StepDownTicker>::create(
+      settings_.left.labels, settings_.left.round_first_label);
+  bottom_ticker_ = QSharedPointer<StepDownTicker>::create(
+      settings_.bottom.labels, settings_.bottom.round_first_label);
+
+  const QFont font = ChartFont();
+  const struct {
+    QCPAxis* axis;
+    const AxisSettings& settings;
+    QSharedPointer<StepDownTicker> ticker;
+  } axes[] = {{left_axis_, settings_.left, left_ticker_},
+              {bottom_axis_, settings_.bottom, bottom_ticker_}};
+  for (const auto& [axis, axis_settings, ticker] : axes) {
+    axis->setTicker(ticker);
+    // Plain label texts: the default "gbd" would typeset an "E" as a power.
+    axis->setNumberFormat("g");
+    axis->setLabel(FromUtf8(axis_settings.title));
+    axis->setLabelFont(font);
+    axis->setTickLabelFont(font);
+    axis->setLabelColor(Qt::black);
+    axis->setTickLabelColor(Qt::black);
+    axis->setBasePen(QPen(Qt::black, 0));
+    axis->setTickPen(QPen(Qt::black, 0));
+    axis->setTickLength(0, kTickLength);
+    axis->setSubTicks(false);
+    axis->grid()->setPen(QPen(kGridColor, 0, Qt::DotLine));
+    axis->grid()->setZeroLinePen(Qt::NoPen);
+  }
+
+  // Both belong to the plot, which deletes them.
+  new ChartFrame(this, axis_rect_);
+  zoom_band_ = new ZoomBand(this);
+}
+
+void CharacteristicChart::SetupSeries() {
+  QCPGraph* graph = addGraph(bottom_axis_, left_axis_);
+  points_ = QSharedPointer<PointStore>::create();
+  graph->setData(points_);
+  graph->setPen(QPen(Qt::red, 1, Qt::SolidLine));
+  graph->setLineStyle(QCPGraph::lsLine);
+  graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
+  // Ten million points draw as a few per pixel column.
+  graph->setAdaptiveSampling(true);
+  graph->setAntialiased(false);
+}
+
+void CharacteristicChart::Clear() {
+  points_->Release();
+  max_y_ = 0;
+  MarkForRepaint();
+}
+
+void CharacteristicChart::Add(double x, double y) {
+  if (points_->isEmpty() || y > max_y_) max_y_ = y;
+  points_->Insert(QCPGraphData(x, y));
+  MarkForRepaint();
+}
+
+void CharacteristicChart::MarkForRepaint() {
+  if (repaint_queued_) return;
+  repaint_queued_ = true;
+  replot(rpQueuedReplot);
+}
+
+void CharacteristicChart::Refresh() { replot(rpQueuedRefresh); }
+
+int CharacteristicChart::PointCount() const { return points_->size(); }
+
+std::size_t CharacteristicChart::PointBytes() const {
+  return points_->CapacityBytes();
+}
+
+QCPRange CharacteristicChart::LeftRange() const {
+  if (ranges_fixed_) return left_axis_->range();
+  return QCPRange(0, points_->isEmpty() ? 0 : max_y_);
+}
+
+QCPRange CharacteristicChart::BottomRange() const {
+  if (ranges_fixed_) return bottom_axis_->range();
+  if (points_->isEmpty()) return QCPRange(0, 0);
+  return QCPRange(points_->constBegin()->key, (points_->constEnd() - 1)->key);
+}
+
+void CharacteristicChart::ApplyAutomaticRanges() {
+  ShowRange(*left_axis_, *left_ticker_, LeftRange());
+  ShowRange(*bottom_axis_, *bottom_ticker_, BottomRange());
+}
+
+void CharacteristicChart::updateLayout() {
+  repaint_queued_ = false;
+  if (!ranges_fixed_) ApplyAutomaticRanges();
+  LayOut();
+}
+
+// The left axis is laid out as an ordinary left axis, which reserves its
+// strip at the left of the plot area, and is then moved into the plot area
+// by a negative offset: QCustomPlot draws the line, the ticks, the labels and
+// the title from the offset, so all of them move together, while the strip
+// and the grid lines stay where they were. The axis rect counts an axis'
+// offset into its margin, so each layout starts from offset 0.
+void CharacteristicChart::LayOut() {
+  const QRect view = viewport();
+  const MarginPercent& margins = settings_.margins;
+  plotLayout()->setMargins(
+      QMargins(kBevelWidth + PercentOf(margins.left, view.width()),
+               kBevelWidth + PercentOf(margins.top, view.height()),
+               kBevelWidth + PercentOf(margins.right, view.width()),
+               kBevelWidth + PercentOf(margins.bottom, view.height())));
+  // Room above the plot for half of the top left label, which is centred on
+  // the top of the axis.
+  const int top_margin = QFontMetrics(ChartFont()).height() / 2 + 1;
+  // The title is centred on the whole chart, not on the space the side
+  // margins leave.
+  title_->setMargins(QMargins(
+      std::max(0, PercentOf(margins.right - margins.left, view.width())),
+      kTitleMargin,
+      std::max(0, PercentOf(margins.left - margins.right, view.width())),
+      kTitleMargin));
+  int right_margin = 0;
+  left_axis_->setOffset(0);
+  bottom_ticker_->setTickCount(kBottomTickCount);
+  for (int pass = 0; pass < kMaxLayoutPasses; ++pass) {
+    axis_rect_->setMargins(QMargins(0, top_margin, right_margin, 0));
+    QCustomPlot::updateLayout();
+    const std::vector<Extent> labels = BottomLabelExtents();
+    // Wide labels that would run into each other ask for a longer step.
+    const bool crowded =
+        std::adjacent_find(labels.begin(), labels.end(),
+                           [](const Extent& a, const Extent& b) {
+                             return a.right + kLabelGap > b.left;
+                           }) != labels.end();
+    if (crowded && bottom_ticker_->tickCount() > kMinBottomTickCount) {
+      bottom_ticker_->setTickCount(bottom_ticker_->tickCount() - 1);
+      continue;
+    }
+    // QCustomPlot drops a label that crosses the widget's edge, which would
+    // lose the label at the axis maximum: widen the right margin instead.
+    const double limit = viewport().right() - kBevelWidth;
+    double overflow = 0;
+    for (const Extent& label : labels) {
+      overflow = std::max(overflow, label.right - limit);
+    }
+    if (overflow <= 0) break;
+    right_margin += static_cast<int>(std::ceil(overflow));
+  }
+  left_axis_->setOffset(-static_cast<int>(
+      std::lround(settings_.left_axis_position_percent / 100.0 *
+                  axis_rect_->width())));
+}
+
+// The horizontal extents of the bottom labels, left to right, in pixels.
+std::vector<CharacteristicChart::Extent> CharacteristicChart::BottomLabelExtents()
+    const {
+  const QFontMetrics metrics(bottom_axis_->tickLabelFont());
+  const QVector<double> ticks = bottom_axis_->tickVector();
+  const QVector<QString> labels = bottom_axis_->tickVectorLabels();
+  std::vector<Extent> extents;
+  for (qsizetype i = 0; i < std::min(ticks.size(), labels.size()); ++i) {
+    const double centre = bottom_axis_->coordToPixel(ticks[i]);
+    const double half_width =
+        metrics.boundingRect(0, 0, 0, 0, Qt::TextDontClip, labels[i]).width() /
+        2.0;
+    extents.push_back({centre - half_width, centre + half_width});
+  }
+  return extents;
+}
+
+QRect CharacteristicChart::PlotRect() const {
+  return PlotFrame(axis_rect_->rect());
+}
+
+int CharacteristicChart::LeftAxisX() const {
+  return axis_rect_->left() - left_axis_->offset();
+}
+
+void CharacteristicChart::UndoZoom() {
+  ranges_fixed_ = false;
+  replot();
+}
+
+void CharacteristicChart::Zoom(const QCPRange& left, const QCPRange& bottom) {
+  ranges_fixed_ = true;
+  ShowRange(*left_axis_, *left_ticker_, left);
+  ShowRange(*bottom_axis_, *bottom_ticker_, bottom);
+  replot();
+}
+
+void CharacteristicChart::ZoomToPixels(QPoint from, QPoint to) {
+  const QRect plot = PlotRect();
+  to = QPoint(std::min(to.x(), plot.right()), std::min(to.y(), plot.bottom()));
+  const QCPRange bottom(bottom_axis_->pixelToCoord(from.x()),
+                        bottom_axis_->pixelToCoord(to.x()));
+  const QCPRange left(left_axis_->pixelToCoord(to.y()),
+                      left_axis_->pixelToCoord(from.y()));
+  if (!QCPRange::validRange(bottom) || !QCPRange::validRange(left)) return;
+  Zoom(left, bottom);
+}
+
+void CharacteristicChart::PanBy(QPoint delta) {
+  if (delta.isNull()) return;
+  const QRect area = axis_rect_->rect();
+  const double dx = -delta.x() * pan_start_bottom_.size() / area.width();
+  const double dy = delta.y() * pan_start_left_.size() / area.height();
+  ranges_fixed_ = true;
+  ShowRange(*left_axis_, *left_ticker_, pan_start_left_ + dy);
+  ShowRange(*bottom_axis_, *bottom_ticker_, pan_start_bottom_ + dx);
+  replot(rpQueuedReplot);
+}
+
+void CharacteristicChart::mousePressEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  if (drag_ == Drag::kNone && PlotRect().contains(pos)) {
+    if (event->button() == Qt::LeftButton) {
+      drag_ = Drag::kZoom;
+      drag_start_ = pos;
+      return;
+    }
+    if (event->button() == Qt::RightButton) {
+      drag_ = Drag::kPan;
+      drag_start_ = pos;
+      pan_start_left_ = left_axis_->range();
+      pan_start_bottom_ = bottom_axis_->range();
+      return;
+    }
+  }
+  QCustomPlot::mousePressEvent(event);
+}
+
+// A quick second press arrives as a double click; it starts a drag all the
+// same, so a zoom followed at once by an undo is not lost.
+void CharacteristicChart::mouseDoubleClickEvent(QMouseEvent* event) {
+  mousePressEvent(event);
+}
+
+void CharacteristicChart::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  switch (drag_) {
+    case Drag::kZoom:
+      zoom_band_->Show(QRect(drag_start_, pos));
+      layer("overlay")->replot();
+      return;
+    case Drag::kPan:
+      PanBy(pos - drag_start_);
+      return;
+    case Drag::kNone:
+      break;
+  }
+  QCustomPlot::mouseMoveEvent(event);
+}
+
+void CharacteristicChart::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  if (drag_ == Drag::kZoom && event->button() == Qt::LeftButton) {
+    drag_ = Drag::kNone;
+    zoom_band_->setVisible(false);
+    layer("overlay")->replot();
+    const QPoint delta = pos - drag_start_;
+    if (delta.x() > 0 && delta.y() > 0) {
+      ZoomToPixels(drag_start_, pos);
+    } else if (!delta.isNull()) {
+      UndoZoom();
+    }
+    return;
+  }
+  if (drag_ == Drag::kPan && event->button() == Qt::RightButton) {
+    drag_ = Drag::kNone;
+    PanBy(pos - drag_start_);
+    return;
+  }
+  QCustomPlot::mouseReleaseEvent(event);
+}
+
+QImage CharacteristicChart::RenderImage() {
+  QImage image(kChartWidth, kChartHeight, QImage::Format_RGB32);
+  image.fill(palette().color(QPalette::Button));
+  QCPPainter painter(&image);
+  toPainter(&painter, kChartWidth, kChartHeight);
+  painter.end();
+  return image;
+}
+
+std::string CharacteristicChart::RenderBmp() { return EncodeBmp(RenderImage()); }
+
+}  // namespace tomvela

@@ -1,0 +1,129 @@
+#pragma once
+// One characteristic chart: a fixed-size plot with one red line, configured by
+// a ChartSettings (kCvChartSettings or kInverseSquareChartSettings).
+//
+// Points come through the SeriesSink interface. Neither Clear nor Add draws:
+// the first of them after a drawing queues one replot for the next pass of the
+// event loop, so the points of a run appear once the run's handler has
+// returned, and a run never shows half a sweep. Refresh() replots at once.
+//
+// Axis ranges follow the points at every drawing: the left axis from 0 to the
+// largest y, the bottom axis from the smallest to the largest x, both 0 to 0
+// without points. The mouse fixes them: a left drag from top left to bottom
+// right zooms to the rectangle, a left drag in any other direction returns to
+// the automatic ranges, a right drag pans. Runs made meanwhile are drawn in
+// the fixed ranges.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include <QPoint>
+#include <QSharedPointer>
+
+#include <qcustomplot.h>
+
+#include "chart/chart_settings.h"
+#include "core/series_sink.h"
+
+class QImage;
+
+namespace tomvela {
+
+class PointStore;
+class StepDownTicker;
+class ZoomBand;
+
+class CharacteristicChart : public QCustomPlot, public SeriesSink {
+  Q_OBJECT
+
+ public:
+  explicit CharacteristicChart(const ChartSettings& settings,
+                               QWidget* parent = nullptr);
+  ~CharacteristicChart() override;
+
+  // SeriesSink. Clear also gives the points' memory back.
+  void Clear() override;
+  void Add(double x, double y) override;
+
+  // Replots now; the widget repaints at its next paint event.
+  void Refresh();
+
+  const ChartSettings& settings() const { return settings_; }
+  int PointCount() const;
+  // The points' container capacity: 16 bytes a point plus room to grow, whose
+  // pages take no memory until points are written into them.
+  std::size_t PointBytes() const;
+
+  // The ranges shown: the automatic ones, or those fixed by zoom and pan. An
+  // automatic range of one value, such as (0, 0) without points, is drawn as
+  // a range around the value that carries the value's label alone.
+  QCPRange LeftRange() const;
+  QCPRange BottomRange() const;
+  bool IsZoomed() const { return ranges_fixed_; }
+  // Fixes the ranges as a zoom drag does; an empty range is shown as one
+  // label, as an empty chart is.
+  void Zoom(const QCPRange& left, const QCPRange& bottom);
+  // Returns both axes to their automatic ranges, as a left drag up or left.
+  void UndoZoom();
+
+  // The plot area after the last layout, in widget pixels: its frame lines
+  // are at PlotRect().left() and .right(), .top() and .bottom(), so its width
+  // is PlotRect().width() - 1 and the left axis line stands at
+  // PlotRect().left() + round(percent / 100 * (PlotRect().width() - 1)).
+  QRect PlotRect() const;
+  int LeftAxisX() const;
+
+  // The chart drawn into a kChartWidth x kChartHeight image as on screen, with
+  // the ranges and points in force, whatever part of it the window shows.
+  // Not const: QCustomPlot lays the plot out again to draw it.
+  QImage RenderImage();
+  // The same as a Windows bitmap file ("BM" header), in memory.
+  std::string RenderBmp();
+
+ protected:
+  void updateLayout() override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  enum class Drag { kNone, kZoom, kPan };
+
+  void SetupLook();
+  void SetupTitle();
+  void SetupAxes();
+  void SetupSeries();
+  void MarkForRepaint();
+  void ApplyAutomaticRanges();
+  void LayOut();
+  struct Extent {
+    double left;
+    double right;
+  };
+  std::vector<Extent> BottomLabelExtents() const;
+  void ZoomToPixels(QPoint from, QPoint to);
+  void PanBy(QPoint delta);
+
+  const ChartSettings settings_;
+  QCPTextElement* title_ = nullptr;
+  QCPAxisRect* axis_rect_ = nullptr;
+  QCPAxis* left_axis_ = nullptr;
+  QCPAxis* bottom_axis_ = nullptr;
+  QSharedPointer<PointStore> points_;
+  QSharedPointer<StepDownTicker> left_ticker_;
+  QSharedPointer<StepDownTicker> bottom_ticker_;
+  ZoomBand* zoom_band_ = nullptr;
+
+  double max_y_ = 0;
+  bool repaint_queued_ = false;
+  bool ranges_fixed_ = false;
+
+  Drag drag_ = Drag::kNone;
+  QPoint drag_start_;
+  QCPRange pan_start_left_;
+  QCPRange pan_start_bottom_;
+};
+
+}  // namespace tomvela

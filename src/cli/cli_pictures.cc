@@ -1,0 +1,52 @@
+#include "cli/cli_pictures.h"
+
+#include <cstdio>
+
+#include <QApplication>
+
+#include "chart/characteristic_chart.h"
+#include "chart/chart_picture.h"
+
+namespace tomvela::cli {
+namespace {
+
+class ChartPictureSaver final : public PictureSaver {
+ public:
+  ChartPictureSaver()
+      : application_(MakeApplication()),
+        charts_{std::make_unique<CharacteristicChart>(kCvChartSettings),
+                std::make_unique<CharacteristicChart>(kInverseSquareChartSettings)} {}
+
+  SeriesSink& Series(Characteristic c) override { return Chart(c); }
+  void Save(Characteristic c, const std::string& path) override {
+    SaveChartPicture(Chart(c), path);
+  }
+
+ private:
+  static std::unique_ptr<QApplication> MakeApplication() {
+    // Pictures need no screen: draw offscreen whatever display there is.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Standard error carries the program's own messages only; Qt's notes
+    // about the environment (no runtime folder and the like) are not for
+    // the user of a script.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+      if (type == QtFatalMsg) fprintf(stderr, "%s\n", qPrintable(text));
+    });
+    static int argc = 1;
+    static char name[] = "tomvela-cli";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QApplication>(argc, argv);
+  }
+  CharacteristicChart& Chart(Characteristic c) { return *charts_[static_cast<int>(c)]; }
+
+  std::unique_ptr<QApplication> application_;
+  std::unique_ptr<CharacteristicChart> charts_[2];
+};
+
+}  // namespace
+
+std::unique_ptr<PictureSaver> MakeChartPictureSaver() {
+  return std::make_unique<ChartPictureSaver>();
+}
+
+}  // namespace tomvela::cli

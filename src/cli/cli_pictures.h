@@ -1,0 +1,14 @@
+#pragma once
+// Chart pictures for tomvela-cli: the program's two charts, drawn without a
+// display (Qt's offscreen platform) and saved as Windows bitmaps.
+
+#include <memory>
+
+#include "cli/cli_view.h"
+
+namespace tomvela::cli {
+
+// Starts Qt on the offscreen platform; call once, before any other Qt use.
+std::unique_ptr<PictureSaver> MakeChartPictureSaver();
+
+}  // namespace tomvela::cli

@@ -1,0 +1,128 @@
+#include <QImage>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "chart/characteristic_chart.h"
+#include "chart_test_support.h"
+
+namespace tomvela {
+namespace {
+
+class ChartMouseTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { testing::EnsureApplication(); }
+
+  void SetUp() override {
+    chart_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart_));
+    testing::AddSampleCv(chart_);
+    chart_.Refresh();
+    full_left_ = chart_.LeftRange();
+    full_bottom_ = chart_.BottomRange();
+    plot_ = chart_.PlotRect();
+    center_ = plot_.center();
+  }
+
+  void Drag(Qt::MouseButton button, QPoint from, QPoint to) {
+    QTest::mousePress(&chart_, button, {}, from);
+    QTest::mouseMove(&chart_, (from + to) / 2);
+    QTest::mouseMove(&chart_, to);
+    QTest::mouseRelease(&chart_, button, {}, to);
+  }
+
+  // The point of the plot a fraction of its width and height from top left.
+  QPoint At(double fx, double fy) const {
+    return QPoint(plot_.left() + static_cast<int>(fx * (plot_.width() - 1)),
+                  plot_.top() + static_cast<int>(fy * (plot_.height() - 1)));
+  }
+
+  CharacteristicChart chart_{kCvChartSettings};
+  QCPRange full_left_, full_bottom_;
+  QRect plot_;
+  QPoint center_;
+};
+
+TEST_F(ChartMouseTest, DragDownRightZoomsToTheRectangle) {
+  Drag(Qt::LeftButton, At(0.25, 0.25), At(0.75, 0.5));
+  ASSERT_TRUE(chart_.IsZoomed());
+  const double pixel_x = full_bottom_.size() / (plot_.width() - 1);
+  const double pixel_y = full_left_.size() / (plot_.height() - 1);
+  EXPECT_NEAR(chart_.BottomRange().lower, full_bottom_.lower + full_bottom_.size() / 4, 2 * pixel_x);
+  EXPECT_NEAR(chart_.BottomRange().upper, full_bottom_.lower + full_bottom_.size() * 3 / 4, 2 * pixel_x);
+  EXPECT_NEAR(chart_.LeftRange().lower, full_left_.size() / 2, 2 * pixel_y);
+  EXPECT_NEAR(chart_.LeftRange().upper, full_left_.size() * 3 / 4, 2 * pixel_y);
+
+  // A run made while zoomed is drawn in the zoomed ranges.
+  const QCPRange zoomed_bottom = chart_.BottomRange();
+  chart_.Clear();
+  chart_.Add(-100, 1);
+  chart_.Add(100, 2);
+  chart_.Refresh();
+  EXPECT_EQ(chart_.BottomRange(), zoomed_bottom);
+}
+
+TEST_F(ChartMouseTest, DragInAnyOtherDirectionUndoesTheZoom) {
+  struct Case {
+    QPoint delta;
+    bool zoomed_after;
+  };
+  const Case cases[] = {
+      {{-40, -30}, false},  // up left
+      {{40, -30}, false},   // up right
+      {{-40, 30}, false},   // down left
+      {{40, 0}, false},     // straight right
+      {{0, 30}, false},     // straight down
+      {{0, 0}, true},       // a click is no drag
+      {{40, 30}, true},     // down right zooms further
+  };
+  for (const Case& c : cases) {
+    chart_.Zoom(QCPRange(0, 1e-10), QCPRange(-6, -2));
+    Drag(Qt::LeftButton, center_, center_ + c.delta);
+    EXPECT_EQ(chart_.IsZoomed(), c.zoomed_after) << c.delta.x() << "," << c.delta.y();
+    if (!c.zoomed_after) {
+      chart_.Refresh();
+      EXPECT_EQ(chart_.LeftRange(), full_left_);
+      EXPECT_EQ(chart_.BottomRange(), full_bottom_);
+      EXPECT_EQ(chart_.axisRect()->axis(QCPAxis::atBottom)->range(), full_bottom_);
+    }
+  }
+}
+
+TEST_F(ChartMouseTest, RightDragPansBothAxes) {
+  const QPoint delta(30, -20);
+  Drag(Qt::RightButton, center_, center_ + delta);
+  ASSERT_TRUE(chart_.IsZoomed());
+  // The points follow the mouse: right and up shows lower x and lower y.
+  const QCPAxis* bottom = chart_.axisRect()->axis(QCPAxis::atBottom);
+  const QCPAxis* left = chart_.axisRect()->axis(QCPAxis::atLeft);
+  const QCPRange panned_bottom = chart_.BottomRange();
+  const QCPRange panned_left = chart_.LeftRange();
+  EXPECT_NEAR(panned_bottom.size(), full_bottom_.size(), 1e-9);
+  EXPECT_NEAR(panned_bottom.lower - full_bottom_.lower,
+              -delta.x() * full_bottom_.size() / bottom->axisRect()->width(), 1e-9);
+  EXPECT_NEAR(panned_left.lower, delta.y() * full_left_.size() / left->axisRect()->height(),
+              full_left_.size() * 1e-9);
+  chart_.UndoZoom();
+  EXPECT_EQ(chart_.BottomRange(), full_bottom_);
+}
+
+TEST_F(ChartMouseTest, ZoomDragShowsItsRectangle) {
+  const QPoint from = At(0.3, 0.2);
+  const QPoint to = At(0.8, 0.7);
+  const auto band_ink = [&](const QImage& image) {
+    int dark = 0;
+    for (int x = from.x() + 2; x < to.x() - 1; ++x) {
+      if (testing::IsDark(image.pixelColor(x, from.y()))) ++dark;
+    }
+    return dark;
+  };
+  const int before = band_ink(chart_.grab().toImage());
+  QTest::mousePress(&chart_, Qt::LeftButton, {}, from);
+  QTest::mouseMove(&chart_, to);
+  const int during = band_ink(chart_.grab().toImage());
+  QTest::mouseRelease(&chart_, Qt::LeftButton, {}, to);
+  EXPECT_GT(during, before + 20);
+}
+
+}  // namespace
+}  // namespace tomvela

@@ -1,0 +1,65 @@
+#pragma once
+// What the chart tests share: the application object the widgets need, the
+// sample characteristics, and a few questions asked of rendered images.
+
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <cmath>
+#include <vector>
+
+#include "chart/characteristic_chart.h"
+
+namespace tomvela::testing {
+
+inline void EnsureApplication() {
+  static int argc = 1;
+  static char name[] = "chart_tests";
+  static char* argv[] = {name, nullptr};
+  if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+}
+
+// V from -10 to 0.5 by 0.1, with C in μF and 1/C² in 1/μF², as a run gives.
+inline void AddSampleCv(SeriesSink& sink) {
+  for (int i = 0; i <= 105; ++i) {
+    const double v = -10 + i * 0.1;
+    sink.Add(v, 2.58e-17 * std::sqrt(10.6 / (0.6 - v)) * 1e6);
+  }
+}
+inline void AddSampleInverseSquare(SeriesSink& sink) {
+  for (int i = 0; i <= 105; ++i) {
+    const double v = -10 + i * 0.1;
+    const double c = 2.58e-17 * std::sqrt(10.6 / (0.6 - v)) * 1e6;
+    sink.Add(v, 1 / (c * c) * 1e-12);
+  }
+}
+
+inline int CountPixels(const QImage& image, const QRect& area, QColor color) {
+  int count = 0;
+  const QRect inside = area.intersected(image.rect());
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      if (image.pixelColor(x, y) == color) ++count;
+    }
+  }
+  return count;
+}
+
+inline bool IsDark(QColor color) { return color.lightness() < 96; }
+
+// Columns of area in which at least 90% of the pixels are dark: the vertical
+// lines of the plot (its frame and the left axis), left to right.
+inline std::vector<int> VerticalLines(const QImage& image, const QRect& area) {
+  std::vector<int> columns;
+  for (int x = area.left(); x <= area.right(); ++x) {
+    int dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      if (IsDark(image.pixelColor(x, y))) ++dark;
+    }
+    if (dark * 10 >= area.height() * 9) columns.push_back(x);
+  }
+  return columns;
+}
+
+}  // namespace tomvela::testing

@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# End to end: the real program on its own Xvfb display, driven with real key
+# presses and clicks through xdotool (no window manager).
+#   1. types the four parameters, F5;
+#   2. File > 名前を付けて保存 > C-V特性の保存, types a path into the file
+#      dialog, and compares the file with the golden C-V log;
+#   3. Clear, File > 開く with the saved file, saves the C-V log again and
+#      compares it too (the fields came back from the file);
+#   4. checks a screenshot is not blank, and ends with File > 終了 (status 0).
+# Usage: save_and_open.sh TOMVELA_BINARY GOLDEN_CV_FILE [SCREENSHOT_COPY]
+# Exit status 77 (skipped) when Xvfb or xdotool is missing.
+set -euo pipefail
+
+binary=$(realpath "$1")
+golden=$(realpath "$2")
+for tool in Xvfb xdotool xdpyinfo import identify; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool not installed"; exit 77; }
+done
+
+work=$(mktemp -d /tmp/tomvela-e2e.XXXXXX)
+xvfb_pid=
+app_pid=
+finish() {
+  local status=$?
+  [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  if [[ $status -eq 0 ]]; then rm -rf "$work"; else echo "left for a look: $work" >&2; fi
+}
+trap finish EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  import -window root "$work/failure.png" 2>/dev/null || true
+  exit 1
+}
+
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+  local seconds=$1; shift
+  local deadline=$((SECONDS + seconds))
+  until "$@" >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
+# Xvfb picks a free display number itself and writes it to the descriptor.
+exec {display_fd}>"$work/display"
+Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec {display_fd}>&-
+wait_for 10 grep -q . "$work/display" || fail "Xvfb did not start"
+display=:$(head -n1 "$work/display")
+export DISPLAY=$display
+wait_for 10 xdpyinfo || fail "Xvfb did not start"
+
+mkdir -m 700 "$work/runtime" "$work/out"
+(cd "$work" && exec env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" \
+  "$binary" >"$work/app.log" 2>&1) &
+app_pid=$!
+
+window_named() { xdotool search --onlyvisible --name "$1"; }
+wait_for 20 window_named '^Tomvela Version' || fail "main window did not appear"
+
+# The main window has no frame without a window manager: its client area
+# starts at the designed (279, 186), the menu bar on top.
+readonly left=279 top=186 menu_bar=22
+click_client() {  # x y in the main window's client area, below the menu bar
+  xdotool mousemove $((left + $1)) $((top + menu_bar + $2)) click 1
+}
+open_file_menu() {
+  xdotool mousemove $((left + 24)) $((top + 10)) click 1
+  sleep 0.3
+}
+# Types a path into the file dialog titled $1 and confirms it.
+answer_dialog() {
+  wait_for 10 window_named "^$1\$" || fail "dialog '$1' did not appear"
+  sleep 0.3
+  xdotool key ctrl+a
+  xdotool type --delay 10 "$2"
+  sleep 0.3
+  xdotool key Return
+  wait_for 10 bash -c "! xdotool search --onlyvisible --name '^$1\$'" ||
+    fail "dialog '$1' did not close"
+}
+save_cv_log_as() {
+  open_file_menu
+  # From the bottom: 終了, 名前を付けて画像を保存, 名前を付けて保存.
+  xdotool key Up Up Up Right
+  sleep 0.2
+  xdotool key Return  # C-V特性の保存, the first item
+  answer_dialog 'Save As' "$1"
+  wait_for 10 test -s "$1" || fail "$1 was not written"
+}
+
+# 1. Parameters, in the designed tab order: Edit3 -> Start -> ... -> Edit4.
+click_client 212 10
+xdotool type --delay 20 1E15
+xdotool key Tab && xdotool type --delay 20 10
+xdotool key Tab && xdotool type --delay 20 0.6
+xdotool key Tab Tab Tab Tab Tab && xdotool type --delay 20 1E-6
+xdotool key F5
+sleep 0.5
+
+# 2. Save the C-V log through the menu and the dialog.
+save_cv_log_as "$work/out/cv.txt"
+cmp "$work/out/cv.txt" "$golden" || fail "saved C-V log differs from $golden"
+
+# 3. Clear, open the file back, save again.
+click_client 413 52  # Clear
+xdotool key F5       # empty fields: a message box, which Escape closes
+wait_for 10 window_named '^Tomvela$' || fail "no message box after Clear and F5"
+xdotool key Escape
+open_file_menu
+xdotool key Down Return  # 開く
+answer_dialog 'Open' "$work/out/cv.txt"
+sleep 0.5
+save_cv_log_as "$work/out/cv-again.txt"
+cmp "$work/out/cv-again.txt" "$golden" || fail "C-V log after opening differs"
+
+# 4. A screenshot with the charts drawn, then File > 終了.
+import -window root "$work/screen.png"
+colours=$(identify -format %k "$work/screen.png")
+((colours > 64)) || fail "screenshot looks blank ($colours colours)"
+[[ -n ${3:-} ]] && cp "$work/screen.png" "$3"
+open_file_menu
+xdotool key Up Return
+status=0
+wait_for 10 bash -c "! kill -0 $app_pid" || fail "Exit did not end the program"
+wait "$app_pid" || status=$?
+app_pid=
+[[ $status -eq 0 ]] || fail "exit status $status"
+echo "PASS ($colours colours on screen)"

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Takes the documentation screenshots on a virtual display of its own:
+#   docs/main-window.png    the main window after the check button's run
+#   docs/settings-help.png  the help window with the settings window over it
+# Usage: scripts/screenshots.sh [TOMVELA_BINARY]
+# Without a binary it builds one as scripts/run.sh does. Needs Xvfb, xdotool,
+# xdpyinfo (x11-utils) and ImageMagick.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+binary=${1:-build/release/src/app/Tomvela}
+if [[ ! -x $binary ]]; then
+  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DTOMVELA_BUILD_TESTS=OFF -DTOMVELA_BUILD_BENCH=OFF >/dev/null
+  cmake --build build/release --target Tomvela
+fi
+binary=$(realpath "$binary")
+
+work=$(mktemp -d /tmp/tomvela-shots.XXXXXX)
+xvfb_pid=
+app_pid=
+finish() {
+  [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap finish EXIT
+
+wait_for() {  # seconds command...
+  local deadline=$((SECONDS + $1)); shift
+  until "$@" >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || { echo "timed out: $*" >&2; exit 1; }
+    sleep 0.1
+  done
+}
+
+# Xvfb picks a free display number itself and writes it to the descriptor.
+exec {display_fd}>"$work/display"
+Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec {display_fd}>&-
+wait_for 10 grep -q . "$work/display"
+display=:$(head -n1 "$work/display")
+export DISPLAY=$display
+wait_for 10 xdpyinfo
+
+mkdir -m 700 "$work/runtime"
+env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" "$binary" \
+  >/dev/null 2>&1 &
+app_pid=$!
+wait_for 20 xdotool search --onlyvisible --name '^Tomvela Version'
+
+# Without a window manager windows have no frame: the main window's client
+# area starts at the designed (279, 186), under a menu bar about 22 high.
+readonly left=279 top=186 menu_bar=22
+click() { xdotool mousemove $((left + $1)) $((top + $2)) click 1; sleep 0.3; }
+
+click 477 $((menu_bar + 36))  # check
+sleep 0.5
+xdotool mousemove 0 0
+import -window root -crop 530x402+279+186 +repage docs/main-window.png
+
+click 157 10                  # ヘルプ
+xdotool key Down Return       # ヘルプ
+wait_for 10 xdotool search --onlyvisible --name '^Help$'
+click 76 10                   # 設定
+xdotool key Down Return       # 変化電圧
+wait_for 10 xdotool search --onlyvisible --name '^変化電圧$'
+sleep 0.5
+xdotool mousemove 0 0
+# The help window at (509, 421), 490 x 302; the settings window over it.
+import -window root -crop 500x312+504+416 +repage docs/settings-help.png
+echo "wrote docs/main-window.png and docs/settings-help.png"

@@ -8,13 +8,14 @@
 #      compares it too (the fields came back from the file);
 #   4. checks a screenshot is not blank, and ends with File > 終了 (status 0).
 # Usage: save_and_open.sh TOMVELA_BINARY GOLDEN_CV_FILE [SCREENSHOT_COPY]
-# Exit status 77 (skipped) when Xvfb or xdotool is missing.
+# Exit status 77 (skipped) when Xvfb or xdotool is missing, except in CI
+# (CI set), where the test command has installed them and a gap is a failure.
 set -euo pipefail
 
 binary=$(realpath "$1")
 golden=$(realpath "$2")
 for tool in Xvfb xdotool xdpyinfo import identify; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool not installed"; exit 77; }
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool not installed"; [[ -n ${CI:-} ]] && exit 1; exit 77; }
 done
 
 work=$(mktemp -d /tmp/tomvela-e2e.XXXXXX)

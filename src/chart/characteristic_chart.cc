@@ -120,6 +120,10 @@ class PointStore : public QCPGraphDataContainer {
     mData.insert(at, point);
   }
 
+  void Reserve(std::size_t points) {
+    mData.reserve(mData.size() + static_cast<qsizetype>(points));
+  }
+
   void Release() {
     mData = QVector<QCPGraphData>();
     mPreallocSize = 0;
@@ -293,6 +297,8 @@ void CharacteristicChart::Clear() {
   max_y_ = 0;
   MarkForRepaint();
 }
+
+void CharacteristicChart::Reserve(std::size_t points) { points_->Reserve(points); }
 
 void CharacteristicChart::Add(double x, double y) {
   if (points_->isEmpty() || y > max_y_) max_y_ = y;

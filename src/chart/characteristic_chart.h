@@ -45,6 +45,7 @@ class CharacteristicChart : public QCustomPlot, public SeriesSink {
   // SeriesSink. Clear also gives the points' memory back.
   void Clear() override;
   void Add(double x, double y) override;
+  void Reserve(std::size_t points) override;
 
   // Replots now; the widget repaints at its next paint event.
   void Refresh();

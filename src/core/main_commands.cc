@@ -83,12 +83,14 @@ CommandResult MainCommands::RunCharacteristics() {
   if (view_.IsSelected(Characteristic::Cv)) {
     CharacteristicLog& log = view_.Log(Characteristic::Cv);
     log.Reserve(points);
+    view_.Series(Characteristic::Cv).Reserve(points);
     log.WriteHeader(Characteristic::Cv, entered);
     note(SweepCapacitance(run, view_.Series(Characteristic::Cv), log));
   }
   if (view_.IsSelected(Characteristic::InvCapSquared)) {
     CharacteristicLog& log = view_.Log(Characteristic::InvCapSquared);
     log.Reserve(points);
+    view_.Series(Characteristic::InvCapSquared).Reserve(points);
     log.WriteHeader(Characteristic::InvCapSquared, entered);
     note(SweepInvCapSquared(run, view_.Series(Characteristic::InvCapSquared), log));
   }

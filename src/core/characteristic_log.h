@@ -58,7 +58,8 @@ class CharacteristicLog {
   void WriteHeader(Characteristic code, const JunctionParameters& parameters);
   // Appends one point line; only after the header.
   void WritePoint(double voltage, double value);
-  void Reserve(std::size_t points) { points_.reserve(points); }
+  // Room for this many points in one allocation.
+  void Reserve(std::size_t points);
 
   bool empty() const { return !header_; }
   std::size_t LineCount() const;

@@ -30,6 +30,8 @@ void BM_SweepBoth(benchmark::State& state) {
     RunState s = SampleState(points);
     cv.Clear();
     inv.Clear();
+    cv.Reserve(static_cast<std::size_t>(state.range(0)) + 1);  // as the run does
+    inv.Reserve(static_cast<std::size_t>(state.range(0)) + 1);
     cv.WriteHeader(Characteristic::Cv, {1e15, 10, 0.6, 1e-6});
     inv.WriteHeader(Characteristic::InvCapSquared, {1e15, 10, 0.6, 1e-6});
     benchmark::DoNotOptimize(SweepCapacitance(s, series, cv));

@@ -15,3 +15,9 @@ echo "== build and test"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/test -j"$jobs"
 ctest --test-dir build/test -j"$jobs" --output-on-failure
+
+echo "== sanitizers"
+bash scripts/test-sanitizers.sh
+
+echo "== fuzz smoke"
+bash scripts/fuzz-smoke.sh

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the fuzzers (fuzz/) with clang and libFuzzer into build/fuzz and runs
+# each for a few seconds on its corpus in fuzz/corpus/<target>. Any crash,
+# failed invariant, sanitizer report or hang fails the script; the input that
+# did it is kept as build/fuzz/<target>-crash-* (or -timeout-*, -oom-*) and
+# replays with: build/fuzz/<target>_fuzzer <that file>.
+#   FUZZ_SECONDS=60 scripts/fuzz-smoke.sh     a longer run
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${FUZZ_SECONDS:-5}
+jobs=${JOBS:-2}
+command -v clang++ >/dev/null || { echo "fuzz-smoke: clang++ is missing (apt-get install clang libclang-rt-14-dev)" >&2; exit 1; }
+
+echo "== build the fuzzers"
+CXX=clang++ cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/fuzz -j"$jobs"
+
+# New inputs go to a scratch folder, so the corpus in the tree stays as it is.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+failed=()
+for corpus in fuzz/corpus/*/; do
+  target=$(basename "$corpus")
+  log=build/fuzz/$target.smoke.log
+  mkdir -p "$scratch/$target"
+  if build/fuzz/"${target}"_fuzzer -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+       -print_final_stats=1 -artifact_prefix=build/fuzz/"$target"- \
+       "$scratch/$target" "$corpus" >"$log" 2>&1; then
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    echo "== $target: ok, $runs runs in ${seconds} s"
+  else
+    echo "== $target: FAILED (log: $log)"
+    grep -m1 -A8 -E "check failed|ERROR:|runtime error|ALARM|out-of-memory" "$log" || tail -n 20 "$log"
+    failed+=("$target")
+  fi
+done
+
+if ((${#failed[@]})); then
+  echo "fuzz-smoke: failed: ${failed[*]}" >&2
+  exit 1
+fi

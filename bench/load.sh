@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The longest sweep a run may have, 10,000,000 points (start -10, end
+# -0.0000005, step 0.000001, Vd 0.6), timed twice:
+#   1. tomvela-cli writing both data files (about 1.1 GB): wall time, peak
+#      resident memory, and that memory per point per characteristic;
+#   2. the real main window offscreen (tests/load/gui_load_timing.cc): the Start
+#      handler, the event loop running again, the queued replots, and memory.
+# usage: bench/load.sh [BUILD_DIR] [RUNS]
+#   BUILD_DIR defaults to build/release; the two programs are built there first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/release}
+runs=${2:-3}
+
+[[ -f $build/build.ninja ]] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j"${JOBS:-2}" --target tomvela-cli tomvela_gui_load >/dev/null
+cli=$build/src/cli/tomvela-cli
+gui=$build/tests/load/tomvela_gui_load
+
+readonly points=10000000
+sweep=(--start -10 --end -0.0000005 --step 0.000001)
+junction=(--nd 1E15 --eps 10 --vd 0.6 --area 1E-6)
+out=$(mktemp -d "${TMPDIR:-/tmp}/tomvela-load.XXXXXX")
+trap 'rm -rf "$out"' EXIT
+free_kb=$(df -Pk "$out" | awk 'NR == 2 { print $4 }')
+((free_kb > 2 * 1024 * 1024)) || { echo "need 2 GB free in $out" >&2; exit 1; }
+
+echo "== tomvela-cli, $points points, both data files"
+# The memory of the program itself, from the default 106-point sweep.
+/usr/bin/time -f '%M' -o "$out/rss" "$cli" "${junction[@]}" --cv "$out/cv.txt" --inv "$out/inv.txt"
+base_kb=$(cat "$out/rss")
+best=
+for ((i = 1; i <= runs; i++)); do
+  rm -f "$out/cv.txt" "$out/inv.txt"
+  sync
+  /usr/bin/time -f '%e %M' -o "$out/time" "$cli" "${junction[@]}" "${sweep[@]}" \
+    --cv "$out/cv.txt" --inv "$out/inv.txt"
+  read -r wall rss_kb <"$out/time"
+  printf 'run %d: %s s wall, peak RSS %d KB\n' "$i" "$wall" "$rss_kb"
+  if [[ -z $best ]] || (($(echo "$wall < $best" | bc -l))); then best=$wall; fi
+done
+lines=$(wc -l <"$out/cv.txt")
+((lines == points + 11)) || { echo "the C-V file has $lines lines, not $((points + 11))" >&2; exit 1; }
+bytes=$(($(stat -c %s "$out/cv.txt") + $(stat -c %s "$out/inv.txt")))
+printf 'best %s s; files %d bytes (%.1f bytes a line); peak RSS %d KB (%d KB for a 106-point run)\n' \
+  "$best" "$bytes" "$(echo "$bytes / (2 * $points)" | bc -l)" "$rss_kb" "$base_kb"
+printf 'peak RSS per point per characteristic: %.1f bytes (%.1f above the small run)\n' \
+  "$(echo "$rss_kb * 1024 / (2 * $points)" | bc -l)" \
+  "$(echo "($rss_kb - $base_kb) * 1024 / (2 * $points)" | bc -l)"
+rm -f "$out/cv.txt" "$out/inv.txt"
+
+echo "== the main window offscreen, $points points"
+for ((i = 1; i <= runs; i++)); do
+  echo "-- run $i"
+  QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$out /usr/bin/time -f 'process: %e s wall, peak RSS %M KB' \
+    "$gui" -10 -0.0000005 0.000001 0.6 2>&1 | grep -v -e propagateSizeHints -e QStandardPaths
+done

@@ -1,0 +1,158 @@
+#!/usr/bin/env bash
+# The real tomvela-cli against bad input and failing files: each row gives the
+# arguments, the exit status and the exact text on standard error. Every row
+# runs in a fresh folder that already holds cv.txt and inv.txt; a refused or
+# failed run must leave both byte for byte as they were and add nothing (no
+# file, no temporary ".<name>.tomvela-*").
+# Usage: cli_bad_input.sh TOMVELA_CLI
+set -uo pipefail
+
+cli=$(realpath "$1")
+work=$(mktemp -d /tmp/tomvela-faults.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM=offscreen
+# Every row's files live here; it is made afresh before each row.
+d=$work/d
+printf 'old C-V log\r\n' >"$work/old_cv"
+printf 'old 1/C^2-V log\r\n' >"$work/old_inv"
+
+failures=0
+rows=0
+
+fresh_folder() {
+  rm -rf "$d"
+  mkdir "$d"
+  cp "$work/old_cv" "$d/cv.txt"
+  cp "$work/old_inv" "$d/inv.txt"
+}
+
+# The names in $d, one a line, hidden ones too, sorted.
+listing() { (cd "$d" && find . -mindepth 1 | LC_ALL=C sort); }
+
+fail() {
+  echo "FAIL [$label]: $*" >&2
+  failures=$((failures + 1))
+}
+
+# check_untouched: the old files are as they were and nothing was added.
+check_untouched() {
+  [[ $(listing) == $'./cv.txt\n./inv.txt' ]] || fail "folder changed: $(listing | tr '\n' ' ')"
+  cmp -s "$d/cv.txt" "$work/old_cv" || fail "cv.txt changed"
+  cmp -s "$d/inv.txt" "$work/old_inv" || fail "inv.txt changed"
+}
+
+# expect STATUS STDERR -- ARGUMENTS...: runs the tool in a fresh folder and
+# checks its status and standard error. A run that fails must leave the
+# folder untouched; one that succeeds must leave no temporary file. Set
+# before_run to a command that prepares the folder further (the caller then
+# checks the folder), and wrap to a command that runs the tool.
+expect() {
+  local status=$1 err=$2
+  shift 3
+  rows=$((rows + 1))
+  label="row $rows: ${*: -4}"
+  fresh_folder
+  ${before_run:-true}
+  ${wrap:-} "$cli" "$@" >"$work/out" 2>"$work/err"
+  local got=$?
+  [[ $got == "$status" ]] || fail "exit status $got, expected $status"
+  local text
+  text=$(cat "$work/err"; echo x)
+  text=${text%x}
+  [[ $text == "$err" ]] || fail "standard error:"$'\n'"$text"$'\n'"expected:"$'\n'"$err"
+  if [[ -z ${before_run:-} ]]; then
+    if [[ $status != 0 ]]; then
+      check_untouched
+    else
+      [[ $(listing) == $'./cv.txt\n./inv.txt' ]] || fail "folder: $(listing | tr '\n' ' ')"
+    fi
+  fi
+  before_run= wrap=
+}
+
+# P: the sample junction of the check command. H: the same with a diffusion
+# potential far above every sweep below, so that only the sweep texts decide.
+P=(--nd 1E15 --eps 10 --vd 0.6 --area 1E-6)
+H=(--nd 1E15 --eps 10 --vd 2E7 --area 1E-6)
+cv=$d/cv.txt inv=$d/inv.txt
+n=$'\n'
+not_number() { printf "'%s' は浮動小数点数ではありません.\n" "$1"; }
+
+# --- The Start checks, in their order; each refusal writes nothing.
+expect 1 "ドナー密度が正しくありません$n" -- --nd "" --eps 10 --vd 0.6 --area 1 --cv "$cv"
+expect 1 "ドナー密度が正しくありません$n" -- --nd 0 --eps 10 --vd 0.6 --area 1 --cv "$cv"
+expect 1 "ドナー密度が正しくありません$n" -- --nd -1 --eps 10 --vd 0.6 --area 1 --cv "$cv"
+expect 1 "ドナー密度が正しくありません$n" -- --nd . --eps 10 --vd 0.6 --area 1 --cv "$cv"
+expect 1 "半導体の比誘電率が正しくありません$n" -- --nd " 5 " --eps -0 --vd 0.6 --area 1 --cv "$cv"
+expect 1 "拡散電位が正しくありません$n" -- --nd 1 --eps 1 --vd "" --area 1 --cv "$cv"
+# A negative Vd passes its own check and fails against the sweep end; the
+# area and the selection are not looked at then.
+expect 1 "拡散電位が測定終了電圧よりも低いため計算できません。$n" -- --nd 1 --eps 1 --vd -5 --area 0
+expect 1 "電極面積が正しくありません$n" -- --nd 1 --eps 1 --vd 0.59 --end 0.59 --area 0 --cv "$cv"
+expect 1 "描画したい特性を選んで下さい$n" -- "${P[@]}"
+expect 1 "描画したい特性を選んで下さい$n" -- --open "$cv"
+
+# --- Texts that are not numbers: the error box's text, with its full stop.
+expect 1 "$(not_number abc)$n" -- --nd abc --eps 10 --vd 0.6 --area 1 --cv "$cv"
+expect 1 "$(not_number '1,5')$n" -- "${P[@]:0:6}" --area 1,5 --inv "$inv"
+expect 1 "$(not_number '')$n" -- "${P[@]}" --end "" --cv "$cv"
+expect 1 "$(not_number x)$n" -- "${H[@]}" --start x --end 1 --cv "$cv"
+
+# --- The sweep checks. A refused sweep's empty text is then met by the run,
+# which converts the texts before it stops.
+expect 1 "測定開始電圧が正しくありません$n$(not_number '')$n" -- "${P[@]}" --start "" --cv "$cv"
+expect 1 "測定終了電圧が正しくありません$n" -- "${H[@]}" --start 1 --end 1 --cv "$cv"
+# Opening skips the Start checks, so an empty end reaches the sweep check:
+# its message, and no conversion error for the bad start text until the run
+# converts it.
+printf '0\r\n1E15\r\n10\r\n2E7\r\n1E-6\r\n' >"$work/vd2e7.txt"
+expect 1 "測定終了電圧が正しくありません$n$(not_number abc)$n" -- --open "$work/vd2e7.txt" \
+  --start abc --end "" --cv "$cv"
+expect 1 "増分値が正しくありません$n" -- "${P[@]}" --step -0 --cv "$cv"
+expect 1 "増分値が正しくありません$n$(not_number '')$n" -- "${P[@]}" --step "" --inv "$inv"
+expect 1 "変化電圧の設定が正しくありません$n" -- "${P[@]}" --start 0.49 --step 0.1 --cv "$cv"
+expect 1 "変化電圧の設定が正しくありません$n" -- "${H[@]}" --start 0 --end 1 --step 2 --cv "$cv"
+# 0, 1, ..., 10,000,000: one point more than a run may have.
+expect 1 "測定点の数が多すぎます$n" -- "${H[@]}" --start 0 --end 10000000.5 --step 1 \
+  --cv "$cv" --inv "$inv"
+# A hundred million points.
+expect 1 "測定点の数が多すぎます$n" -- "${H[@]}" --start 0 --end 1 --step 1E-8 --cv "$cv"
+
+# --- Opening: a missing file and a folder.
+expect 1 "ファイルを開けませんでした。$n" -- --open "$d/missing.txt" --cv "$cv"
+expect 1 "ファイルを開けませんでした。$n" -- --open "$d" --inv "$inv"
+
+# --- Files that cannot be made: a missing folder, a target that is a folder.
+expect 1 "ファイル $d/no/cv.txt を作成できません.$n" -- "${P[@]}" --cv "$d/no/cv.txt"
+make_folder_target() { rm "$d/cv.txt" && mkdir "$d/cv.txt"; }
+before_run=make_folder_target
+expect 1 "ファイル $d/cv.txt を作成できません.$n" -- "${P[@]}" --cv "$d/cv.txt"
+[[ -d $d/cv.txt && $(listing) == $'./cv.txt\n./inv.txt' ]] || fail "folder: $(listing | tr '\n' ' ')"
+cmp -s "$d/inv.txt" "$work/old_inv" || fail "inv.txt changed"
+expect 1 "ファイル $d/no/c.bmp を作成できません.$n" -- "${P[@]}" --cv-picture "$d/no/c.bmp"
+
+# --- A full disk. The size limit makes write() fail with EFBIG once the
+# temporary file reaches 64 KiB; SIGXFSZ is ignored so the process lives to
+# report it. Both files are written side by side and both fail.
+full_disk() { (trap '' XFSZ; ulimit -f 64; exec "$@"); }
+wrap=full_disk
+expect 1 "ストリームへの書き込みエラー.$n" -- "${P[@]}" --step 0.0001 --cv "$cv" --inv "$inv"
+wrap=full_disk
+expect 1 "ストリームへの書き込みエラー.$n" -- "${P[@]}" --step 0.0001 --inv "$inv"
+
+# --- Runs cut short: the points before are kept and written, status 0.
+printf '0\r\n1E15\r\n10\r\n0.6\r\n1\r\n' >"$work/vd06.txt"
+expect 0 "容量を計算できない測定点があるため、そこで計算を打ち切りました$n" -- \
+  --open "$work/vd06.txt" --end 2 --cv "$cv" --inv "$inv"
+for f in "$cv" "$inv"; do
+  grep -q $'^0.499999999999981 \{16\}[0-9]' "$f" || fail "$f lacks the points before the cut"
+done
+expect 0 "増分値が小さすぎて測定電圧が増えないため、そこで計算を打ち切りました$n" -- \
+  --nd 1E15 --eps 10 --vd 3E20 --area 1 --start 1E20 --end 2E20 --step 1 --cv "$cv"
+[[ $(wc -l <"$cv") == 12 ]] || fail "the stalled sweep should log its one point"
+
+# --- Usage errors: status 2 and the usage text, nothing written.
+expect 2 "tomvela-cli: option --cv needs a value$n$("$cli" --help)$n" -- "${P[@]}" --cv
+
+echo "$rows rows, $failures failures"
+((failures == 0))

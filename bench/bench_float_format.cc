@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "core/float_format.h"
+#include "core/text/float_format.h"
 
 namespace {
 

@@ -1,52 +1,48 @@
 // The run: computing a sweep into the logs, and rendering a log as file text.
 #include <benchmark/benchmark.h>
 
-#include "core/characteristic_log.h"
-#include "core/junction_run.h"
+#include "core/files/characteristic_log.h"
+#include "core/model/sweep.h"
 
 namespace {
 
 using namespace tomvela;
 
-RunState SampleState(double points) {
-  RunState s;
-  s.DonorDensity = 1e21;
-  s.Permittivity = 10;
-  s.DiffusionPotential = 0.6;
-  s.ElectrodeArea = 1e-12;
-  s.VacuumPermittivity = kVacuumPermittivity;
-  s.ElementaryCharge = kElementaryCharge;
-  s.SweepStart = -10;
-  s.SweepEnd = 0;
-  s.SweepStep = 10 / points;
-  return s;
+constexpr JunctionParameters kSample{1e15, 10, 0.6, 1e-6};
+
+Sweep SampleSweep(double points) { return {-10, 0, 10 / points}; }
+
+// One characteristic into its log, as a run writes it (the chart not drawn).
+SweepEnd SweepInto(Characteristic c, const Sweep& sweep, CharacteristicLog& log) {
+  return SweepCharacteristic(JunctionModel(kSample), c, sweep,
+                             [&](double voltage, double value, double plotted) {
+                               benchmark::DoNotOptimize(plotted);
+                               log.WritePoint(voltage, value);
+                             });
 }
 
 void BM_SweepBoth(benchmark::State& state) {
-  const auto points = static_cast<double>(state.range(0));
-  NullSeries series;
+  const auto points = static_cast<std::size_t>(state.range(0));
+  const Sweep sweep = SampleSweep(static_cast<double>(points));
   CharacteristicLog cv, inv;
   for (auto _ : state) {
-    RunState s = SampleState(points);
     cv.Clear();
     inv.Clear();
-    cv.Reserve(static_cast<std::size_t>(state.range(0)) + 1);  // as the run does
-    inv.Reserve(static_cast<std::size_t>(state.range(0)) + 1);
-    cv.WriteHeader(Characteristic::Cv, {1e15, 10, 0.6, 1e-6});
-    inv.WriteHeader(Characteristic::InvCapSquared, {1e15, 10, 0.6, 1e-6});
-    benchmark::DoNotOptimize(SweepCapacitance(s, series, cv));
-    benchmark::DoNotOptimize(SweepInvCapSquared(s, series, inv));
+    cv.Reserve(points + 1);  // as the run does
+    inv.Reserve(points + 1);
+    cv.WriteHeader(Characteristic::Cv, kSample);
+    inv.WriteHeader(Characteristic::InvCapSquared, kSample);
+    benchmark::DoNotOptimize(SweepInto(Characteristic::Cv, sweep, cv));
+    benchmark::DoNotOptimize(SweepInto(Characteristic::InvCapSquared, sweep, inv));
   }
   state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
 }
 BENCHMARK(BM_SweepBoth)->Range(1 << 10, 1 << 20)->Unit(benchmark::kMillisecond);
 
 void BM_LogText(benchmark::State& state) {
-  NullSeries series;
   CharacteristicLog cv;
-  RunState s = SampleState(static_cast<double>(state.range(0)));
-  cv.WriteHeader(Characteristic::Cv, {1e15, 10, 0.6, 1e-6});
-  SweepCapacitance(s, series, cv);
+  cv.WriteHeader(Characteristic::Cv, kSample);
+  SweepInto(Characteristic::Cv, SampleSweep(static_cast<double>(state.range(0))), cv);
   std::size_t bytes = 0;
   for (auto _ : state) {
     bytes = 0;

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/data_file_reader.h"
+#include "core/files/data_file_reader.h"
 #include "fuzz_check.h"
 
 namespace {

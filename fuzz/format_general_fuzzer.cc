@@ -21,8 +21,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/float_format.h"
-#include "core/number_parse.h"
+#include "core/text/float_format.h"
+#include "core/text/number_parse.h"
 #include "fuzz_check.h"
 
 namespace {

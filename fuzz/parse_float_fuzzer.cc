@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "core/error.h"
-#include "core/number_parse.h"
+#include "core/text/number_parse.h"
 #include "fuzz_check.h"
 
 namespace {

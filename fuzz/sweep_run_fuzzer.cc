@@ -1,8 +1,8 @@
 // The sweep check and the run. Three sweep texts (and, when given, the four
 // parameter texts) are checked; a refusal for too many points must be a
 // sweep of more than kRunLimit points, and an accepted sweep of at most
-// kRunLimit points is run through the main window's commands with in-memory
-// windows. The run may only end with the conversion error; what it leaves
+// kRunLimit points is run through the runner the desktop program uses, on an
+// in-memory interface. The run may only end with the conversion error; what it leaves
 // must be finite, in ascending voltage below the end, the same in series and
 // log, and as many points as the sweep has when the run completed; the point
 // lines of a short log read back to their numbers.
@@ -18,13 +18,13 @@
 #include <string_view>
 #include <vector>
 
-#include "core/characteristic_log.h"
+#include "core/files/characteristic_log.h"
 #include "core/error.h"
-#include "core/main_commands.h"
 #include "core/messages.h"
-#include "core/number_parse.h"
-#include "core/sweep_check.h"
-#include "fake_views.h"  // tests/core
+#include "core/model/sweep_check.h"
+#include "core/session/characteristic_runner.h"
+#include "core/text/number_parse.h"
+#include "fake_ports.h"  // tests/core
 #include "fuzz_check.h"
 
 namespace {
@@ -48,16 +48,16 @@ std::vector<std::string> SplitLines(std::string_view text) {
   }
 }
 
-void CheckOutput(tomvela::testing::FakeMainView& view, Characteristic c, double end,
-                 std::size_t sweep_points, bool completed) {
+void CheckOutput(const tomvela::testing::RecordedSeries& recorded,
+                 const tomvela::CharacteristicLog& log, tomvela::Selection selection,
+                 Characteristic c, double end, std::size_t sweep_points, bool completed) {
   const auto index = static_cast<std::size_t>(c);
-  const auto& series = view.series[index].points;
-  const tomvela::CharacteristicLog& log = view.logs[index];
+  const auto& series = recorded.points;
   const auto& logged = log.points();
   FUZZ_CHECK(series.size() == logged.size(), "series %zu, log %zu points", series.size(),
              logged.size());
   FUZZ_CHECK(series.size() <= sweep_points, "%zu points of %zu", series.size(), sweep_points);
-  if (!view.selected[index]) {
+  if (!selection.Has(c)) {
     FUZZ_CHECK(series.empty() && log.empty(), "characteristic %zu was not selected", index);
     return;
   }
@@ -105,53 +105,52 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = texts.size(); i < 7; ++i) texts.emplace_back(samples[i - 3]);
 
   const tomvela::SweepTexts sweep{texts[0], texts[1], texts[2]};
-  std::optional<std::string_view> refusal;
+  tomvela::SweepCheck check;
   try {
-    refusal = tomvela::CheckSweepTexts(sweep, format);
+    check = tomvela::CheckSweepTexts(sweep, format);
   } catch (const tomvela::Error&) {
     return 0;
   }
-  if (refusal == tomvela::messages::kTooManyPoints) {
-    const std::size_t count = tomvela::SweepPointCount(
-        tomvela::TextToFloat(sweep.start, format), tomvela::TextToFloat(sweep.end, format),
-        tomvela::TextToFloat(sweep.step, format), kRunLimit);
+  if (check.message == tomvela::messages::kTooManyPoints) {
+    const std::size_t count =
+        tomvela::SweepPointCount(tomvela::ConvertSweepTexts(sweep, format), kRunLimit);
     FUZZ_CHECK(count > kRunLimit, "refused as too many: %zu points", count);
   }
-  if (refusal) return 0;
+  if (!check.sweep) return 0;
 
-  const double start = tomvela::TextToFloat(sweep.start, format);
-  const double end = tomvela::TextToFloat(sweep.end, format);
-  const double step = tomvela::TextToFloat(sweep.step, format);
+  const auto [start, end, step] = *check.sweep;
   FUZZ_CHECK(std::isfinite(start) && std::isfinite(end) && std::isfinite(step) && start < end &&
                  step > 0,
              "accepted %.17g, %.17g, %.17g", start, end, step);
-  const std::size_t points = tomvela::SweepPointCount(start, end, step, kRunLimit);
+  const std::size_t points = tomvela::SweepPointCount(*check.sweep, kRunLimit);
   if (points > kRunLimit) return 0;
 
-  tomvela::testing::FakeMainView view;
-  view.settings.start = sweep.start;
-  view.settings.end = sweep.end;
-  view.settings.step = sweep.step;
-  for (std::size_t i = 0; i < 4; ++i) view.fields[i] = texts[3 + i];
-  view.selected[0] = (flags & 1) != 0;
-  view.selected[1] = (flags & 2) != 0;
-
-  tomvela::MainCommands commands(view, format);
+  const tomvela::InputSnapshot input{{texts[3], texts[4], texts[5], texts[6]},
+                                     sweep,
+                                     {(flags & 1) != 0, (flags & 2) != 0}};
+  tomvela::testing::FakeUser user;
+  tomvela::testing::RecordedSeries series[2];
+  tomvela::CharacteristicLog logs[2];
+  tomvela::CharacteristicRunner runner(format, user,
+                                       {{&logs[0], &logs[1]}, {&series[0], &series[1]}});
   tomvela::CommandResult result;
   try {
-    result = (flags & 4) != 0 ? commands.Button1Click() : commands.RunCharacteristics();
+    result = (flags & 4) != 0 ? runner.Start(input) : runner.RunWithoutChecks(input);
   } catch (const tomvela::Error&) {
     return 0;  // a parameter text that is not a number
   }
   if (result == tomvela::CommandResult::kRefused) {
     // Only the Start checks may refuse; then nothing ran.
     FUZZ_CHECK((flags & 4) != 0, "the run refused an accepted sweep");
-    FUZZ_CHECK(view.logs[0].empty() && view.logs[1].empty(), "a refused Start wrote a log");
+    FUZZ_CHECK(logs[0].empty() && logs[1].empty(), "a refused Start wrote a log");
     return 0;
   }
-  FUZZ_CHECK(view.settings.flag == "1", "flag \"%s\" after an accepted sweep",
-             view.settings.flag.c_str());
+  FUZZ_CHECK(runner.sweep_check() == tomvela::SweepCheckOutcome::kAccepted,
+             "the sweep check not accepted after a run");
   const bool completed = result == tomvela::CommandResult::kCompleted;
-  for (Characteristic c : tomvela::kBothCharacteristics) CheckOutput(view, c, end, points, completed);
+  for (Characteristic c : tomvela::kBothCharacteristics) {
+    CheckOutput(series[tomvela::IndexOf(c)], logs[tomvela::IndexOf(c)], input.selection, c, end,
+                points, completed);
+  }
   return 0;
 }

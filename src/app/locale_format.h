@@ -4,7 +4,7 @@
 
 #include <QLocale>
 
-#include "core/number_parse.h"
+#include "core/text/number_parse.h"
 
 namespace tomvela::app {
 

@@ -24,7 +24,7 @@
 #include <qcustomplot.h>
 
 #include "chart/chart_settings.h"
-#include "core/series_sink.h"
+#include "core/session/chart_port.h"
 
 class QImage;
 

@@ -5,7 +5,7 @@
 #include <QImage>
 
 #include "chart/characteristic_chart.h"
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 
 namespace tomvela {
 

@@ -10,16 +10,16 @@
 namespace tomvela::cli {
 namespace {
 
-class ChartPictureSaver final : public PictureSaver {
+class OffscreenCharts final : public PictureCharts {
  public:
-  ChartPictureSaver()
+  OffscreenCharts()
       : application_(MakeApplication()),
         charts_{std::make_unique<CharacteristicChart>(kCvChartSettings),
                 std::make_unique<CharacteristicChart>(kInverseSquareChartSettings)} {}
 
   SeriesSink& Series(Characteristic c) override { return Chart(c); }
-  void Save(Characteristic c, const std::string& path) override {
-    SaveChartPicture(Chart(c), path);
+  void SaveChartPicture(Characteristic c, const std::string& path) override {
+    tomvela::SaveChartPicture(Chart(c), path);
   }
 
  private:
@@ -37,7 +37,7 @@ class ChartPictureSaver final : public PictureSaver {
     static char* argv[] = {name, nullptr};
     return std::make_unique<QApplication>(argc, argv);
   }
-  CharacteristicChart& Chart(Characteristic c) { return *charts_[static_cast<int>(c)]; }
+  CharacteristicChart& Chart(Characteristic c) { return *charts_[IndexOf(c)]; }
 
   std::unique_ptr<QApplication> application_;
   std::unique_ptr<CharacteristicChart> charts_[2];
@@ -45,8 +45,8 @@ class ChartPictureSaver final : public PictureSaver {
 
 }  // namespace
 
-std::unique_ptr<PictureSaver> MakeChartPictureSaver() {
-  return std::make_unique<ChartPictureSaver>();
+std::unique_ptr<PictureCharts> MakeOffscreenCharts() {
+  return std::make_unique<OffscreenCharts>();
 }
 
 }  // namespace tomvela::cli

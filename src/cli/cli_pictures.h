@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "cli/cli_view.h"
+#include "cli/cli_run.h"
 
 namespace tomvela::cli {
 
 // Starts Qt on the offscreen platform; call once, before any other Qt use.
-std::unique_ptr<PictureSaver> MakeChartPictureSaver();
+std::unique_ptr<PictureCharts> MakeOffscreenCharts();
 
 }  // namespace tomvela::cli

@@ -3,14 +3,34 @@
 #include <future>
 #include <ostream>
 
+#include "cli/cli_options.h"
 #include "core/error.h"
-#include "core/main_commands.h"
 #include "core/messages.h"
+#include "core/session/characteristic_runner.h"
 
 namespace tomvela::cli {
 namespace {
 
 constexpr const char* kVersion = "tomvela-cli 1.00 beta 1\n";
+
+// A run's messages go to standard error; there are no fields or windows to
+// update.
+class MessagesToStream final : public RunFeedback {
+ public:
+  explicit MessagesToStream(std::ostream& err) : err_(err) {}
+  void ShowMessage(std::string_view text) override { err_ << text << '\n'; }
+  void SetSweepSettingsVisible(bool) override {}
+  void SetFieldTexts(const JunctionTexts&) override {}
+
+ private:
+  std::ostream& err_;
+};
+
+InputSnapshot InputOf(const Options& o) {
+  return {{o.nd.value_or(""), o.eps.value_or(""), o.vd.value_or(""), o.area.value_or("")},
+          {o.start, o.end, o.step},
+          {o.cv_file || o.cv_picture, o.inv_file || o.inv_picture}};
+}
 
 bool Ran(CommandResult result) {
   return result == CommandResult::kCompleted || result == CommandResult::kStoppedEarly;
@@ -30,9 +50,8 @@ void WriteLog(const CharacteristicLog& log, const std::string& file, std::ostrea
 
 // Two files are formatted and written side by side: each is a hundred
 // megabytes of numbers for a million-point sweep.
-void WriteLogs(CliView& view, const Options& o, std::ostream& out) {
-  const CharacteristicLog& cv = view.Log(Characteristic::Cv);
-  const CharacteristicLog& inv = view.Log(Characteristic::InvCapSquared);
+void WriteLogs(const CharacteristicLog& cv, const CharacteristicLog& inv, const Options& o,
+               std::ostream& out) {
   if (o.cv_file && o.inv_file && *o.cv_file != "-" && *o.inv_file != "-") {
     auto inv_done = std::async(std::launch::async, [&] { SaveLogToFile(inv, *o.inv_file); });
     std::exception_ptr cv_error;
@@ -50,27 +69,34 @@ void WriteLogs(CliView& view, const Options& o, std::ostream& out) {
   if (o.inv_file) WriteLog(inv, *o.inv_file, out);
 }
 
-int Run(const Options& o, std::ostream& out, std::ostream& err, PictureSaver* pictures) {
-  CliView view(o, err, pictures);
-  MainCommands commands(view, NumberFormat{'.'});
-  const bool selected = view.IsSelected(Characteristic::Cv) ||
-                        view.IsSelected(Characteristic::InvCapSquared);
-  if (o.open_file && !selected) {
+int Run(const Options& o, std::ostream& out, std::ostream& err, PictureCharts* pictures) {
+  const InputSnapshot input = InputOf(o);
+  if (o.open_file && !input.selection.Any()) {
     err << messages::kNoSelection << '\n';
     return 1;
   }
-  const CommandResult result = o.open_file ? commands.Open1Click() : commands.Button1Click();
+  MessagesToStream feedback(err);
+  CharacteristicLog logs[2];
+  NullSeries unplotted[2];
+  auto series = [&](Characteristic c) -> SeriesSink* {
+    return pictures ? &pictures->Series(c) : &unplotted[IndexOf(c)];
+  };
+  CharacteristicRunner runner(
+      NumberFormat{'.'}, feedback,
+      {{&logs[0], &logs[1]}, {series(Characteristic::Cv), series(Characteristic::InvCapSquared)}});
+  const CommandResult result =
+      o.open_file ? runner.RunDataFile(*o.open_file, input) : runner.Start(input);
   if (!Ran(result)) return 1;
-  WriteLogs(view, o, out);
-  if (o.cv_picture) view.SaveChartPicture(Characteristic::Cv, *o.cv_picture);
-  if (o.inv_picture) view.SaveChartPicture(Characteristic::InvCapSquared, *o.inv_picture);
+  WriteLogs(logs[0], logs[1], o, out);
+  if (o.cv_picture) pictures->SaveChartPicture(Characteristic::Cv, *o.cv_picture);
+  if (o.inv_picture) pictures->SaveChartPicture(Characteristic::InvCapSquared, *o.inv_picture);
   return 0;
 }
 
 }  // namespace
 
 int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-           const PictureSaverFactory& make_pictures) {
+           const PictureChartsFactory& make_pictures) {
   const ParsedOptions parsed = ParseOptions(arguments);
   if (!parsed.error.empty()) {
     err << "tomvela-cli: " << parsed.error << '\n' << kUsage;
@@ -85,11 +111,11 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     out << kVersion;
     return 0;
   }
-  std::unique_ptr<PictureSaver> pictures;
+  std::unique_ptr<PictureCharts> pictures;
   try {
-    if ((o.cv_picture || o.inv_picture)) {
+    if (o.cv_picture || o.inv_picture) {
       if (make_pictures) pictures = make_pictures();
-      if (!pictures) throw Error("この tomvela-cli は画像の保存に対応していません");
+      if (!pictures) throw Error(std::string(messages::kNoPictureSupport));
     }
     return Run(o, out, err, pictures.get());
   } catch (const Error& e) {

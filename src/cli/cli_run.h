@@ -1,6 +1,6 @@
 #pragma once
 // tomvela-cli's whole job, apart from process set-up: parse the options, run
-// the commands of the desktop program on them, write the data files.
+// the desktop program's computation on them, write the data files.
 // Exit status: 0 done; 1 a check refused, a text did not convert, a file could
 // not be opened or written (messages on standard error, UTF-8, exactly as the
 // program's boxes show them); 2 a usage error.
@@ -11,14 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_view.h"
+#include "core/session/chart_port.h"
 
 namespace tomvela::cli {
 
-// Makes the picture saver when a picture option is given; may be empty.
-using PictureSaverFactory = std::function<std::unique_ptr<PictureSaver>()>;
+// The program's charts, for the picture options: their series take the run's
+// points, and ChartPort::SaveChartPicture saves one.
+class PictureCharts : public ChartPort {};
+
+// Makes the charts when a picture option is given; may be empty, or return
+// nullptr, in a tool built without them.
+using PictureChartsFactory = std::function<std::unique_ptr<PictureCharts>()>;
 
 int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-           const PictureSaverFactory& make_pictures);
+           const PictureChartsFactory& make_pictures);
 
 }  // namespace tomvela::cli

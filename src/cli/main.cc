@@ -11,9 +11,9 @@
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  tomvela::cli::PictureSaverFactory pictures;
+  tomvela::cli::PictureChartsFactory pictures;
 #ifdef TOMVELA_CLI_PICTURES
-  pictures = tomvela::cli::MakeChartPictureSaver;
+  pictures = tomvela::cli::MakeOffscreenCharts;
 #endif
   return tomvela::cli::RunCli(arguments, std::cout, std::cerr, pictures);
 }

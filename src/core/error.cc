@@ -1,5 +1,7 @@
 #include "core/error.h"
 
+#include "core/messages.h"
+
 namespace tomvela {
 
 namespace {
@@ -16,14 +18,14 @@ std::string Join(std::string_view a, std::string_view b, std::string_view c) {
 }  // namespace
 
 Error ConversionError(std::string_view rejected_text) {
-  return Error(Join("'", rejected_text, "' は浮動小数点数ではありません"));
+  return Error(Join("'", rejected_text, messages::kNotANumberSuffix));
 }
 
 Error CreateFileError(std::string_view path) {
-  return Error(Join("ファイル ", path, " を作成できません"));
+  return Error(Join(messages::kCreateFilePrefix, path, messages::kCreateFileSuffix));
 }
 
-Error StreamWriteError() { return Error("ストリームへの書き込みエラー"); }
+Error StreamWriteError() { return Error(std::string(messages::kStreamWrite)); }
 
 std::string ErrorBoxText(std::string_view message) {
   std::string text(message);

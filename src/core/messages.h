@@ -1,5 +1,6 @@
 #pragma once
-// The program's own messages, shown in the message box as they stand.
+// Every text the program shows its user, in one place. The boxes show them as
+// they stand; the error box adds its full stop (error.h).
 
 #include <string_view>
 
@@ -31,5 +32,16 @@ inline constexpr std::string_view kSweepStalled =
 inline constexpr std::string_view kOpenFailed = "ファイルを開けませんでした。";
 
 inline constexpr std::string_view kAbout = "TomvelaVersion1.00 beta 1";
+
+// Errors (error.h builds them): a text that is not a number, a file that
+// cannot be made or written.
+inline constexpr std::string_view kNotANumberSuffix = "' は浮動小数点数ではありません";
+inline constexpr std::string_view kCreateFilePrefix = "ファイル ";
+inline constexpr std::string_view kCreateFileSuffix = " を作成できません";
+inline constexpr std::string_view kStreamWrite = "ストリームへの書き込みエラー";
+
+// tomvela-cli built without the charts.
+inline constexpr std::string_view kNoPictureSupport =
+    "この tomvela-cli は画像の保存に対応していません";
 
 }  // namespace tomvela::messages

@@ -27,7 +27,7 @@ TEST(CliPictures, WritesBitmapsWhateverTheExtensionAndReportsFailures) {
   const int status =
       RunCli({"--nd", "1E15", "--eps", "10", "--vd", "0.6", "--area", "1E-6", "--cv-picture",
               dir.File("cv.jpg"), "--inv-picture", missing},
-             out, err, MakeChartPictureSaver);
+             out, err, MakeOffscreenCharts);
   EXPECT_EQ(status, 1);
   EXPECT_EQ(err.str(), "ファイル " + missing + " を作成できません.\n");
 

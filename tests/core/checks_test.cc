@@ -2,10 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/error.h"
-#include "core/settings_commands.h"
-#include "core/start_checks.h"
-#include "core/sweep_check.h"
-#include "fake_views.h"
+#include "core/model/start_checks.h"
+#include "core/model/sweep_check.h"
 
 namespace tomvela {
 namespace {
@@ -17,8 +15,8 @@ const std::string kAccepted = "(run)";
 std::string StartOutcome(const StartTexts& t) {
   try {
     StartCheck check = CheckStartTexts(t, kDot);
-    if (check.passed) return kAccepted;
-    return std::string(check.message) + (check.show_settings ? " +settings" : "");
+    if (check.passed()) return kAccepted;
+    return std::string(check.message) + (check.show_sweep_settings ? " +settings" : "");
   } catch (const Error& e) {
     return ErrorBoxText(e.what());
   }
@@ -29,37 +27,37 @@ TEST(StartChecks, FirstFailingCheckGivesItsMessage) {
     StartTexts texts;
     std::string expected;
   } cases[] = {
-      {{"1E15", "10", "0.6", "1E-6", "0.59", true, true}, kAccepted},
-      {{" 5 ", "10", "0.6", "1", "0.59", true, false}, kAccepted},
-      {{"", "10", "0.6", "1", "0.59", true, true}, "ドナー密度が正しくありません"},
-      {{"0", "10", "0.6", "1", "0.59", true, true}, "ドナー密度が正しくありません"},
-      {{"-1", "10", "0.6", "1", "0.59", true, true}, "ドナー密度が正しくありません"},
-      {{".", "10", "0.6", "1", "0.59", true, true}, "ドナー密度が正しくありません"},
-      {{"abc", "10", "0.6", "1", "0.59", true, true}, "'abc' は浮動小数点数ではありません."},
-      {{"1", "-0", "0.6", "1", "0.59", true, true}, "半導体の比誘電率が正しくありません"},
-      {{"1", "x", "0.6", "1", "0.59", true, true}, "'x' は浮動小数点数ではありません."},
-      {{"1", "1", "", "1", "0.59", true, true}, "拡散電位が正しくありません"},
+      {{{"1E15", "10", "0.6", "1E-6"}, "0.59", {true, true}}, kAccepted},
+      {{{" 5 ", "10", "0.6", "1"}, "0.59", {true, false}}, kAccepted},
+      {{{"", "10", "0.6", "1"}, "0.59", {true, true}}, "ドナー密度が正しくありません"},
+      {{{"0", "10", "0.6", "1"}, "0.59", {true, true}}, "ドナー密度が正しくありません"},
+      {{{"-1", "10", "0.6", "1"}, "0.59", {true, true}}, "ドナー密度が正しくありません"},
+      {{{".", "10", "0.6", "1"}, "0.59", {true, true}}, "ドナー密度が正しくありません"},
+      {{{"abc", "10", "0.6", "1"}, "0.59", {true, true}}, "'abc' は浮動小数点数ではありません."},
+      {{{"1", "-0", "0.6", "1"}, "0.59", {true, true}}, "半導体の比誘電率が正しくありません"},
+      {{{"1", "x", "0.6", "1"}, "0.59", {true, true}}, "'x' は浮動小数点数ではありません."},
+      {{{"1", "1", "", "1"}, "0.59", {true, true}}, "拡散電位が正しくありません"},
       // No numeric test on Vd of its own: -5 passes check 3 and fails check 4,
-      // which brings up the settings window before Edit4 is looked at.
-      {{"1", "1", "-5", "bad", "0.59", false, false},
+      // which brings up the sweep settings before the area is looked at.
+      {{{"1", "1", "-5", "bad"}, "0.59", {false, false}},
        "拡散電位が測定終了電圧よりも低いため計算できません。 +settings"},
-      {{"1", "1", "0.59", "1", "0.59", true, true}, kAccepted},
-      {{"1", "1", "v", "1", "", true, true}, "'v' は浮動小数点数ではありません."},
-      {{"1", "1", "0.6", "1", "", true, true}, "'' は浮動小数点数ではありません."},
-      {{"1", "1", "0.6", "", "0.59", true, true}, "電極面積が正しくありません"},
-      {{"1", "1", "0.6", "1 mm", "0.59", true, true}, "'1 mm' は浮動小数点数ではありません."},
-      {{"1", "1", "0.6", "1", "0.59", false, false}, "描画したい特性を選んで下さい"},
+      {{{"1", "1", "0.59", "1"}, "0.59", {true, true}}, kAccepted},
+      {{{"1", "1", "v", "1"}, "", {true, true}}, "'v' は浮動小数点数ではありません."},
+      {{{"1", "1", "0.6", "1"}, "", {true, true}}, "'' は浮動小数点数ではありません."},
+      {{{"1", "1", "0.6", ""}, "0.59", {true, true}}, "電極面積が正しくありません"},
+      {{{"1", "1", "0.6", "1 mm"}, "0.59", {true, true}}, "'1 mm' は浮動小数点数ではありません."},
+      {{{"1", "1", "0.6", "1"}, "0.59", {false, false}}, "描画したい特性を選んで下さい"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(StartOutcome(c.texts), c.expected) << c.texts.donor_density << "|"
-                                                  << c.texts.diffusion_potential;
+    EXPECT_EQ(StartOutcome(c.texts), c.expected) << c.texts.parameters.donor_density << "|"
+                                                  << c.texts.parameters.diffusion_potential;
   }
 }
 
 std::string SweepOutcome(const SweepTexts& t) {
   try {
-    auto refusal = CheckSweepTexts(t, kDot);
-    return refusal ? std::string(*refusal) : kAccepted;
+    const SweepCheck check = CheckSweepTexts(t, kDot);
+    return check.sweep ? kAccepted : std::string(check.message);
   } catch (const Error& e) {
     return ErrorBoxText(e.what());
   }
@@ -114,38 +112,31 @@ TEST(SweepCheck, CountsTheRunningSumNotTheNominalSteps) {
       {0, 1e7 + 0.5, 1, 10'000'001},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(SweepPointCount(c.start, c.end, c.step, kMaxSweepPoints), c.expected) << c.end;
+    EXPECT_EQ(SweepPointCount({c.start, c.end, c.step}, kMaxSweepPoints), c.expected) << c.end;
   }
 }
 
-TEST(SetSweepSettings, AcceptingHidesTheWindowAndSetsTheFlag) {
-  std::vector<std::string> journal;
-  testing::FakeSettings settings(journal);
-  settings.visible = true;
-  EXPECT_TRUE(SetSweepSettings(settings, kDot));
-  EXPECT_EQ(settings.flag, "1");
-  EXPECT_FALSE(settings.visible);
+TEST(StartChecks, PassingGivesTheCheckedNumbers) {
+  const StartCheck check = CheckStartTexts({{" 5 ", "1E1", "-2", ".5"}, "-3", {}}, kDot);
+  ASSERT_TRUE(check.passed());
+  EXPECT_EQ(check.parameters->donor_density, 5);
+  EXPECT_EQ(check.parameters->permittivity, 10);
+  EXPECT_EQ(check.parameters->diffusion_potential, -2);
+  EXPECT_EQ(check.parameters->electrode_area, 0.5);
 }
 
-TEST(SetSweepSettings, RefusingShowsTheMessageThenTheWindow) {
-  std::vector<std::string> journal;
-  testing::FakeSettings settings(journal);
-  settings.start = "";
-  EXPECT_FALSE(SetSweepSettings(settings, kDot));
-  EXPECT_EQ(settings.flag, "0");
-  EXPECT_EQ(journal, (std::vector<std::string>{"message 測定開始電圧が正しくありません",
-                                               "settings shown"}));
+TEST(SweepCheck, AcceptingGivesTheCheckedSweep) {
+  const SweepCheck check = CheckSweepTexts({"-1E1", "0,59", "0,1"}, NumberFormat{','});
+  ASSERT_TRUE(check.sweep);
+  EXPECT_EQ(check.sweep->start, -10);
+  EXPECT_EQ(check.sweep->end, 0.59);
+  EXPECT_EQ(check.sweep->step, 0.1);
 }
 
-TEST(SetSweepSettings, ConversionErrorLeavesFlagZeroAndVisibilityAlone) {
-  std::vector<std::string> journal;
-  testing::FakeSettings settings(journal);
-  settings.flag = "1";
-  settings.start = "abc";
-  settings.end = "1";
-  EXPECT_THROW(SetSweepSettings(settings, kDot), Error);
-  EXPECT_EQ(settings.flag, "0");
-  EXPECT_TRUE(journal.empty());
+TEST(SweepCheck, DefaultTextsFollowTheFieldsDecimalSeparator) {
+  EXPECT_EQ(DefaultSweepTexts(NumberFormat{'.'}), (SweepTexts{"-10", "0.59", "0.1"}));
+  EXPECT_EQ(DefaultSweepTexts(NumberFormat{','}), (SweepTexts{"-10", "0,59", "0,1"}));
+  EXPECT_TRUE(CheckSweepTexts(DefaultSweepTexts(NumberFormat{','}), NumberFormat{','}).sweep);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "core/data_file_reader.h"
+#include "core/files/data_file_reader.h"
 
 namespace tomvela {
 namespace {

@@ -6,12 +6,11 @@
 
 #include <cmath>
 
-#include "core/atomic_file.h"
-#include "core/characteristic_log.h"
-#include "core/data_file_reader.h"
+#include "core/files/atomic_file.h"
+#include "core/files/characteristic_log.h"
+#include "core/files/data_file_reader.h"
 #include "core/error.h"
-#include "core/main_commands.h"
-#include "fake_views.h"
+#include "session_fixture.h"
 #include "temp_dir.h"
 
 namespace tomvela {
@@ -20,12 +19,12 @@ namespace {
 using testing::ReadFile;
 using testing::TempDir;
 
-TEST(CharacteristicLog, SampleRunMatchesTheGoldenFileByteForByte) {
-  testing::FakeMainView view;
-  MainCommands commands(view, NumberFormat{'.'});
-  commands.Button3Click();
-  EXPECT_EQ(view.logs[0].Text(), ReadFile(TOMVELA_TEST_DATA "/sample_cv.txt"));
-  EXPECT_EQ(view.logs[1].Text(), ReadFile(TOMVELA_TEST_DATA "/sample_inv.txt"));
+using SampleRun = testing::SessionFixture;
+
+TEST_F(SampleRun, MatchesTheGoldenFilesByteForByte) {
+  session.RunSample(Input());
+  EXPECT_EQ(CvText(), ReadFile(TOMVELA_TEST_DATA "/sample_cv.txt"));
+  EXPECT_EQ(InvText(), ReadFile(TOMVELA_TEST_DATA "/sample_inv.txt"));
 }
 
 TEST(CharacteristicLog, HeaderIsShiftJisWithCrLf) {

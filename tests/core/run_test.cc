@@ -1,39 +1,36 @@
-// The run through MainCommands on an in-memory window: the model's numbers,
+// Runs through the session on an in-memory interface: the model's numbers,
 // the order of a run, and the sweeps that end early.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "core/error.h"
-#include "core/float_format.h"
-#include "core/main_commands.h"
-#include "fake_views.h"
+#include "core/text/float_format.h"
+#include "session_fixture.h"
+#include "temp_dir.h"
 
 namespace tomvela {
 namespace {
 
-using testing::FakeMainView;
-
-struct RunFixture : ::testing::Test {
-  FakeMainView view;
-  MainCommands commands{view, NumberFormat{'.'}};
-
-  void SetFields(const char* nd, const char* eps, const char* vd, const char* area) {
-    view.fields[0] = nd;
-    view.fields[1] = eps;
-    view.fields[2] = vd;
-    view.fields[3] = area;
+struct RunFixture : testing::SessionFixture {
+  // A run without the start checks, as Open makes one.
+  CommandResult RunUnchecked() {
+    const std::string file = dir.File("head.txt");
+    testing::WriteFile(file, "0 abc");  // no parameters: the fields stay
+    user.answers = {file};
+    const CommandResult result = session.OpenDataFile(Input());
+    std::erase(user.journal, "open?");
+    return result;
   }
-  const CharacteristicLog& cv() const { return view.logs[0]; }
-  const CharacteristicLog& inv() const { return view.logs[1]; }
+  testing::TempDir dir;
 };
 
 TEST_F(RunFixture, CheckCommandGivesTheSampleRun) {
-  EXPECT_EQ(commands.Button3Click(), CommandResult::kCompleted);
-  EXPECT_EQ(view.fields[0], "1E15");
-  EXPECT_EQ(view.fields[1], "10");
-  EXPECT_EQ(view.fields[2], "0.6");
-  EXPECT_EQ(view.fields[3], "1E-6");
+  EXPECT_EQ(session.RunSample(Input()), CommandResult::kCompleted);
+  EXPECT_EQ(user.fields.donor_density, "1E15");
+  EXPECT_EQ(user.fields.permittivity, "10");
+  EXPECT_EQ(user.fields.diffusion_potential, "0.6");
+  EXPECT_EQ(user.fields.electrode_area, "1E-6");
 
   ASSERT_EQ(cv().LineCount(), 11u + 106u);
   ASSERT_EQ(inv().LineCount(), 11u + 106u);
@@ -43,28 +40,28 @@ TEST_F(RunFixture, CheckCommandGivesTheSampleRun) {
   EXPECT_EQ(inv().Line(11), "-10                1.49463046953675E33");
 
   // Charts: C in microfarads, 1/C^2 in 1/uF^2.
-  EXPECT_EQ(FormatGeneral(view.series[0].points.front().second), "2.58662269786919E-11");
-  EXPECT_EQ(FormatGeneral(view.series[1].points.front().second), "1.49463046953675E21");
-  EXPECT_EQ(view.series[0].points.size(), 106u);
+  EXPECT_EQ(FormatGeneral(charts.series[0].points.front().second), "2.58662269786919E-11");
+  EXPECT_EQ(FormatGeneral(charts.series[1].points.front().second), "1.49463046953675E21");
+  EXPECT_EQ(charts.series[0].points.size(), 106u);
 
-  EXPECT_DOUBLE_EQ(commands.run.DonorDensity, 1e21);
-  EXPECT_DOUBLE_EQ(commands.run.ElectrodeArea, 1e-12);
-  EXPECT_EQ(commands.run.VacuumPermittivity, 8.854e-12);
-  EXPECT_EQ(commands.run.ElementaryCharge, 1.602e-19);
+  ASSERT_TRUE(session.last_run());
+  EXPECT_EQ(session.last_run()->parameters.donor_density, 1e15);
+  EXPECT_EQ(session.last_run()->sweep.step, 0.1);
+  EXPECT_EQ(session.sweep_check(), SweepCheckOutcome::kAccepted);
 }
 
 TEST_F(RunFixture, TextbookJunction) {
   SetFields("1E16", "11.7", "0.6", "1");
-  view.settings.start = "-5";
-  view.settings.end = "-4";
-  view.settings.step = "1";
-  commands.Button1Click();
+  sweep.start = "-5";
+  sweep.end = "-4";
+  sweep.step = "1";
+  session.Start(Input());
   ASSERT_EQ(cv().points().size(), 1u);
   EXPECT_EQ(FormatGeneral(cv().points()[0].value), "1.21726443746389E-10");  // 121.7 pF
 }
 
 TEST_F(RunFixture, VoltagesAreARunningSum) {
-  commands.Button3Click();
+  session.RunSample(Input());
   struct Case {
     std::size_t point;  // 1-based
     const char* voltage;
@@ -80,41 +77,41 @@ TEST_F(RunFixture, VoltagesAreARunningSum) {
 }
 
 TEST_F(RunFixture, UnselectedCharacteristicIsLeftEmpty) {
-  view.selected[0] = false;
-  commands.Button3Click();
+  ticked.cv = false;
+  session.RunSample(Input());
   EXPECT_EQ(cv().LineCount(), 0u);
-  EXPECT_TRUE(view.series[0].points.empty());
+  EXPECT_TRUE(charts.series[0].points.empty());
   EXPECT_EQ(inv().LineCount(), 117u);
 }
 
 TEST_F(RunFixture, RefusedSweepLeavesEverythingEmpty) {
-  commands.Button3Click();
-  view.settings.step = "0";
-  EXPECT_EQ(commands.Button3Click(), CommandResult::kRefused);
-  EXPECT_EQ(view.settings.flag, "0");
+  session.RunSample(Input());
+  sweep.step = "0";
+  EXPECT_EQ(session.RunSample(Input()), CommandResult::kRefused);
+  EXPECT_EQ(session.sweep_check(), SweepCheckOutcome::kRefused);
   EXPECT_EQ(cv().LineCount() + inv().LineCount(), 0u);
-  EXPECT_TRUE(view.series[0].points.empty() && view.series[1].points.empty());
-  EXPECT_EQ(view.journal.back(), "settings shown");
+  EXPECT_TRUE(charts.series[0].points.empty() && charts.series[1].points.empty());
+  EXPECT_EQ(user.journal.back(), "settings shown");
 }
 
 TEST_F(RunFixture, EmptySweepTextGivesTheMessageThenTheConversionError) {
-  commands.Button3Click();
-  view.journal.clear();
-  view.settings.end = "";
+  session.RunSample(Input());
+  user.journal.clear();
+  sweep.end = "";
   try {
-    commands.Button3Click();
+    session.RunSample(Input());
     FAIL() << "no conversion error";
   } catch (const Error& e) {
     EXPECT_EQ(ErrorBoxText(e.what()), "'' は浮動小数点数ではありません.");
   }
-  EXPECT_EQ(view.journal[0], "message 測定終了電圧が正しくありません");
+  EXPECT_EQ(user.journal[0], "message 測定終了電圧が正しくありません");
   EXPECT_EQ(cv().LineCount(), 0u);
 }
 
 TEST_F(RunFixture, BadParameterEndsTheRunBeforeAnythingIsCleared) {
-  commands.Button3Click();
-  view.fields[3] = "1mm";
-  EXPECT_THROW(commands.RunCharacteristics(), Error);
+  session.RunSample(Input());
+  user.fields.electrode_area = "1mm";
+  EXPECT_THROW(RunUnchecked(), Error);
   EXPECT_EQ(cv().LineCount(), 117u);
 }
 
@@ -133,40 +130,39 @@ TEST_F(RunFixture, PointsThatCannotBeComputedEndTheSweepWithOneMessage) {
       {"1E15", "0.6", "0", 106, 0},
   };
   for (const Case& c : cases) {
-    view.journal.clear();
+    user.journal.clear();
     SetFields(c.nd, "10", c.vd, c.area);
-    EXPECT_EQ(commands.RunCharacteristics(), CommandResult::kStoppedEarly) << c.nd << c.vd;
+    EXPECT_EQ(RunUnchecked(), CommandResult::kStoppedEarly) << c.nd << c.vd;
     EXPECT_EQ(cv().points().size(), c.cv_points) << c.nd << " " << c.vd;
     EXPECT_EQ(inv().points().size(), c.inv_points) << c.nd << " " << c.vd;
-    EXPECT_EQ(view.series[0].points.size(), c.cv_points);
-    for (auto [x, y] : view.series[1].points) EXPECT_TRUE(std::isfinite(y));
-    ASSERT_EQ(view.journal.size(), 2u);  // settings hidden, then the one message
-    EXPECT_EQ(view.journal[1],
+    EXPECT_EQ(charts.series[0].points.size(), c.cv_points);
+    for (auto [x, y] : charts.series[1].points) EXPECT_TRUE(std::isfinite(y));
+    ASSERT_EQ(user.journal.size(), 2u);  // settings hidden, then the one message
+    EXPECT_EQ(user.journal[1],
               "message 容量を計算できない測定点があるため、そこで計算を打ち切りました");
   }
 }
 
 TEST_F(RunFixture, SweepThatStopsMovingEndsAfterItsLastPoint) {
   SetFields("1E15", "10", "1E30", "1");
-  view.settings.start = "1E20";
-  view.settings.end = "2E20";
-  view.settings.step = "1";
-  EXPECT_EQ(commands.RunCharacteristics(), CommandResult::kStoppedEarly);
+  sweep.start = "1E20";
+  sweep.end = "2E20";
+  sweep.step = "1";
+  EXPECT_EQ(RunUnchecked(), CommandResult::kStoppedEarly);
   EXPECT_EQ(cv().points().size(), 1u);
   EXPECT_EQ(inv().points().size(), 1u);
-  EXPECT_EQ(view.journal.back(),
+  EXPECT_EQ(user.journal.back(),
             "message 増分値が小さすぎて測定電圧が増えないため、そこで計算を打ち切りました");
 }
 
 TEST_F(RunFixture, EndReachedExactlyIsNotAPoint) {
   SetFields("1E15", "10", "2", "1");
-  view.settings.start = "0";
-  view.settings.end = "1";
-  view.settings.step = "0.5";
-  commands.Button1Click();
+  sweep.start = "0";
+  sweep.end = "1";
+  sweep.step = "0.5";
+  session.Start(Input());
   ASSERT_EQ(cv().points().size(), 2u);
   EXPECT_EQ(cv().points()[1].voltage, 0.5);
-  EXPECT_EQ(commands.run.Voltage, 1.0);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // file that cannot be written) against every kind of save (a log saved as, both
 // logs saved as, both pictures saved as, the overwrite save). Each time the
 // error box shows the exact message, nothing on disk changes (the old file
-// keeps its bytes, no temporary file is left), Save1 keeps its state, and once
+// keeps its bytes, no temporary file is left), the overwrite save keeps its
+// state, and once
 // the fault is gone the next run and save work.
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -25,16 +26,14 @@
 #include <QAction>
 #include <QLineEdit>
 
+#include "../app/app_fixture.h"
 #include "../app/qt_application.h"
-#include "../core/temp_dir.h"
-#include "app/windows.h"
-#include "chart/characteristic_chart.h"
-#include "core/characteristic_log.h"
 
 namespace tomvela::app {
 namespace {
 
 namespace fs = std::filesystem;
+using tomvela::testing::FileAnswer;
 using tomvela::testing::ReadFile;
 using tomvela::testing::TempDir;
 using tomvela::testing::WriteFile;
@@ -114,27 +113,30 @@ std::map<std::string, std::string> Snapshot(const fs::path& root) {
 class SaveFaultsTest : public ::testing::TestWithParam<std::tuple<FaultKind, SaveKind>> {
  protected:
   void SetUp() override {
-    saved_dialogs_ = CurrentDialogs();
-    CurrentDialogs() = Dialogs{
-        .message = [this](const QString& text) { boxes.append("message " + text); },
-        .error = [this](const QString& text) { boxes.append("error " + text); },
-        .file =
-            [this](FileDialogState& state) {
-              ++dialogs;
-              if (answers.empty()) return false;
-              state.file_name = QString::fromStdString(answers.front());
-              answers.pop_front();
-              return true;
-            },
-    };
-    windows_.emplace(NumberFormat{'.'});
-    Form1->show();
+    app_.emplace(NumberFormat{'.'});
+    Main().show();
   }
 
   void TearDown() override {
     Lift();
-    windows_.reset();
-    CurrentDialogs() = saved_dialogs_;
+    app_.reset();
+  }
+
+  Application& App() { return *app_; }
+  MainWindow& Main() { return app_->main_window(); }
+  const Session& session() const { return app_->session(); }
+  QAction* Action(const char* name) { return Main().findChild<QAction*>(name); }
+  // The message and error boxes, in order.
+  QStringList Boxes() const {
+    QStringList boxes = dialogs.journal;
+    boxes.removeIf([](const QString& line) { return line.startsWith("save "); });
+    return boxes;
+  }
+  void Answer(std::initializer_list<std::string> paths) {
+    dialogs.answers.clear();
+    for (const std::string& path : paths) {
+      dialogs.answers.push_back(FileAnswer{QString::fromStdString(path)});
+    }
   }
 
   // Makes the fault strike first; "" or why it cannot be made here.
@@ -183,42 +185,45 @@ class SaveFaultsTest : public ::testing::TestWithParam<std::tuple<FaultKind, Sav
   void Save(SaveKind kind) {
     switch (kind) {
       case SaveKind::kCvLogAs:
-        answers = {first};
-        Form1->CV1->trigger();
+        Answer({first});
+        Action("save_cv_log_action")->trigger();
         break;
       case SaveKind::kBothLogsAs:  // the 1/C^2-V log first
-        answers = {first, second};
-        Form1->CV1C2V1->trigger();
+        Answer({first, second});
+        Action("save_both_logs_action")->trigger();
         break;
       case SaveKind::kBothPicturesAs:  // the C-V chart first
-        answers = {first, second};
-        Form1->CV1C2V2->trigger();
+        Answer({first, second});
+        Action("save_both_pictures_action")->trigger();
         break;
       case SaveKind::kOverwrite:
-        answers.clear();
-        Form1->Save1->trigger();
+        Answer({});
+        Action("overwrite_save_action")->trigger();
         break;
     }
   }
 
   // What first and second must hold after a save of kind succeeded.
-  static std::pair<std::string, std::string> Expected(SaveKind kind) {
+  std::pair<std::string, std::string> Expected(SaveKind kind) {
+    const std::string cv = session().Log(Characteristic::Cv).Text();
+    const std::string inv = session().Log(Characteristic::InvCapSquared).Text();
     switch (kind) {
       case SaveKind::kCvLogAs:
-        return {Form1->Memo1.Text(), ""};
+        return {cv, ""};
       case SaveKind::kBothLogsAs:
-        return {Form1->Memo2.Text(), Form1->Memo1.Text()};
+        return {inv, cv};
       case SaveKind::kBothPicturesAs:
-        return {Form1->Chart1->RenderBmp(), Form1->Chart2->RenderBmp()};
+        return {Main().Chart(Characteristic::Cv).RenderBmp(),
+                Main().Chart(Characteristic::InvCapSquared).RenderBmp()};
       case SaveKind::kOverwrite:
-        return {Form1->Memo1.Text(), Form1->Memo2.Text()};
+        return {cv, inv};
     }
     return {};
   }
 
-  static void Run(const char* donor_density) {
-    Form1->Edit1->setText(donor_density);
-    Form1->Button1Click();
+  void Run(const char* donor_density) {
+    Main().findChild<QLineEdit*>("donor_density_edit")->setText(donor_density);
+    app_->Start();
   }
 
   TempDir dir;
@@ -227,35 +232,32 @@ class SaveFaultsTest : public ::testing::TestWithParam<std::tuple<FaultKind, Sav
   const std::string first = (folder / "first.txt").string();
   const std::string second = (folder / "second.txt").string();
 
-  QStringList boxes;  // the message and error boxes, in order
-  int dialogs = 0;    // file dialogs shown
-  std::deque<std::string> answers;
+  tomvela::testing::ScopedDialogs dialogs;
 
  private:
-  Dialogs saved_dialogs_;
-  std::optional<Windows> windows_;
+  std::optional<Application> app_;
   std::optional<FaultKind> fault_;
 };
 
 TEST_P(SaveFaultsTest, FailedSaveChangesNothingAndTheNextSaveWorks) {
   const auto [fault, save] = GetParam();
   fs::create_directory(folder);
-  Form1->Button3Click();  // the sample junction
-  ASSERT_TRUE(boxes.isEmpty());
+  App().RunSample();
+  ASSERT_TRUE(Boxes().isEmpty());
 
   bool save_enabled = false;
   if (save == SaveKind::kOverwrite) {
     // Names for both logs, first for the C-V log, which the overwrite save
     // writes first.
-    answers = {second, first};
-    Form1->CV1C2V1->trigger();
-    ASSERT_TRUE(Holds(first, Form1->Memo1.Text()));
+    Answer({second, first});
+    Action("save_both_logs_action")->trigger();
+    ASSERT_TRUE(Holds(first, session().Log(Characteristic::Cv).Text()));
     save_enabled = true;
   } else {
     WriteFile(first, "old\r\n");
   }
   Run("2E15");  // new logs and charts, unlike the files
-  dialogs = 0;
+  dialogs.offered.clear();
 
   if (const std::string why = Apply(fault); !why.empty()) {
     GTEST_SKIP() << "no way here to make a file or folder that root cannot write: " << why;
@@ -271,41 +273,42 @@ TEST_P(SaveFaultsTest, FailedSaveChangesNothingAndTheNextSaveWorks) {
   const std::string message = fault == FaultKind::kFullDisk
                                   ? "ストリームへの書き込みエラー."
                                   : "ファイル " + first + " を作成できません.";
-  EXPECT_EQ(boxes, QStringList{"error " + QString::fromStdString(message)});
+  EXPECT_EQ(Boxes(), QStringList{"error " + QString::fromStdString(message)});
   // The command ended at the failure: a second file was not asked for.
-  EXPECT_EQ(dialogs, save == SaveKind::kOverwrite ? 0 : 1);
+  EXPECT_EQ(dialogs.offered.size(), save == SaveKind::kOverwrite ? 0u : 1u);
   EXPECT_EQ(Snapshot(dir.path()), before);
-  EXPECT_EQ(Form1->Save1->isEnabled(), save_enabled);
-  const MainCommands& commands = Form1->Commands();
+  EXPECT_EQ(Action("overwrite_save_action")->isEnabled(), save_enabled);
+  const auto& cv_name = session().LogFileName(Characteristic::Cv);
+  const auto& inv_name = session().LogFileName(Characteristic::InvCapSquared);
   switch (save) {
     case SaveKind::kCvLogAs:
-      EXPECT_EQ(commands.CvFileName, first);
+      EXPECT_EQ(cv_name, first);
       break;
     case SaveKind::kBothLogsAs:
-      EXPECT_EQ(commands.InvFileName, first);
-      EXPECT_EQ(commands.CvFileName, "");
+      EXPECT_EQ(inv_name, first);
+      EXPECT_EQ(cv_name, std::nullopt);
       break;
     case SaveKind::kBothPicturesAs:
-      EXPECT_EQ(commands.PictureFileName, first);
+      EXPECT_EQ(session().PictureFileName(), first);
       break;
     case SaveKind::kOverwrite:
-      EXPECT_EQ(commands.CvFileName, first);
-      EXPECT_EQ(commands.InvFileName, second);
+      EXPECT_EQ(cv_name, first);
+      EXPECT_EQ(inv_name, second);
       break;
   }
 
   // With the fault gone, the program goes on: a run, and the same save.
   Lift();
-  boxes.clear();
+  dialogs.journal.clear();
   Run("3E15");
   Save(save);
-  EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
+  EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join('\n').toStdString();
   const auto [first_bytes, second_bytes] = Expected(save);
   EXPECT_TRUE(Holds(first, first_bytes));
   if (!second_bytes.empty()) {
     EXPECT_TRUE(Holds(second, second_bytes));
   }
-  EXPECT_EQ(Form1->Save1->isEnabled(), save != SaveKind::kBothPicturesAs);
+  EXPECT_EQ(Action("overwrite_save_action")->isEnabled(), save != SaveKind::kBothPicturesAs);
   EXPECT_EQ(Snapshot(folder).size(), second_bytes.empty() ? 1u : 2u);  // no temporary file
 }
 

@@ -10,9 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../app/app_fixture.h"
 #include "../app/qt_application.h"
-#include "app/windows.h"
-#include "chart/characteristic_chart.h"
 #include "core/messages.h"
 
 namespace tomvela::app {
@@ -20,43 +19,17 @@ namespace {
 
 constexpr std::size_t kMaxPoints = 10'000'000;
 
-class GuiLoadTest : public ::testing::Test {
+class GuiLoadTest : public tomvela::testing::AppFixture {
  protected:
-  void SetUp() override {
-    saved_dialogs_ = CurrentDialogs();
-    CurrentDialogs() = Dialogs{
-        .message = [this](const QString& text) { boxes.append("message " + text); },
-        .error = [this](const QString& text) { boxes.append("error " + text); },
-        .file = [](FileDialogState&) { return false; },
-    };
-    windows_.emplace(NumberFormat{'.'});
-    Form1->show();
+  void SetJunctionAndSweep(const char* vd, const char* start, const char* end, const char* step) {
+    SetFields("1E15", "10", vd, "1E-6");
+    SetSweep(start, end, step);
   }
-  void TearDown() override {
-    windows_.reset();
-    CurrentDialogs() = saved_dialogs_;
-  }
-
-  static void SetSweep(const char* vd, const char* start, const char* end, const char* step) {
-    Form1->Edit1->setText("1E15");
-    Form1->Edit2->setText("10");
-    Form1->Edit3->setText(vd);
-    Form1->Edit4->setText("1E-6");
-    Form3->Edit1->setText(start);
-    Form3->Edit2->setText(end);
-    Form3->Edit3->setText(step);
-  }
-
-  QStringList boxes;
-
- private:
-  Dialogs saved_dialogs_;
-  std::optional<Windows> windows_;
 };
 
 TEST_F(GuiLoadTest, TenMillionPointsRunAndOneMoreIsRefused) {
   // -10, -9.999999, ..., -0.000001 as the running sum makes them.
-  SetSweep("0.6", "-10", "-0.0000005", "0.000001");
+  SetJunctionAndSweep("0.6", "-10", "-0.0000005", "0.000001");
   bool handler_returned = false;
   bool loop_ran_after = false;
   QEventLoop loop;
@@ -66,31 +39,31 @@ TEST_F(GuiLoadTest, TenMillionPointsRunAndOneMoreIsRefused) {
       loop_ran_after = handler_returned;
       loop.quit();
     });
-    Form1->Button1->click();
+    Find<QPushButton>("start_button")->click();
     handler_returned = true;
   });
   QTimer::singleShot(120'000, &loop, &QEventLoop::quit);
   loop.exec();
   ASSERT_TRUE(loop_ran_after);
-  EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
-  for (const CharacteristicLog* log : {&Form1->Memo1, &Form1->Memo2}) {
+  EXPECT_TRUE(dialogs.journal.isEmpty()) << dialogs.journal.join('\n').toStdString();
+  for (const CharacteristicLog* log : {&CvLog(), &InvLog()}) {
     ASSERT_EQ(log->points().size(), kMaxPoints);
     EXPECT_EQ(log->points().front().voltage, -10);
     EXPECT_LT(log->points().back().voltage, -0.0000005);
     EXPECT_GT(log->points().back().value, 0);
   }
-  EXPECT_EQ(Form1->Chart1->PointCount(), static_cast<int>(kMaxPoints));
-  EXPECT_EQ(Form1->Chart2->PointCount(), static_cast<int>(kMaxPoints));
+  EXPECT_EQ(Chart("cv_chart")->PointCount(), static_cast<int>(kMaxPoints));
+  EXPECT_EQ(Chart("inv_chart")->PointCount(), static_cast<int>(kMaxPoints));
 
   // 0, 1, ..., 10,000,000: the sweep check refuses it, after the run has
   // cleared the charts and logs.
-  SetSweep("2E7", "0", "10000000.5", "1");
-  Form1->Button1->click();
-  EXPECT_EQ(boxes, QStringList{"message " + QString::fromUtf8(messages::kTooManyPoints)});
-  EXPECT_TRUE(Form3->isVisible());
-  EXPECT_TRUE(Form1->Memo1.empty());
-  EXPECT_TRUE(Form1->Memo2.empty());
-  for (CharacteristicChart* chart : {Form1->Chart1, Form1->Chart2}) {
+  SetJunctionAndSweep("2E7", "0", "10000000.5", "1");
+  Find<QPushButton>("start_button")->click();
+  EXPECT_EQ(dialogs.journal, QStringList{"message " + QString::fromUtf8(messages::kTooManyPoints)});
+  EXPECT_TRUE(Settings().isVisible());
+  EXPECT_TRUE(CvLog().empty());
+  EXPECT_TRUE(InvLog().empty());
+  for (CharacteristicChart* chart : {Chart("cv_chart"), Chart("inv_chart")}) {
     EXPECT_EQ(chart->PointCount(), 0);
     EXPECT_EQ(chart->PointBytes(), 0u);  // the memory is given back
   }

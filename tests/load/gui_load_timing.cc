@@ -18,7 +18,9 @@
 #include <QTimer>
 
 #include "app/dialogs.h"
-#include "app/windows.h"
+#include "app/application.h"
+#include "app/main_window.h"
+#include "app/settings_window.h"
 #include "chart/characteristic_chart.h"
 
 namespace {
@@ -57,20 +59,30 @@ int main(int argc, char** argv) {
   tomvela::app::CurrentDialogs() = tomvela::app::Dialogs{
       .message = show, .error = show, .file = [](auto&) { return false; }};
 
-  tomvela::app::Windows windows(tomvela::NumberFormat{'.'});
-  Form1->show();
-  Form1->Edit1->setText("1E15");
-  Form1->Edit2->setText("10");
-  Form1->Edit3->setText(vd);
-  Form1->Edit4->setText("1E-6");
-  Form3->Edit1->setText(start);
-  Form3->Edit2->setText(end);
-  Form3->Edit3->setText(step);
+  tomvela::app::Application program(tomvela::NumberFormat{'.'});
+  tomvela::app::MainWindow& main_window = program.main_window();
+  main_window.show();
+  const auto set_text = [&](const char* name, const char* text) {
+    for (QWidget* window : {static_cast<QWidget*>(&main_window),
+                            static_cast<QWidget*>(&program.settings_window())}) {
+      if (auto* edit = window->findChild<QLineEdit*>(name)) edit->setText(text);
+    }
+  };
+  set_text("donor_density_edit", "1E15");
+  set_text("permittivity_edit", "10");
+  set_text("diffusion_potential_edit", vd);
+  set_text("electrode_area_edit", "1E-6");
+  set_text("sweep_start_edit", start);
+  set_text("sweep_end_edit", end);
+  set_text("sweep_step_edit", step);
+  tomvela::CharacteristicChart& cv_chart = main_window.Chart(tomvela::Characteristic::Cv);
+  tomvela::CharacteristicChart& inv_chart =
+      main_window.Chart(tomvela::Characteristic::InvCapSquared);
   // Each replot's duration, from the chart's own signals.
   QElapsedTimer clock;
   int replots = 0;
   qint64 replot_started = 0, replot_ms = 0;
-  for (auto* chart : {Form1->Chart1, Form1->Chart2}) {
+  for (auto* chart : {&cv_chart, &inv_chart}) {
     QObject::connect(chart, &QCustomPlot::beforeReplot,
                      [&] { replot_started = clock.isValid() ? clock.elapsed() : 0; });
     QObject::connect(chart, &QCustomPlot::afterReplot, [&] {
@@ -92,7 +104,7 @@ int main(int argc, char** argv) {
     // Posted before the run: it can only fire once the loop runs again.
     QTimer::singleShot(0, [&] { loop_ms = clock.elapsed(); });
     clock.start();
-    Form1->Button1Click();
+    program.Start();
     handler_ms = clock.elapsed();
     replots_in_handler = replots;
     replot_ms_in_handler = replot_ms;
@@ -107,10 +119,10 @@ int main(int argc, char** argv) {
   QTimer::singleShot(100, &paint, &QEventLoop::quit);
   paint.exec();
 
-  const std::size_t points = Form1->Memo1.points().size();
+  const std::size_t points = program.session().Log(tomvela::Characteristic::Cv).points().size();
   const long peak_kb = PeakRssKb();
   std::printf("points per characteristic: %zu (charts %d, %d), boxes shown: %d\n", points,
-              Form1->Chart1->PointCount(), Form1->Chart2->PointCount(), boxes);
+              cv_chart.PointCount(), inv_chart.PointCount(), boxes);
   std::printf("Start handler: %lld ms, of which %d replots %lld ms\n",
               static_cast<long long>(handler_ms), replots_in_handler,
               static_cast<long long>(replot_ms_in_handler));

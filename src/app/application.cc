@@ -1,0 +1,97 @@
+#include "app/application.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include "app/dialogs.h"
+#include "app/help_window.h"
+#include "app/main_window.h"
+#include "app/settings_window.h"
+#include "chart/characteristic_chart.h"
+#include "chart/chart_picture.h"
+
+namespace tomvela::app {
+
+Application::Application(NumberFormat field_format)
+    : main_window_(std::make_unique<MainWindow>(*this)),
+      help_window_(std::make_unique<HelpWindow>(*main_window_)),
+      settings_window_(std::make_unique<SettingsWindow>(*this, field_format)),
+      session_(*this, *this, field_format) {
+  // The program ends only by closing the main window, Exit or End, and
+  // without asking the other windows to close as Qt's quit would.
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+Application::~Application() = default;
+
+InputSnapshot Application::Snapshot() const {
+  return {main_window_->FieldTexts(), settings_window_->Texts(), main_window_->Ticked()};
+}
+
+template <typename Command>
+void Application::RunAndRedraw(Command&& command) {
+  RunGuarded(std::forward<Command>(command));
+  main_window_->RefreshCharts();
+}
+
+void Application::Start() {
+  RunAndRedraw([this] { session_.Start(Snapshot()); });
+}
+void Application::RunSample() {
+  RunAndRedraw([this] { session_.RunSample(Snapshot()); });
+}
+void Application::Clear() {
+  RunAndRedraw([this] { session_.Clear(); });
+}
+void Application::OpenDataFile() {
+  RunAndRedraw([this] { session_.OpenDataFile(Snapshot()); });
+}
+void Application::OverwriteSave() {
+  RunGuarded([this] { session_.OverwriteSave(main_window_->Ticked()); });
+}
+void Application::SaveLogAs(Characteristic c) {
+  RunGuarded([this, c] { session_.SaveLogAs(c); });
+}
+void Application::SaveBothLogsAs() {
+  RunGuarded([this] { session_.SaveBothLogsAs(); });
+}
+void Application::SavePictureAs(Characteristic c) {
+  RunGuarded([this, c] { session_.SavePictureAs(c); });
+}
+void Application::SaveBothPicturesAs() {
+  RunGuarded([this] { session_.SaveBothPicturesAs(); });
+}
+void Application::ShowSweepSettings() { session_.ShowSweepSettings(); }
+void Application::ApplySweepSettings() {
+  RunGuarded([this] { session_.ApplySweepSettings(settings_window_->Texts()); });
+}
+void Application::ShowHelp() { help_window_->setVisible(true); }
+void Application::ShowAbout() { session_.ShowAbout(); }
+
+// Ending the program asks no window anything: the event loop stops, main
+// returns 0, and the windows go without a close event.
+void Application::Quit() { QCoreApplication::exit(0); }
+
+void Application::ShowMessage(std::string_view text) {
+  app::ShowMessage(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void Application::SetSweepSettingsVisible(bool visible) { settings_window_->setVisible(visible); }
+
+void Application::SetFieldTexts(const JunctionTexts& texts) { main_window_->SetFieldTexts(texts); }
+
+std::optional<std::string> Application::AskSavePath(SaveQuestion question) {
+  return file_questions_.AskSavePath(question);
+}
+
+std::optional<std::string> Application::AskOpenPath() { return file_questions_.AskOpenPath(); }
+
+void Application::SetSaveEnabled(bool enabled) { main_window_->SetSaveEnabled(enabled); }
+
+SeriesSink& Application::Series(Characteristic c) { return main_window_->Chart(c); }
+
+void Application::SaveChartPicture(Characteristic c, const std::string& path) {
+  tomvela::SaveChartPicture(main_window_->Chart(c), path);
+}
+
+}  // namespace tomvela::app

@@ -1,0 +1,77 @@
+#pragma once
+// The desktop program: its three windows, the file questions and the session,
+// owned here and nowhere else. The windows' buttons and menu items call the
+// commands below; each command takes a snapshot of what the windows show,
+// hands it to the Session, and lets the Session answer through the UserPort
+// and ChartPort this object implements over the windows.
+//
+// No command lets an exception out: one that leaves the session is shown in
+// the error box, and what the command did before it stays done.
+
+#include <memory>
+
+#include "app/file_questions.h"
+#include "core/session/session.h"
+
+namespace tomvela::app {
+
+class HelpWindow;
+class MainWindow;
+class SettingsWindow;
+
+class Application final : public UserPort, public ChartPort {
+ public:
+  // field_format: the locale's decimal separator, read once at start-up.
+  explicit Application(NumberFormat field_format);
+  // Deletes the windows without a close event.
+  ~Application() override;
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  MainWindow& main_window() const { return *main_window_; }
+  SettingsWindow& settings_window() const { return *settings_window_; }
+  HelpWindow& help_window() const { return *help_window_; }
+  const Session& session() const { return session_; }
+
+  // The commands of the windows.
+  void Start();
+  void RunSample();
+  void Clear();
+  void OpenDataFile();
+  void OverwriteSave();
+  void SaveLogAs(Characteristic c);
+  void SaveBothLogsAs();
+  void SavePictureAs(Characteristic c);
+  void SaveBothPicturesAs();
+  void ShowSweepSettings();
+  void ApplySweepSettings();
+  void ShowHelp();
+  void ShowAbout();
+  // Ends the program with status 0 without asking any window to close.
+  void Quit();
+
+ private:
+  // UserPort
+  void ShowMessage(std::string_view text) override;
+  void SetSweepSettingsVisible(bool visible) override;
+  void SetFieldTexts(const JunctionTexts& texts) override;
+  std::optional<std::string> AskSavePath(SaveQuestion question) override;
+  std::optional<std::string> AskOpenPath() override;
+  void SetSaveEnabled(bool enabled) override;
+  // ChartPort
+  SeriesSink& Series(Characteristic c) override;
+  void SaveChartPicture(Characteristic c, const std::string& path) override;
+
+  InputSnapshot Snapshot() const;
+  // Runs a session command guarded, then draws the charts as it left them.
+  template <typename Command>
+  void RunAndRedraw(Command&& command);
+
+  std::unique_ptr<MainWindow> main_window_;
+  std::unique_ptr<HelpWindow> help_window_;
+  std::unique_ptr<SettingsWindow> settings_window_;
+  FileQuestions file_questions_;
+  Session session_;  // after the windows: it holds the charts' series
+};
+
+}  // namespace tomvela::app

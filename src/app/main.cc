@@ -1,0 +1,22 @@
+// Tomvela: Schottky junction capacitance, C-V and 1/C^2-V characteristics.
+
+#include <exception>
+
+#include <QApplication>
+
+#include "app/application.h"
+#include "app/dialogs.h"
+#include "app/locale_format.h"
+#include "app/main_window.h"
+
+int main(int argc, char* argv[]) {
+  QApplication qt(argc, argv);
+  try {
+    tomvela::app::Application application(tomvela::app::SystemNumberFormat());
+    application.main_window().show();
+    QApplication::exec();
+  } catch (const std::exception& e) {
+    tomvela::app::ShowErrorBox(e.what());
+  }
+  return 0;
+}

@@ -1,0 +1,243 @@
+#include "app/main_window.h"
+
+#include <functional>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "app/application.h"
+#include "app/window_font.h"
+#include "app/window_place.h"
+#include "chart/characteristic_chart.h"
+
+namespace tomvela::app {
+namespace {
+
+constexpr QRect kDesignedFrame{279, 186, 530, 402};
+
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* object_name) {
+  widget->setObjectName(QString::fromLatin1(object_name));
+  return widget;
+}
+
+template <typename Widget>
+Widget* Place(Widget* widget, QRect rect) {
+  widget->setGeometry(rect);
+  return widget;
+}
+
+// Labels size themselves to their caption, as the designed sizes were made
+// for the designed face.
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, QPoint at,
+                  int pixels = kWindowFontPixels) {
+  auto* label = Named(new QLabel(Utf8(caption), parent), name);
+  if (pixels != kWindowFontPixels) label->setFont(WindowFont(pixels));
+  label->move(at);
+  label->adjustSize();
+  return label;
+}
+
+// Where the run of spaces before the closing "]" of label's caption begins.
+// The superscripts sit there: at the designed x with the designed face, and
+// wherever the face in use puts the gap otherwise.
+int GapX(const QLabel* label) {
+  const QString caption = label->text();
+  const qsizetype bracket = caption.lastIndexOf(u']');
+  qsizetype gap = bracket;
+  while (gap > 0 && caption[gap - 1] == u' ') --gap;
+  return label->x() + label->fontMetrics().horizontalAdvance(caption.left(gap));
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, int y) {
+  return Named(Place(new QLineEdit(parent), {152, y, 121, 20}), name);
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, QRect rect) {
+  auto* button = Named(Place(new QPushButton(Utf8(caption), parent), rect), name);
+  button->setAutoDefault(false);  // Enter in a field presses nothing
+  return button;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* caption, QRect rect) {
+  auto* box = Named(Place(new QCheckBox(Utf8(caption), parent), rect), name);
+  box->setChecked(true);
+  return box;
+}
+
+CharacteristicChart* MakeChart(QWidget* parent, const char* name, const ChartSettings& settings,
+                               int x) {
+  auto* chart = Named(new CharacteristicChart(settings, parent), name);
+  chart->setGeometry(x, 104, kChartWidth, kChartHeight);
+  // The charts are looked at, not typed into: Tab passes them by.
+  chart->setFocusPolicy(Qt::NoFocus);
+  return chart;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Application& app) : app_(app) {
+  setWindowTitle(QStringLiteral(u"Tomvela Version1.00\u3000beta1"));
+  setFont(WindowFont());
+  PlaceWindow(this, kDesignedFrame);
+  CreateControls();
+  CreateMenus();
+  SetTabOrder();
+  ConnectActions();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::CreateControls() {
+  auto* client = new QWidget(this);
+  setCentralWidget(client);
+
+  // Created in this order so that a later control lies above an earlier one
+  // where they overlap: the C-V chart over the 1/C²-V chart, the superscripts
+  // over their labels.
+  inv_chart_ = MakeChart(client, "inv_chart", kInverseSquareChartSettings, 224);
+  donor_density_edit_ = MakeEdit(client, "donor_density_edit", 0);
+  permittivity_edit_ = MakeEdit(client, "permittivity_edit", 24);
+  diffusion_potential_edit_ = MakeEdit(client, "diffusion_potential_edit", 48);
+  MakeButton(client, "start_button", "Start", {376, 8, 75, 25});
+  QLabel* donor_density_label = MakeLabel(client, "donor_density_label", "ドナー密度:Nd[cm   ]", {8, 8});
+  MakeLabel(client, "permittivity_label", "半導体の比誘電率:εs", {8, 32});
+  MakeLabel(client, "diffusion_potential_label", "拡散電位:Vd[V]", {8, 56});
+  // The C-V chart starts 40 pixels left of the window, so that its left axis
+  // strip, which the axis does not use (it stands near the middle), is cut off.
+  cv_chart_ = MakeChart(client, "cv_chart", kCvChartSettings, -40);
+  cv_check_box_ = MakeCheckBox(client, "cv_check_box", "C-V特性", {280, 8, 65, 17});
+  inv_check_box_ = MakeCheckBox(client, "inv_check_box", "1/C^2-V特性", {280, 32, 89, 17});
+  MakeButton(client, "sample_button", "check", {456, 8, 49, 57});
+  electrode_area_edit_ = MakeEdit(client, "electrode_area_edit", 72);
+  QLabel* electrode_area_label = MakeLabel(client, "electrode_area_label", "電極面積:Ｓ[mm  ]", {8, 80});
+  MakeButton(client, "clear_button", "Clear", {376, 40, 75, 25});
+  MakeLabel(client, "per_cubic_cm_exponent_label", "-3", {GapX(donor_density_label), 8}, kSuperscriptFontPixels);
+  MakeLabel(client, "square_mm_exponent_label", "2", {GapX(electrode_area_label), 80}, kSuperscriptFontPixels);
+}
+
+void MainWindow::CreateMenus() {
+  const auto menu = [](auto* parent, const char* name, const char* caption) {
+    QMenu* m = Named(parent->addMenu(Utf8(caption)), name);
+    m->setFont(WindowFont());  // menus are windows: no font of their parent
+    return m;
+  };
+  const auto item = [](QMenu* parent, const char* name, const char* caption) {
+    return Named(parent->addAction(Utf8(caption)), name);
+  };
+
+  QMenu* file = menu(menuBar(), "file_menu", "ファイル");
+  item(file, "open_action", "開く");
+  overwrite_save_action_ = item(file, "overwrite_save_action", "上書き保存");
+  overwrite_save_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  overwrite_save_action_->setEnabled(false);  // until a log is saved as, or a file opened
+  QMenu* save_logs = menu(file, "save_logs_menu", "名前を付けて保存");
+  item(save_logs, "save_cv_log_action", "C-V特性の保存");
+  item(save_logs, "save_inv_log_action", "1/C2-V特性の保存");
+  item(save_logs, "save_both_logs_action", "C-V,1/C2-V特性の保存");
+  QMenu* save_pictures = menu(file, "save_pictures_menu", "名前を付けて画像を保存");
+  item(save_pictures, "save_cv_picture_action", "C-V特性の保存");
+  item(save_pictures, "save_inv_picture_action", "1/C2-V特性の保存");
+  item(save_pictures, "save_both_pictures_action", "C-V,1/C2-V特性の保存");
+  item(file, "exit_action", "終了");
+
+  QMenu* settings = menu(menuBar(), "settings_menu", "設定");
+  item(settings, "sweep_settings_action", "変化電圧");
+
+  QMenu* run = menu(menuBar(), "run_menu", "実行");
+  item(run, "run_action", "実行")->setShortcut(QKeySequence(Qt::Key_F5));
+  item(run, "end_program_action", "プログラムの終了");
+
+  QMenu* help = menu(menuBar(), "help_menu", "ヘルプ");
+  item(help, "help_action", "ヘルプ");
+  item(help, "about_action", "バージョン情報");
+}
+
+void MainWindow::SetTabOrder() {
+  // The electrode area comes after the check button, not after the potential.
+  QWidget* const order[] = {donor_density_edit_,
+                            permittivity_edit_,
+                            diffusion_potential_edit_,
+                            findChild<QPushButton*>("start_button"),
+                            cv_check_box_,
+                            inv_check_box_,
+                            findChild<QPushButton*>("sample_button"),
+                            electrode_area_edit_,
+                            findChild<QPushButton*>("clear_button")};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void MainWindow::ConnectActions() {
+  Application& app = app_;
+  const std::pair<const char*, std::function<void()>> buttons[] = {
+      {"start_button", [&app] { app.Start(); }},
+      {"sample_button", [&app] { app.RunSample(); }},
+      {"clear_button", [&app] { app.Clear(); }},
+  };
+  for (const auto& [name, command] : buttons) {
+    connect(findChild<QPushButton*>(name), &QPushButton::clicked, this, command);
+  }
+  const std::pair<const char*, std::function<void()>> actions[] = {
+      {"open_action", [&app] { app.OpenDataFile(); }},
+      {"overwrite_save_action", [&app] { app.OverwriteSave(); }},
+      {"save_cv_log_action", [&app] { app.SaveLogAs(Characteristic::Cv); }},
+      {"save_inv_log_action", [&app] { app.SaveLogAs(Characteristic::InvCapSquared); }},
+      {"save_both_logs_action", [&app] { app.SaveBothLogsAs(); }},
+      {"save_cv_picture_action", [&app] { app.SavePictureAs(Characteristic::Cv); }},
+      {"save_inv_picture_action", [&app] { app.SavePictureAs(Characteristic::InvCapSquared); }},
+      {"save_both_pictures_action", [&app] { app.SaveBothPicturesAs(); }},
+      {"exit_action", [&app] { app.Quit(); }},
+      {"sweep_settings_action", [&app] { app.ShowSweepSettings(); }},
+      {"run_action", [&app] { app.Start(); }},
+      {"end_program_action", [&app] { app.Quit(); }},
+      {"help_action", [&app] { app.ShowHelp(); }},
+      {"about_action", [&app] { app.ShowAbout(); }},
+  };
+  for (const auto& [name, command] : actions) {
+    connect(findChild<QAction*>(name), &QAction::triggered, this, command);
+  }
+}
+
+JunctionTexts MainWindow::FieldTexts() const {
+  return {donor_density_edit_->text().toStdString(), permittivity_edit_->text().toStdString(),
+          diffusion_potential_edit_->text().toStdString(),
+          electrode_area_edit_->text().toStdString()};
+}
+
+void MainWindow::SetFieldTexts(const JunctionTexts& texts) {
+  donor_density_edit_->setText(QString::fromStdString(texts.donor_density));
+  permittivity_edit_->setText(QString::fromStdString(texts.permittivity));
+  diffusion_potential_edit_->setText(QString::fromStdString(texts.diffusion_potential));
+  electrode_area_edit_->setText(QString::fromStdString(texts.electrode_area));
+}
+
+Selection MainWindow::Ticked() const {
+  return {cv_check_box_->isChecked(), inv_check_box_->isChecked()};
+}
+
+CharacteristicChart& MainWindow::Chart(Characteristic c) const {
+  return c == Characteristic::Cv ? *cv_chart_ : *inv_chart_;
+}
+
+void MainWindow::SetSaveEnabled(bool enabled) { overwrite_save_action_->setEnabled(enabled); }
+
+void MainWindow::RefreshCharts() {
+  cv_chart_->Refresh();
+  inv_chart_->Refresh();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  app_.Quit();
+}
+
+}  // namespace tomvela::app

@@ -1,0 +1,62 @@
+#pragma once
+// The main window: the four parameter fields, the characteristic boxes, the
+// two charts, the buttons and the menu. It holds widgets only: every button
+// and menu item calls a command of the Application, which reads the window
+// through FieldTexts() and Ticked() and writes it through the setters.
+
+#include <QMainWindow>
+
+#include "core/model/characteristic.h"
+#include "core/model/junction_texts.h"
+
+class QAction;
+class QCheckBox;
+class QCloseEvent;
+class QLineEdit;
+
+namespace tomvela {
+class CharacteristicChart;
+}
+
+namespace tomvela::app {
+
+class Application;
+
+class MainWindow : public QMainWindow {
+ public:
+  explicit MainWindow(Application& app);
+  ~MainWindow() override;
+
+  JunctionTexts FieldTexts() const;
+  void SetFieldTexts(const JunctionTexts& texts);
+  Selection Ticked() const;
+  CharacteristicChart& Chart(Characteristic c) const;
+  void SetSaveEnabled(bool enabled);
+  // Draws both charts as the last command left them.
+  void RefreshCharts();
+
+ protected:
+  // Closing the main window ends the program as Exit does: the other windows
+  // are not asked to close, so the help window's close handling does not run.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateControls();
+  void CreateMenus();
+  void SetTabOrder();
+  void ConnectActions();
+
+  Application& app_;
+
+  QLineEdit* donor_density_edit_ = nullptr;
+  QLineEdit* permittivity_edit_ = nullptr;
+  QLineEdit* diffusion_potential_edit_ = nullptr;
+  QLineEdit* electrode_area_edit_ = nullptr;
+  QCheckBox* cv_check_box_ = nullptr;
+  QCheckBox* inv_check_box_ = nullptr;
+  CharacteristicChart* cv_chart_ = nullptr;
+  CharacteristicChart* inv_chart_ = nullptr;
+  QAction* overwrite_save_action_ = nullptr;
+};
+
+}  // namespace tomvela::app

@@ -1,0 +1,30 @@
+#pragma once
+// The sweep settings window: start, end and step in volts as texts, and the
+// Set button, which has the Application check them.
+
+#include <QWidget>
+
+#include "core/model/sweep_check.h"
+#include "core/text/number_parse.h"
+
+class QLineEdit;
+
+namespace tomvela::app {
+
+class Application;
+
+class SettingsWindow : public QWidget {
+ public:
+  // The fields start with the default sweep, written with field_format's
+  // decimal separator.
+  SettingsWindow(Application& app, NumberFormat field_format);
+
+  SweepTexts Texts() const;
+
+ private:
+  QLineEdit* start_edit_ = nullptr;
+  QLineEdit* end_edit_ = nullptr;
+  QLineEdit* step_edit_ = nullptr;
+};
+
+}  // namespace tomvela::app

@@ -1,0 +1,42 @@
+#pragma once
+// What the core needs of the charts: a series of points per characteristic,
+// and the chart saved as a picture.
+
+#include <cstddef>
+#include <string>
+
+#include "core/model/characteristic.h"
+
+namespace tomvela {
+
+class SeriesSink {
+ public:
+  virtual ~SeriesSink() = default;
+  // Removes every point.
+  virtual void Clear() = 0;
+  // Adds (x, y). Points stay in ascending x: a point whose x is not below the
+  // last point's x is appended, any other goes after the last point whose x is
+  // not greater than its own (equal x keep their order of arrival).
+  virtual void Add(double x, double y) = 0;
+  // A hint that about this many points are coming; a series may use it to
+  // hold them in one allocation.
+  virtual void Reserve(std::size_t /*points*/) {}
+};
+
+// A series that keeps nothing, for runs whose points nobody plots.
+class NullSeries final : public SeriesSink {
+ public:
+  void Clear() override {}
+  void Add(double, double) override {}
+};
+
+class ChartPort {
+ public:
+  virtual ~ChartPort() = default;
+  virtual SeriesSink& Series(Characteristic c) = 0;
+  // Draws the chart of c and saves it at path; throws Error as the atomic
+  // save does (files/atomic_file.h).
+  virtual void SaveChartPicture(Characteristic c, const std::string& path) = 0;
+};
+
+}  // namespace tomvela

@@ -1,0 +1,18 @@
+#pragma once
+// What the user has typed and ticked when a command starts: the four
+// parameter fields, the sweep settings and the ticked characteristics. The
+// windows make one for each command; the core never reads a widget.
+
+#include "core/model/characteristic.h"
+#include "core/model/junction_texts.h"
+#include "core/model/sweep_check.h"
+
+namespace tomvela {
+
+struct InputSnapshot {
+  JunctionTexts parameters;
+  SweepTexts sweep;
+  Selection selection;
+};
+
+}  // namespace tomvela

@@ -1,0 +1,78 @@
+#include "core/session/session.h"
+
+#include "core/messages.h"
+
+namespace tomvela {
+namespace {
+
+RunOutputs OutputsOf(std::array<CharacteristicLog, 2>& logs, ChartPort& charts) {
+  return {{&logs[0], &logs[1]},
+          {&charts.Series(Characteristic::Cv), &charts.Series(Characteristic::InvCapSquared)}};
+}
+
+}  // namespace
+
+Session::Session(UserPort& user, ChartPort& charts, NumberFormat field_format)
+    : user_(user), charts_(charts), runner_(field_format, user, OutputsOf(logs_, charts)) {}
+
+CommandResult Session::Start(const InputSnapshot& input) { return runner_.Start(input); }
+
+CommandResult Session::RunSample(const InputSnapshot& input) { return runner_.RunSample(input); }
+
+CommandResult Session::OpenDataFile(const InputSnapshot& input) {
+  const auto path = user_.AskOpenPath();
+  if (!path) return CommandResult::kCancelled;
+  const CommandResult result = runner_.RunDataFile(*path, input);
+  if (result != CommandResult::kOpenFailed) user_.SetSaveEnabled(true);
+  return result;
+}
+
+bool Session::ApplySweepSettings(const SweepTexts& texts) {
+  return runner_.ApplySweepSettings(texts);
+}
+
+void Session::Clear() {
+  user_.SetFieldTexts({});
+  runner_.ClearOutputs();
+}
+
+void Session::SaveLogAs(Characteristic c) {
+  std::optional<std::string>& name = log_file_names_[IndexOf(c)];
+  name.reset();
+  name = user_.AskSavePath(SaveQuestion::kLog);
+  if (name) SaveLogToFile(Log(c), *name);
+  user_.SetSaveEnabled(true);
+}
+
+void Session::SaveBothLogsAs() {
+  SaveLogAs(Characteristic::InvCapSquared);
+  SaveLogAs(Characteristic::Cv);
+}
+
+void Session::OverwriteSave(Selection ticked) {
+  if (log_file_names_[0] && log_file_names_[1]) {
+    for (Characteristic c : kBothCharacteristics) {
+      if (ticked.Has(c)) SaveLogToFile(Log(c), *LogFileName(c));
+    }
+    return;
+  }
+  if (ticked.cv && ticked.inv_cap_squared) SaveBothLogsAs();
+  else if (ticked.cv) SaveLogAs(Characteristic::Cv);
+  else if (ticked.inv_cap_squared) SaveLogAs(Characteristic::InvCapSquared);
+}
+
+void Session::SavePictureAs(Characteristic c) {
+  picture_file_name_ = user_.AskSavePath(SaveQuestion::kPicture);
+  if (picture_file_name_) charts_.SaveChartPicture(c, *picture_file_name_);
+}
+
+void Session::SaveBothPicturesAs() {
+  SavePictureAs(Characteristic::Cv);
+  SavePictureAs(Characteristic::InvCapSquared);
+}
+
+void Session::ShowSweepSettings() { user_.SetSweepSettingsVisible(true); }
+
+void Session::ShowAbout() { user_.ShowMessage(messages::kAbout); }
+
+}  // namespace tomvela

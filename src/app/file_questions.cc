@@ -6,8 +6,7 @@ namespace tomvela::app {
 namespace {
 
 // The dialogs' filters as the program declares them: caption|patterns|...
-constexpr const char* kLogFilter =
-    "ﾃｷｽﾄﾌｧｲﾙ(*.txt)|*.txt|ｿｰｽﾌｧｲﾙ(*.cpp,*.c,*.h)|*.cpp;*.c;*.h";
+constexpr const char* kLogFilter = "ﾃｷｽﾄﾌｧｲﾙ(*.txt)|*.txt|ｿｰｽﾌｧｲﾙ(*.cpp,*.c,*.h)|*.cpp;*.c;*.h";
 constexpr const char* kOpenFilter = "ﾃｷｽﾄ|*.txt";
 constexpr const char* kPictureFilter =
     "ビットマップ (*.bmp)|*.bmp|"

@@ -1,7 +1,5 @@
 #include "app/main_window.h"
 
-#include <functional>
-
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -11,8 +9,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <functional>
 
 #include "app/application.h"
+#include "app/controls.h"
 #include "app/window_font.h"
 #include "app/window_place.h"
 #include "chart/characteristic_chart.h"
@@ -25,26 +25,9 @@ constexpr QRect kDesignedFrame{279, 186, 530, 402};
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
 template <typename Widget>
-Widget* Named(Widget* widget, const char* object_name) {
-  widget->setObjectName(QString::fromLatin1(object_name));
-  return widget;
-}
-
-template <typename Widget>
 Widget* Place(Widget* widget, QRect rect) {
   widget->setGeometry(rect);
   return widget;
-}
-
-// Labels size themselves to their caption, as the designed sizes were made
-// for the designed face.
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, QPoint at,
-                  int pixels = kWindowFontPixels) {
-  auto* label = Named(new QLabel(Utf8(caption), parent), name);
-  if (pixels != kWindowFontPixels) label->setFont(WindowFont(pixels));
-  label->move(at);
-  label->adjustSize();
-  return label;
 }
 
 // Where the run of spaces before the closing "]" of label's caption begins.
@@ -109,9 +92,10 @@ void MainWindow::CreateControls() {
   permittivity_edit_ = MakeEdit(client, "permittivity_edit", 24);
   diffusion_potential_edit_ = MakeEdit(client, "diffusion_potential_edit", 48);
   MakeButton(client, "start_button", "Start", {376, 8, 75, 25});
-  QLabel* donor_density_label = MakeLabel(client, "donor_density_label", "ドナー密度:Nd[cm   ]", {8, 8});
-  MakeLabel(client, "permittivity_label", "半導体の比誘電率:εs", {8, 32});
-  MakeLabel(client, "diffusion_potential_label", "拡散電位:Vd[V]", {8, 56});
+  QLabel* donor_density_label =
+      AddLabel(client, "donor_density_label", Utf8("ドナー密度:Nd[cm   ]"), {8, 8});
+  AddLabel(client, "permittivity_label", Utf8("半導体の比誘電率:εs"), {8, 32});
+  AddLabel(client, "diffusion_potential_label", Utf8("拡散電位:Vd[V]"), {8, 56});
   // The C-V chart starts 40 pixels left of the window, so that its left axis
   // strip, which the axis does not use (it stands near the middle), is cut off.
   cv_chart_ = MakeChart(client, "cv_chart", kCvChartSettings, -40);
@@ -119,10 +103,13 @@ void MainWindow::CreateControls() {
   inv_check_box_ = MakeCheckBox(client, "inv_check_box", "1/C^2-V特性", {280, 32, 89, 17});
   MakeButton(client, "sample_button", "check", {456, 8, 49, 57});
   electrode_area_edit_ = MakeEdit(client, "electrode_area_edit", 72);
-  QLabel* electrode_area_label = MakeLabel(client, "electrode_area_label", "電極面積:Ｓ[mm  ]", {8, 80});
+  QLabel* electrode_area_label =
+      AddLabel(client, "electrode_area_label", Utf8("電極面積:Ｓ[mm  ]"), {8, 80});
   MakeButton(client, "clear_button", "Clear", {376, 40, 75, 25});
-  MakeLabel(client, "per_cubic_cm_exponent_label", "-3", {GapX(donor_density_label), 8}, kSuperscriptFontPixels);
-  MakeLabel(client, "square_mm_exponent_label", "2", {GapX(electrode_area_label), 80}, kSuperscriptFontPixels);
+  AddLabel(client, "per_cubic_cm_exponent_label", Utf8("-3"), {GapX(donor_density_label), 8},
+           kSuperscriptFontPixels);
+  AddLabel(client, "square_mm_exponent_label", Utf8("2"), {GapX(electrode_area_label), 80},
+           kSuperscriptFontPixels);
 }
 
 void MainWindow::CreateMenus() {

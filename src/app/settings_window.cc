@@ -1,10 +1,10 @@
 #include "app/settings_window.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "app/application.h"
+#include "app/controls.h"
 #include "app/window_font.h"
 #include "app/window_place.h"
 
@@ -13,18 +13,8 @@ namespace {
 
 constexpr QRect kDesignedFrame{514, 578, 291, 106};
 
-// Labels size themselves to their caption, as the designed sizes were made
-// for the designed face.
-void AddLabel(QWidget* parent, const char* name, const char16_t* caption, QPoint at) {
-  auto* label = new QLabel(QString::fromUtf16(caption), parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->move(at);
-  label->adjustSize();
-}
-
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const std::string& text, int y) {
-  auto* edit = new QLineEdit(QString::fromStdString(text), parent);
-  edit->setObjectName(QString::fromLatin1(name));
+  auto* edit = Named(new QLineEdit(QString::fromStdString(text), parent), name);
   edit->setGeometry(104, y, 121, 20);
   return edit;
 }
@@ -36,15 +26,14 @@ SettingsWindow::SettingsWindow(Application& app, NumberFormat field_format) {
   setFont(WindowFont());
   PlaceWindow(this, kDesignedFrame);
 
-  AddLabel(this, "start_label", u"測定開始電圧:[V]", {8, 16});
-  AddLabel(this, "end_label", u"測定終了電圧:[V]", {8, 40});
-  AddLabel(this, "step_label", u"増分値[V]", {8, 64});
+  AddLabel(this, "start_label", QString::fromUtf16(u"測定開始電圧:[V]"), {8, 16});
+  AddLabel(this, "end_label", QString::fromUtf16(u"測定終了電圧:[V]"), {8, 40});
+  AddLabel(this, "step_label", QString::fromUtf16(u"増分値[V]"), {8, 64});
   const SweepTexts defaults = DefaultSweepTexts(field_format);
   start_edit_ = MakeEdit(this, "sweep_start_edit", defaults.start, 8);
   end_edit_ = MakeEdit(this, "sweep_end_edit", defaults.end, 32);
   step_edit_ = MakeEdit(this, "sweep_step_edit", defaults.step, 56);
-  auto* apply = new QPushButton(QStringLiteral("Set"), this);
-  apply->setObjectName(QStringLiteral("apply_button"));
+  auto* apply = Named(new QPushButton(QStringLiteral("Set"), this), "apply_button");
   apply->setGeometry(232, 16, 49, 41);
   apply->setAutoDefault(false);  // Enter in a field does not press it
 

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <optional>
 
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
 
 #include "chart/chart_picture.h"
+#include "chart/japanese_font.h"
 #include "chart/step_down_ticker.h"
 
 namespace tomvela {
@@ -36,22 +36,11 @@ const QColor kGridColor(160, 160, 160);
 // A proportional Mincho face with Japanese glyphs: IPA P Mincho where it is
 // installed, else any Mincho, else any face that writes Japanese.
 QString ChartFontFamily() {
-  static const QString family = [] {
-    const QStringList families =
-        QFontDatabase::families(QFontDatabase::Japanese);
-    for (const char* preferred : {"IPAPMincho", "IPAMincho"}) {
-      if (families.contains(QLatin1String(preferred))) {
-        return QString::fromLatin1(preferred);
-      }
-    }
-    for (const QString& candidate : families) {
-      if (candidate.contains(QLatin1String("Mincho"), Qt::CaseInsensitive) ||
-          candidate.contains(QStringLiteral("明朝"))) {
-        return candidate;
-      }
-    }
-    return families.isEmpty() ? QString() : families.first();
-  }();
+  static const QString family =
+      FindJapaneseFamily({"IPAPMincho", "IPAMincho"}, [](const QString& candidate) {
+        return candidate.contains(QLatin1String("Mincho"), Qt::CaseInsensitive) ||
+               candidate.contains(QStringLiteral("明朝"));
+      });
   return family;
 }
 

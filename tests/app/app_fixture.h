@@ -4,10 +4,6 @@
 // makes the whole program, shows its main window and finds its widgets by
 // their object names.
 
-#include <deque>
-#include <optional>
-#include <vector>
-
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -16,6 +12,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
+#include <deque>
+#include <optional>
+#include <vector>
 
 #include "../core/temp_dir.h"
 #include "app/application.h"
@@ -124,9 +123,7 @@ class AppFixture : public ::testing::Test {
     Edit("sweep_step_edit")->setText(step);
   }
   const CharacteristicLog& CvLog() const { return session().Log(Characteristic::Cv); }
-  const CharacteristicLog& InvLog() const {
-    return session().Log(Characteristic::InvCapSquared);
-  }
+  const CharacteristicLog& InvLog() const { return session().Log(Characteristic::InvCapSquared); }
 
   ScopedDialogs dialogs;
   TempDir dir;

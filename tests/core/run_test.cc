@@ -66,9 +66,14 @@ TEST_F(RunFixture, VoltagesAreARunningSum) {
     std::size_t point;  // 1-based
     const char* voltage;
   } cases[] = {
-      {1, "-10"}, {2, "-9.9"}, {15, "-8.6"}, {16, "-8.50000000000001"},
-      {44, "-5.70000000000002"}, {92, "-0.900000000000019"},
-      {101, "-1.87905246917808E-14"}, {102, "0.0999999999999812"},
+      {1, "-10"},
+      {2, "-9.9"},
+      {15, "-8.6"},
+      {16, "-8.50000000000001"},
+      {44, "-5.70000000000002"},
+      {92, "-0.900000000000019"},
+      {101, "-1.87905246917808E-14"},
+      {102, "0.0999999999999812"},
       {106, "0.499999999999981"},
   };
   for (const Case& c : cases) {
@@ -122,12 +127,11 @@ TEST_F(RunFixture, PointsThatCannotBeComputedEndTheSweepWithOneMessage) {
     const char* area;
     std::size_t cv_points, inv_points;
   } cases[] = {
-      {"1E15", "-20", "1", 0, 0},       // every V above Vd
-      {"1E15", "-5", "1", 51, 51},      // up to -5.1
-      {"1E15", "0", "1", 101, 101},     // V = -1.9E-14 is the last point below Vd
-      {"0", "0.6", "1", 106, 0},        // C = 0 is a value; 1/C^2 is not
-      {"-1E15", "0.6", "1", 0, 0},
-      {"1E15", "0.6", "0", 106, 0},
+      {"1E15", "-20", "1", 0, 0},    // every V above Vd
+      {"1E15", "-5", "1", 51, 51},   // up to -5.1
+      {"1E15", "0", "1", 101, 101},  // V = -1.9E-14 is the last point below Vd
+      {"0", "0.6", "1", 106, 0},     // C = 0 is a value; 1/C^2 is not
+      {"-1E15", "0.6", "1", 0, 0},  {"1E15", "0.6", "0", 106, 0},
   };
   for (const Case& c : cases) {
     user.journal.clear();

@@ -135,8 +135,8 @@ TEST_F(SessionTest, OpenCancelledOrMissingChangesNothing) {
   EXPECT_EQ(session.OpenDataFile(Input()), CommandResult::kOpenFailed);
   user.answers = {dir.path().string()};  // a folder
   EXPECT_EQ(session.OpenDataFile(Input()), CommandResult::kOpenFailed);
-  EXPECT_EQ(user.journal, (Journal{"open?", "open?", "message ファイルを開けませんでした。", "open?",
-                                   "message ファイルを開けませんでした。"}));
+  EXPECT_EQ(user.journal, (Journal{"open?", "open?", "message ファイルを開けませんでした。",
+                                   "open?", "message ファイルを開けませんでした。"}));
   EXPECT_FALSE(user.save_enabled);
   EXPECT_EQ(cv().LineCount(), 117u);
 }

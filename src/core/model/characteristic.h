@@ -9,7 +9,7 @@ namespace tomvela {
 enum class Characteristic { Cv = 0, InvCapSquared = 1 };
 
 inline constexpr Characteristic kBothCharacteristics[] = {Characteristic::Cv,
-                                                           Characteristic::InvCapSquared};
+                                                          Characteristic::InvCapSquared};
 
 inline int CodeOf(Characteristic c) { return static_cast<int>(c); }
 inline std::size_t IndexOf(Characteristic c) { return static_cast<std::size_t>(c); }

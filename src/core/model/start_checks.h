@@ -32,8 +32,8 @@ struct StartTexts {
 
 struct StartCheck {
   std::optional<JunctionParameters> parameters;  // when every check passed
-  std::string_view message;                       // when refused
-  bool show_sweep_settings = false;               // refused by check 4
+  std::string_view message;                      // when refused
+  bool show_sweep_settings = false;              // refused by check 4
 
   bool passed() const { return parameters.has_value(); }
 };

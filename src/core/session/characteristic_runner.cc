@@ -11,8 +11,8 @@ CharacteristicRunner::CharacteristicRunner(NumberFormat field_format, RunFeedbac
     : field_format_(field_format), feedback_(feedback), outputs_(outputs) {}
 
 CommandResult CharacteristicRunner::Start(const InputSnapshot& input) {
-  const StartCheck check = CheckStartTexts(
-      {input.parameters, input.sweep.end, input.selection}, field_format_);
+  const StartCheck check =
+      CheckStartTexts({input.parameters, input.sweep.end, input.selection}, field_format_);
   if (!check.passed()) {
     feedback_.ShowMessage(check.message);
     if (check.show_sweep_settings) feedback_.SetSweepSettingsVisible(true);

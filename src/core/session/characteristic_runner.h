@@ -76,8 +76,8 @@ class CharacteristicRunner {
   CommandResult Run(const JunctionParameters& parameters, const SweepTexts& sweep,
                     Selection selection);
   SweepCheck CheckSweep(const SweepTexts& texts);
-  SweepEnd SweepInto(Characteristic c, const JunctionParameters& parameters,
-                     const Sweep& sweep, std::size_t points);
+  SweepEnd SweepInto(Characteristic c, const JunctionParameters& parameters, const Sweep& sweep,
+                     std::size_t points);
 
   NumberFormat field_format_;
   RunFeedback& feedback_;

@@ -56,9 +56,12 @@ void Session::OverwriteSave(Selection ticked) {
     }
     return;
   }
-  if (ticked.cv && ticked.inv_cap_squared) SaveBothLogsAs();
-  else if (ticked.cv) SaveLogAs(Characteristic::Cv);
-  else if (ticked.inv_cap_squared) SaveLogAs(Characteristic::InvCapSquared);
+  if (ticked.cv && ticked.inv_cap_squared)
+    SaveBothLogsAs();
+  else if (ticked.cv)
+    SaveLogAs(Characteristic::Cv);
+  else if (ticked.inv_cap_squared)
+    SaveLogAs(Characteristic::InvCapSquared);
 }
 
 void Session::SavePictureAs(Characteristic c) {

@@ -18,8 +18,8 @@
 #include <string>
 
 #include "core/files/characteristic_log.h"
-#include "core/session/chart_port.h"
 #include "core/session/characteristic_runner.h"
+#include "core/session/chart_port.h"
 #include "core/session/input_snapshot.h"
 #include "core/session/user_port.h"
 

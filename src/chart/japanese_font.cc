@@ -1,0 +1,22 @@
+#include "chart/japanese_font.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace tomvela {
+
+QString FindJapaneseFamily(std::initializer_list<const char*> preferred,
+                           bool (*fits)(const QString& family)) {
+  const QStringList installed = QFontDatabase::families();
+  for (const char* name : preferred) {
+    const QString family = QString::fromUtf8(name);
+    if (installed.contains(family)) return family;
+  }
+  const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
+  for (const QString& family : japanese) {
+    if (fits(family)) return family;
+  }
+  return japanese.isEmpty() ? QString() : japanese.first();
+}
+
+}  // namespace tomvela

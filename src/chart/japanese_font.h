@@ -1,0 +1,16 @@
+#pragma once
+// Finding an installed face that writes Japanese, for the windows (a
+// proportional Gothic) and the charts (a proportional Mincho).
+
+#include <QString>
+#include <initializer_list>
+
+namespace tomvela {
+
+// The first of preferred that is installed; else the first face for Japanese
+// that fits; else the first face for Japanese; else "" (Qt's default face).
+//   FindJapaneseFamily({"IPAPGothic"}, ...) -> "IPAPGothic" where it is installed
+QString FindJapaneseFamily(std::initializer_list<const char*> preferred,
+                           bool (*fits)(const QString& family));
+
+}  // namespace tomvela

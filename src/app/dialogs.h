@@ -4,10 +4,13 @@
 
 #include <exception>
 #include <functional>
+#include <new>
 #include <string_view>
 
 #include <QString>
 #include <QStringList>
+
+#include "core/messages.h"
 
 namespace tomvela::app {
 
@@ -44,12 +47,16 @@ void ShowMessage(const QString& text);
 void ShowErrorBox(std::string_view message);
 
 // Runs command; an exception that leaves it ends it there and is shown in
-// the error box, so none reaches the event loop. Returns false after one.
+// the error box, so none reaches the event loop (memory that ran out with the
+// program's own message). Returns false after one.
 template <typename Command>
 bool RunGuarded(Command&& command) {
   try {
     command();
     return true;
+  } catch (const std::bad_alloc&) {
+    ShowErrorBox(messages::kOutOfMemory);
+    return false;
   } catch (const std::exception& e) {
     ShowErrorBox(e.what());
     return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include <QFontMetrics>
 #include <QImage>
@@ -109,19 +110,28 @@ class PointStore : public QCPGraphDataContainer {
     mData.insert(at, point);
   }
 
+  // Room for the next fill, kept aside so that the points shown stay until
+  // Release; throws std::bad_alloc when the memory is not there.
   void Reserve(std::size_t points) {
-    mData.reserve(mData.size() + static_cast<qsizetype>(points));
+    QVector<QCPGraphData> room;
+    room.reserve(static_cast<qsizetype>(points));
+    room_ = std::move(room);
   }
 
+  // Gives the points' memory back, keeping only the room reserved for the
+  // next fill.
   void Release() {
-    mData = QVector<QCPGraphData>();
+    mData = std::exchange(room_, QVector<QCPGraphData>());
     mPreallocSize = 0;
     mPreallocIteration = 0;
   }
 
   std::size_t CapacityBytes() const {
-    return static_cast<std::size_t>(mData.capacity()) * sizeof(QCPGraphData);
+    return static_cast<std::size_t>(mData.capacity() + room_.capacity()) * sizeof(QCPGraphData);
   }
+
+ private:
+  QVector<QCPGraphData> room_;
 };
 
 // The rubber band of a zoom drag, on the overlay layer so that moving it

@@ -1,6 +1,8 @@
 #include "cli/cli_options.h"
 
+#include <filesystem>
 #include <map>
+#include <utility>
 
 namespace tomvela::cli {
 
@@ -45,6 +47,44 @@ std::string MissingParameter(const Options& o) {
   return "";
 }
 
+// Two names of one file: the same text, or paths that lead to the same place
+// ("out.txt" and "./out.txt", or a link and its target).
+bool SameFile(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (fs::equivalent(a, b, error)) return true;
+  const fs::path canonical_a = fs::weakly_canonical(a, error);
+  if (error) return false;
+  const fs::path canonical_b = fs::weakly_canonical(b, error);
+  return !error && canonical_a == canonical_b;
+}
+
+// Each output option must name a file of its own: two writes to one file
+// would leave it holding either. Both logs may go to standard output ("-"),
+// one after the other; a picture there must be alone.
+std::string OutputClash(const Options& o) {
+  const std::pair<const char*, const std::optional<std::string>*> outputs[] = {
+      {"--cv", &o.cv_file},
+      {"--inv", &o.inv_file},
+      {"--cv-picture", &o.cv_picture},
+      {"--inv-picture", &o.inv_picture},
+  };
+  for (std::size_t i = 0; i < std::size(outputs); ++i) {
+    for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
+      const auto& [first_name, first] = outputs[i];
+      const auto& [second_name, second] = outputs[j];
+      if (!*first || !*second) continue;
+      const bool both_standard_output = **first == "-" && **second == "-";
+      if (both_standard_output ? j >= 2 : SameFile(**first, **second)) {
+        return std::string(first_name) + " and " + second_name + " name the same file: " +
+               **first;
+      }
+    }
+  }
+  return "";
+}
+
 }  // namespace
 
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
@@ -76,7 +116,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
     if (auto t = texts.find(name); t != texts.end()) *t->second(o) = *value;
     else *optionals.at(name)(o) = *value;
   }
-  if (!o.help && !o.version) parsed.error = MissingParameter(o);
+  if (o.help || o.version) return parsed;
+  parsed.error = MissingParameter(o);
+  if (parsed.error.empty()) parsed.error = OutputClash(o);
   return parsed;
 }
 

@@ -5,7 +5,9 @@
 //               [--cv-picture FILE] [--inv-picture FILE]
 //   tomvela-cli --open DATAFILE [parameter and sweep options as above]
 // Every option takes the next argument as its value, whatever it starts with
-// ("--start -10"); "--start=-10" works too.
+// ("--start -10"); "--start=-10" works too. FILE "-" is standard output. Two
+// output options naming one file are a usage error, except both logs on
+// standard output, which are written one after the other.
 
 #include <optional>
 #include <string>
@@ -17,7 +19,7 @@ struct Options {
   std::optional<std::string> nd, eps, vd, area;
   std::string start = "-10", end = "0.59", step = "0.1";  // the settings window's texts
   std::optional<std::string> cv_file, inv_file;            // "-" is standard output
-  std::optional<std::string> cv_picture, inv_picture;
+  std::optional<std::string> cv_picture, inv_picture;      // "-" is standard output
   std::optional<std::string> open_file;
   bool help = false;
   bool version = false;

@@ -21,6 +21,7 @@ class OffscreenCharts final : public PictureCharts {
   void SaveChartPicture(Characteristic c, const std::string& path) override {
     tomvela::SaveChartPicture(Chart(c), path);
   }
+  std::string PictureBytes(Characteristic c) override { return Chart(c).RenderBmp(); }
 
  private:
   static std::unique_ptr<QApplication> MakeApplication() {

@@ -1,6 +1,8 @@
 #include "cli/cli_run.h"
 
 #include <future>
+#include <new>
+#include <system_error>
 #include <ostream>
 
 #include "cli/cli_options.h"
@@ -36,6 +38,13 @@ bool Ran(CommandResult result) {
   return result == CommandResult::kCompleted || result == CommandResult::kStoppedEarly;
 }
 
+// Standard output that could not take the bytes (closed, a full disk) is a
+// failed write, as it is for a file.
+void CheckWritten(std::ostream& out) {
+  out.flush();
+  if (!out) throw StreamWriteError();
+}
+
 void WriteLog(const CharacteristicLog& log, const std::string& file, std::ostream& out) {
   if (file != "-") {
     SaveLogToFile(log, file);
@@ -44,16 +53,43 @@ void WriteLog(const CharacteristicLog& log, const std::string& file, std::ostrea
   log.WriteText([&](std::string_view bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   });
+  CheckWritten(out);
+}
+
+void WritePicture(PictureCharts& charts, Characteristic c, const std::string& file,
+                  std::ostream& out) {
+  if (file != "-") {
+    charts.SaveChartPicture(c, file);
+    return;
+  }
+  const std::string bytes = charts.PictureBytes(c);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  CheckWritten(out);
+}
+
+// --help and --version: text on standard output, which must take it.
+int WriteInformation(const char* text, std::ostream& out, std::ostream& err) {
+  out << text;
   out.flush();
-  if (!out) throw StreamWriteError();
+  if (out) return 0;
+  err << "tomvela-cli: " << ErrorBoxText(messages::kStreamWrite) << '\n';
+  return 1;
 }
 
 // Two files are formatted and written side by side: each is a hundred
-// megabytes of numbers for a million-point sweep.
+// megabytes of numbers for a million-point sweep. Without a second thread
+// (none to be had under a tight memory limit) they are written in turn.
 void WriteLogs(const CharacteristicLog& cv, const CharacteristicLog& inv, const Options& o,
                std::ostream& out) {
   if (o.cv_file && o.inv_file && *o.cv_file != "-" && *o.inv_file != "-") {
-    auto inv_done = std::async(std::launch::async, [&] { SaveLogToFile(inv, *o.inv_file); });
+    std::future<void> inv_done;
+    try {
+      inv_done = std::async(std::launch::async, [&] { SaveLogToFile(inv, *o.inv_file); });
+    } catch (const std::system_error&) {
+      SaveLogToFile(cv, *o.cv_file);
+      SaveLogToFile(inv, *o.inv_file);
+      return;
+    }
     std::exception_ptr cv_error;
     try {
       SaveLogToFile(cv, *o.cv_file);
@@ -88,8 +124,8 @@ int Run(const Options& o, std::ostream& out, std::ostream& err, PictureCharts* p
       o.open_file ? runner.RunDataFile(*o.open_file, input) : runner.Start(input);
   if (!Ran(result)) return 1;
   WriteLogs(logs[0], logs[1], o, out);
-  if (o.cv_picture) pictures->SaveChartPicture(Characteristic::Cv, *o.cv_picture);
-  if (o.inv_picture) pictures->SaveChartPicture(Characteristic::InvCapSquared, *o.inv_picture);
+  if (o.cv_picture) WritePicture(*pictures, Characteristic::Cv, *o.cv_picture, out);
+  if (o.inv_picture) WritePicture(*pictures, Characteristic::InvCapSquared, *o.inv_picture, out);
   return 0;
 }
 
@@ -103,14 +139,8 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     return 2;
   }
   const Options& o = parsed.options;
-  if (o.help) {
-    out << kUsage;
-    return 0;
-  }
-  if (o.version) {
-    out << kVersion;
-    return 0;
-  }
+  if (o.help) return WriteInformation(kUsage, out, err);
+  if (o.version) return WriteInformation(kVersion, out, err);
   std::unique_ptr<PictureCharts> pictures;
   try {
     if (o.cv_picture || o.inv_picture) {
@@ -120,6 +150,9 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     return Run(o, out, err, pictures.get());
   } catch (const Error& e) {
     err << ErrorBoxText(e.what()) << '\n';
+    return 1;
+  } catch (const std::bad_alloc&) {
+    err << messages::kOutOfMemory << '\n';
     return 1;
   }
 }

@@ -2,8 +2,8 @@
 // tomvela-cli's whole job, apart from process set-up: parse the options, run
 // the desktop program's computation on them, write the data files.
 // Exit status: 0 done; 1 a check refused, a text did not convert, a file could
-// not be opened or written (messages on standard error, UTF-8, exactly as the
-// program's boxes show them); 2 a usage error.
+// not be opened or written, the memory ran out (messages on standard error,
+// UTF-8, exactly as the program's boxes show them); 2 a usage error.
 
 #include <functional>
 #include <iosfwd>
@@ -17,7 +17,11 @@ namespace tomvela::cli {
 
 // The program's charts, for the picture options: their series take the run's
 // points, and ChartPort::SaveChartPicture saves one.
-class PictureCharts : public ChartPort {};
+class PictureCharts : public ChartPort {
+ public:
+  // The picture SaveChartPicture would write, as bytes.
+  virtual std::string PictureBytes(Characteristic c) = 0;
+};
 
 // Makes the charts when a picture option is given; may be empty, or return
 // nullptr, in a tool built without them.

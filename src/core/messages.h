@@ -25,8 +25,14 @@ inline constexpr std::string_view kTooManyPoints = "測定点の数が多すぎ�
 // A sweep cut short by the run.
 inline constexpr std::string_view kNotComputable =
     "容量を計算できない測定点があるため、そこで計算を打ち切りました";
+inline constexpr std::string_view kInvCapSquaredNotComputable =
+    "1/C^2 を計算できない測定点があるため、そこで計算を打ち切りました";
 inline constexpr std::string_view kSweepStalled =
     "増分値が小さすぎて測定電圧が増えないため、そこで計算を打ち切りました";
+
+// A run, or a save, that cannot get the memory it needs.
+inline constexpr std::string_view kOutOfMemory =
+    "メモリが足りないため処理できませんでした。それまでの結果はそのままです";
 
 // Opening a data file.
 inline constexpr std::string_view kOpenFailed = "ファイルを開けませんでした。";

@@ -3,7 +3,9 @@
 // session shows and asks, in order, as short journal lines, and answers the
 // file questions from a queue; the charts keep their points.
 
+#include <cstdint>
 #include <deque>
+#include <new>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,8 +18,13 @@ namespace tomvela::testing {
 
 struct RecordedSeries final : SeriesSink {
   std::vector<std::pair<double, double>> points;
+  // Room for more points than this is memory the machine does not have.
+  std::size_t memory_for_points = SIZE_MAX;
   void Clear() override { points.clear(); }
   void Add(double x, double y) override { points.emplace_back(x, y); }
+  void Reserve(std::size_t count) override {
+    if (count > memory_for_points) throw std::bad_alloc();
+  }
 };
 
 class FakeUser final : public UserPort {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "core/error.h"
 #include "core/text/float_format.h"
@@ -121,30 +122,48 @@ TEST_F(RunFixture, BadParameterEndsTheRunBeforeAnythingIsCleared) {
 }
 
 TEST_F(RunFixture, PointsThatCannotBeComputedEndTheSweepWithOneMessage) {
+  const std::string c_cut = "message 容量を計算できない測定点があるため、そこで計算を打ち切りました";
+  const std::string inv_cut =
+      "message 1/C^2 を計算できない測定点があるため、そこで計算を打ち切りました";
   struct Case {
     const char* nd;
     const char* vd;
     const char* area;
     std::size_t cv_points, inv_points;
+    const std::string& message;  // of the first characteristic cut short
   } cases[] = {
-      {"1E15", "-20", "1", 0, 0},    // every V above Vd
-      {"1E15", "-5", "1", 51, 51},   // up to -5.1
-      {"1E15", "0", "1", 101, 101},  // V = -1.9E-14 is the last point below Vd
-      {"0", "0.6", "1", 106, 0},     // C = 0 is a value; 1/C^2 is not
-      {"-1E15", "0.6", "1", 0, 0},  {"1E15", "0.6", "0", 106, 0},
+      {"1E15", "-20", "1", 0, 0, c_cut},      // every V above Vd
+      {"1E15", "-5", "1", 51, 51, c_cut},     // up to -5.1
+      {"1E15", "0", "1", 101, 101, c_cut},    // V = -1.9E-14 is the last point below Vd
+      {"0", "0.6", "1", 106, 0, inv_cut},     // C = 0 is a value; 1/C^2 is not
+      {"0", "0", "1", 101, 0, c_cut},         // ... but only below Vd
+      {"-1E15", "0.6", "1", 0, 0, c_cut},     // C is not a number
+      {"1E15", "0.6", "0", 106, 0, inv_cut},  // C = 0
+      {"1E15", "0.6", "1E-200", 106, 0, inv_cut},  // C = 8.2E-212 F: 1/C^2 overflows
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.nd) + " " + c.vd + " " + c.area);
     user.journal.clear();
     SetFields(c.nd, "10", c.vd, c.area);
-    EXPECT_EQ(RunUnchecked(), CommandResult::kStoppedEarly) << c.nd << c.vd;
-    EXPECT_EQ(cv().points().size(), c.cv_points) << c.nd << " " << c.vd;
-    EXPECT_EQ(inv().points().size(), c.inv_points) << c.nd << " " << c.vd;
+    EXPECT_EQ(RunUnchecked(), CommandResult::kStoppedEarly);
+    EXPECT_EQ(cv().points().size(), c.cv_points);
+    EXPECT_EQ(inv().points().size(), c.inv_points);
     EXPECT_EQ(charts.series[0].points.size(), c.cv_points);
     for (auto [x, y] : charts.series[1].points) EXPECT_TRUE(std::isfinite(y));
     ASSERT_EQ(user.journal.size(), 2u);  // settings hidden, then the one message
-    EXPECT_EQ(user.journal[1],
-              "message 容量を計算できない測定点があるため、そこで計算を打ち切りました");
+    EXPECT_EQ(user.journal[1], c.message);
   }
+}
+
+TEST_F(RunFixture, FiniteValuesTooLargeForTheChartAreLoggedAndClippedOnIt) {
+  SetFields("1E30", "10", "0.6", "1E308");  // C about 8.2E304 F, beyond 1.8E308 in uF
+  EXPECT_EQ(RunUnchecked(), CommandResult::kCompleted);
+  ASSERT_EQ(cv().points().size(), 106u);
+  // sqrt(e0 es q Nd' / (2 (Vd - V))) S' at V = -10, worked out on its own.
+  const double expected = std::sqrt(8.854e-12 * 10 * 1.602e-19 * 1e36 / (2 * 10.6)) * 1e302;
+  EXPECT_NEAR(cv().points()[0].value / expected, 1, 1e-12);
+  EXPECT_EQ(charts.series[0].points[0].second, std::numeric_limits<double>::max());
+  EXPECT_EQ(inv().points().size(), 106u);  // 1/C^2 underflows to 0: a value
 }
 
 TEST_F(RunFixture, SweepThatStopsMovingEndsAfterItsLastPoint) {

@@ -177,6 +177,24 @@ TEST_F(SessionTest, StartRefusalShowsOneMessageAndLeavesTheLastRun) {
   EXPECT_EQ(cv().LineCount(), 117u);
 }
 
+TEST_F(SessionTest, RunWithoutMemoryForItsPointsLeavesTheLastRunOnShow) {
+  const std::string cv_before = CvText(), inv_before = InvText();
+  charts.series[1].memory_for_points = 1000;
+  sweep.step = "0.001";
+  user.fields.donor_density = "2E15";
+  EXPECT_EQ(session.Start(Input()), CommandResult::kOutOfMemory);
+  EXPECT_EQ(user.journal.back(),
+            "message メモリが足りないため処理できませんでした。それまでの結果はそのままです");
+  EXPECT_EQ(CvText(), cv_before);
+  EXPECT_EQ(InvText(), inv_before);
+  EXPECT_EQ(charts.series[0].points.size(), 106u);
+  EXPECT_EQ(charts.series[1].points.size(), 106u);
+
+  sweep.step = "0.1";  // room enough again
+  EXPECT_EQ(session.Start(Input()), CommandResult::kCompleted);
+  EXPECT_EQ(cv().Line(1), "2E15");
+}
+
 TEST_F(SessionTest, AboutAndSettings) {
   session.ShowAbout();
   session.ShowSweepSettings();

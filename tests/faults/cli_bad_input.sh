@@ -151,8 +151,40 @@ expect 0 "増分値が小さすぎて測定電圧が増えないため、そこ�
   --nd 1E15 --eps 10 --vd 3E20 --area 1 --start 1E20 --end 2E20 --step 1 --cv "$cv"
 [[ $(wc -l <"$cv") == 12 ]] || fail "the stalled sweep should log its one point"
 
+# --- Finite capacitances too large for the chart's unit are still logged.
+expect 0 "" -- --nd 1E30 --eps 10 --vd 0.6 --area 1E308 --cv "$cv"
+[[ $(wc -l <"$cv") == 117 ]] || fail "all 106 points of the huge capacitance should be logged"
+
+# --- Pictures to standard output, as logs go there with "-".
+expect 0 "" -- "${P[@]}" --cv-picture -
+[[ $(head -c 2 "$work/out") == BM ]] || fail "standard output holds no bitmap"
+
+# --- Out of memory: the logs of ten million points do not fit in 300 MB of
+# address space. (An AddressSanitizer build cannot run under such a limit.)
+tight_memory() { (ulimit -v 300000; exec "$@"); }
+if ! ldd "$cli" | grep -q libasan; then
+  wrap=tight_memory
+  expect 1 "メモリが足りないため処理できませんでした。それまでの結果はそのままです$n" -- \
+    "${P[@]}" --start -10 --end -0.0000005 --step 0.000001 --cv "$cv" --inv "$inv"
+fi
+
+# --- --help and --version whose output cannot be written.
+to_full_disk() { "$@" >/dev/full; }
+to_closed_output() { "$@" >&-; }
+wrap=to_full_disk
+expect 1 "tomvela-cli: ストリームへの書き込みエラー.$n" -- --help
+wrap=to_closed_output
+expect 1 "tomvela-cli: ストリームへの書き込みエラー.$n" -- --version
+
 # --- Usage errors: status 2 and the usage text, nothing written.
-expect 2 "tomvela-cli: option --cv needs a value$n$("$cli" --help)$n" -- "${P[@]}" --cv
+usage=$("$cli" --help)
+expect 2 "tomvela-cli: option --cv needs a value$n$usage$n" -- "${P[@]}" --cv
+expect 2 "tomvela-cli: --cv and --inv name the same file: $cv$n$usage$n" -- \
+  "${P[@]}" --cv "$cv" --inv "$cv"
+expect 2 "tomvela-cli: --inv and --inv-picture name the same file: $inv$n$usage$n" -- \
+  "${P[@]}" --inv "$inv" --inv-picture "$d/../d/inv.txt"
+expect 2 "tomvela-cli: --cv and --cv-picture name the same file: -$n$usage$n" -- \
+  "${P[@]}" --cv - --cv-picture -
 
 echo "$rows rows, $failures failures"
 ((failures == 0))

@@ -40,6 +40,7 @@ class JunctionModel {
   // chart's unit.
   double Value(Characteristic c, double voltage) const;
   static double ChartScale(Characteristic c);
+  double diffusion_potential() const { return diffusion_potential_; }  // Vd [V]
 
  private:
   double JunctionTerm(double voltage) const;

@@ -3,9 +3,12 @@
 // to double, while V < end.
 //   {-10, 0.59, 0.1} -> -10, -9.9, ..., -8.50000000000001, ..., 0.499999999999981
 //
-// A sweep ends early, keeping the points before, when a point would not be a
-// finite number (V at or above Vd, parameters zero or negative) or when the
-// voltage stops increasing (V + step rounds back to V).
+// A sweep ends early, keeping the points before, at the first voltage at or
+// above Vd (no junction is left to deplete), at a point whose value would not
+// be a finite number (parameters zero or negative, a 1/C^2 beyond the largest
+// double), or when the voltage stops increasing (V + step rounds back to V).
+// A finite value too large for the chart's unit is logged as it is and
+// plotted at the largest double of its sign: the chart clips it.
 
 #include <cmath>
 #include <cstddef>
@@ -23,10 +26,17 @@ struct Sweep {
 inline constexpr std::size_t kMaxSweepPoints = 10'000'000;
 
 enum class SweepEnd {
-  kFinished,       // V reached the end
-  kNotComputable,  // the next point would not be finite
-  kStalled,        // V + step == V
+  kFinished,                    // V reached the end
+  kNotComputable,               // V reached Vd, or C would not be finite
+  kInvCapSquaredNotComputable,  // C is finite but 1/C^2 is not
+  kStalled,                     // V + step == V
 };
+
+// Why the point at voltage cannot be logged, or kFinished when it can.
+SweepEnd CheckPoint(const JunctionModel& model, Characteristic c, double voltage, double value);
+
+// value x chart_scale, clipped to the largest finite double of its sign.
+double PlottedValue(double value, double chart_scale);
 
 // The points of the sweep, counted up to limit + 1. A sweep whose voltage
 // stops increasing ends after that point, as a run ends it.
@@ -44,9 +54,10 @@ SweepEnd SweepCharacteristic(const JunctionModel& model, Characteristic c, const
   double voltage = sweep.start;
   while (voltage < sweep.end) {
     const double value = model.Value(c, voltage);
-    const double plotted = value * chart_scale;
-    if (!std::isfinite(value) || !std::isfinite(plotted)) return SweepEnd::kNotComputable;
-    on_point(voltage, value, plotted);
+    if (!std::isfinite(value) || !(voltage < model.diffusion_potential())) {
+      return CheckPoint(model, c, voltage, value);
+    }
+    on_point(voltage, value, PlottedValue(value, chart_scale));
     const double next = voltage + sweep.step;
     if (!(next > voltage)) return SweepEnd::kStalled;
     voltage = next;

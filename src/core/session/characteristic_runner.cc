@@ -1,5 +1,8 @@
 #include "core/session/characteristic_runner.h"
 
+#include <new>
+
+#include "core/error.h"
 #include "core/files/data_file_reader.h"
 #include "core/messages.h"
 #include "core/model/start_checks.h"
@@ -77,36 +80,71 @@ void CharacteristicRunner::ClearOutputs() {
 
 CommandResult CharacteristicRunner::Run(const JunctionParameters& parameters,
                                         const SweepTexts& sweep_texts, Selection selection) {
-  ClearOutputs();
-  const SweepCheck check = CheckSweep(sweep_texts);
+  // A run empties the charts and logs whatever its sweep check says; only a
+  // run that cannot get its memory leaves the last run's on show.
+  SweepCheck check;
+  try {
+    check = CheckSweep(sweep_texts);
+  } catch (const Error&) {
+    ClearOutputs();
+    throw;
+  }
   if (!check.sweep) {
+    ClearOutputs();
     // A refused sweep's texts are still read, so that one which is not a
     // number shows its conversion error after the refusal's message.
     ConvertSweepTexts(sweep_texts, field_format_);
     return CommandResult::kRefused;
   }
+  std::array<CharacteristicLog, 2> logs;
+  if (!ReserveRoom(*check.sweep, selection, logs)) {
+    feedback_.ShowMessage(messages::kOutOfMemory);
+    return CommandResult::kOutOfMemory;
+  }
+  ClearOutputs();
   last_run_ = LastRun{parameters, *check.sweep, selection};
 
-  // Knowing the count up front keeps a long sweep's log at one allocation.
-  const std::size_t points = SweepPointCount(*check.sweep, kMaxSweepPoints);
   SweepEnd first_early_end = SweepEnd::kFinished;
   for (Characteristic c : kBothCharacteristics) {
     if (!selection.Has(c)) continue;
-    const SweepEnd end = SweepInto(c, parameters, *check.sweep, points);
+    *outputs_.logs[IndexOf(c)] = std::move(logs[IndexOf(c)]);
+    const SweepEnd end = SweepInto(c, parameters, *check.sweep);
     if (first_early_end == SweepEnd::kFinished) first_early_end = end;
   }
   if (first_early_end == SweepEnd::kFinished) return CommandResult::kCompleted;
-  feedback_.ShowMessage(first_early_end == SweepEnd::kStalled ? messages::kSweepStalled
-                                                              : messages::kNotComputable);
+  feedback_.ShowMessage(EarlyEndMessage(first_early_end));
   return CommandResult::kStoppedEarly;
 }
 
+bool CharacteristicRunner::ReserveRoom(const Sweep& sweep, Selection selection,
+                                       std::array<CharacteristicLog, 2>& logs) {
+  // Knowing the count up front keeps a long sweep's log at one allocation.
+  const std::size_t points = SweepPointCount(sweep, kMaxSweepPoints);
+  try {
+    for (Characteristic c : kBothCharacteristics) {
+      if (!selection.Has(c)) continue;
+      logs[IndexOf(c)].Reserve(points);
+      outputs_.series[IndexOf(c)]->Reserve(points);
+    }
+    return true;
+  } catch (const std::bad_alloc&) {
+    for (SeriesSink* series : outputs_.series) series->Reserve(0);
+    return false;
+  }
+}
+
+std::string_view CharacteristicRunner::EarlyEndMessage(SweepEnd end) {
+  switch (end) {
+    case SweepEnd::kStalled: return messages::kSweepStalled;
+    case SweepEnd::kInvCapSquaredNotComputable: return messages::kInvCapSquaredNotComputable;
+    default: return messages::kNotComputable;
+  }
+}
+
 SweepEnd CharacteristicRunner::SweepInto(Characteristic c, const JunctionParameters& parameters,
-                                         const Sweep& sweep, std::size_t points) {
+                                         const Sweep& sweep) {
   CharacteristicLog& log = *outputs_.logs[IndexOf(c)];
   SeriesSink& series = *outputs_.series[IndexOf(c)];
-  log.Reserve(points);
-  series.Reserve(points);
   log.WriteHeader(c, parameters);
   return SweepCharacteristic(JunctionModel(parameters), c, sweep,
                              [&](double voltage, double value, double plotted) {

@@ -6,7 +6,9 @@
 //
 // Errors (a text that is not a number) leave a command as tomvela::Error with
 // the user's message; what the command did before stays done, so a run that
-// fails at a sweep text has already cleared the logs and series.
+// fails at a sweep text has cleared the logs and series. A run that cannot get
+// the memory for its points says so and leaves the last run's logs and series
+// as they were.
 //
 //   Start({{"1E15", "10", "0.6", "1E-6"}, {"-10", "0.59", "0.1"}, {}})
 //     -> kCompleted; each log holds 11 + 106 lines, each series 106 points
@@ -32,6 +34,7 @@ enum class CommandResult {
   kRefused,       // a check refused and showed its message
   kCancelled,     // the user cancelled a dialog
   kOpenFailed,    // the data file could not be opened
+  kOutOfMemory,   // a run could not get its memory; the last run's results stay
 };
 
 // Where a run's points go, by characteristic.
@@ -76,8 +79,12 @@ class CharacteristicRunner {
   CommandResult Run(const JunctionParameters& parameters, const SweepTexts& sweep,
                     Selection selection);
   SweepCheck CheckSweep(const SweepTexts& texts);
-  SweepEnd SweepInto(Characteristic c, const JunctionParameters& parameters, const Sweep& sweep,
-                     std::size_t points);
+  // Room for the sweep's points in logs and in the selected series, made
+  // before anything is cleared; false when the memory is not there.
+  bool ReserveRoom(const Sweep& sweep, Selection selection,
+                   std::array<CharacteristicLog, 2>& logs);
+  SweepEnd SweepInto(Characteristic c, const JunctionParameters& parameters, const Sweep& sweep);
+  static std::string_view EarlyEndMessage(SweepEnd end);
 
   NumberFormat field_format_;
   RunFeedback& feedback_;

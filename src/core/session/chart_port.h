@@ -18,8 +18,10 @@ class SeriesSink {
   // last point's x is appended, any other goes after the last point whose x is
   // not greater than its own (equal x keep their order of arrival).
   virtual void Add(double x, double y) = 0;
-  // A hint that about this many points are coming; a series may use it to
-  // hold them in one allocation.
+  // Room for about this many points of the next fill, made now while the
+  // points shown stay; the next Clear takes it. A series may ignore it; one
+  // that keeps it throws std::bad_alloc when the memory is not there.
+  // Reserve(0) gives room made earlier back.
   virtual void Reserve(std::size_t /*points*/) {}
 };
 

@@ -6,24 +6,14 @@
 
 #include <atomic>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <string>
 
 #include "core/error.h"
+#include "core/save_target.h"
 
 namespace tomvela {
 namespace {
-
-// Saving through a symbolic link replaces what it points to, as writing into
-// the link would, not the link itself.
-std::string ResolveTarget(const std::string& path) {
-  struct stat link_info {};
-  if (lstat(path.c_str(), &link_info) != 0 || !S_ISLNK(link_info.st_mode)) return path;
-  char resolved[PATH_MAX];
-  if (realpath(path.c_str(), resolved) != nullptr) return resolved;
-  return path;
-}
 
 std::string FolderOf(const std::string& path) {
   auto slash = path.find_last_of('/');
@@ -105,7 +95,7 @@ void CheckWritableTarget(const std::string& shown_path, const std::string& targe
 void WriteFileAtomically(const std::string& path,
                          const std::function<void(const ByteSink&)>& produce) {
   if (path.empty()) throw CreateFileError(path);
-  const std::string target = ResolveTarget(path);
+  const std::string target = ResolveSaveTarget(path).path;
   CheckWritableTarget(path, target);
   TemporaryFile file(path, target);
   produce([&](std::string_view bytes) { file.Write(bytes); });

@@ -2,8 +2,13 @@
 // Saving a file so that a failed save never destroys the old one: the bytes go
 // to a new temporary file in the target's folder, which is flushed and then
 // renamed over the target. On any failure the target keeps its old bytes, the
-// temporary file is removed, and an Error carries the user's message:
-//   the file cannot be made (missing folder, no right, target is a folder)
+// temporary file is removed, and an Error carries the user's message.
+// A symbolic link is written through, to the file at the end of its chain,
+// and stays a link (save_target.h):
+//   "a.txt" -> "data/b.txt": data/b.txt gets the bytes, made if missing
+// The errors:
+//   the file cannot be made (missing folder, no right, target is a folder,
+//   a loop of links)
 //     -> "ファイル <path> を作成できません"
 //   a write or the flush fails (a full disk)
 //     -> "ストリームへの書き込みエラー"

@@ -1,8 +1,12 @@
 #pragma once
 // Saving a file so that a failed save never destroys the old one: the bytes go
-// to a new temporary file in the target's folder, which is flushed and then
-// renamed over the target. On any failure the target keeps its old bytes, the
-// temporary file is removed, and an Error carries the user's message.
+// to a new file in the target's folder (staged_file.h), which is flushed to
+// the disk and then takes the target's name; the folder is flushed in turn,
+// so a save that returned survives a power cut. The new file keeps the
+// replaced one's owner, group and permissions where the process may give
+// them, and is never more readable than the file it replaces while it waits.
+// On any failure the target keeps its old bytes, no other file is left, and
+// an Error carries the user's message.
 // A symbolic link is written through, to the file at the end of its chain,
 // and stays a link (save_target.h):
 //   "a.txt" -> "data/b.txt": data/b.txt gets the bytes, made if missing
@@ -17,6 +21,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/staged_file.h"
+
 namespace tomvela {
 
 // Receives the bytes of the file in pieces; returns normally or throws Error.
@@ -24,9 +30,11 @@ using ByteSink = std::function<void(std::string_view bytes)>;
 
 // Calls produce(sink) to generate the content, then commits it to path.
 void WriteFileAtomically(const std::string& path,
-                         const std::function<void(const ByteSink&)>& produce);
+                         const std::function<void(const ByteSink&)>& produce,
+                         Staging staging = Staging::kUnnamedWherePossible);
 
 // Convenience for content already in memory.
-void WriteFileAtomically(const std::string& path, std::string_view bytes);
+void WriteFileAtomically(const std::string& path, std::string_view bytes,
+                         Staging staging = Staging::kUnnamedWherePossible);
 
 }  // namespace tomvela

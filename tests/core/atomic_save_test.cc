@@ -6,7 +6,10 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "core/atomic_file.h"
 #include "core/error.h"
@@ -63,8 +66,20 @@ struct TargetCase {
 };
 
 const std::string kCannotCreate = "ファイル <path> を作成できません";
+// The longest name ext4 and most others take: 85 three-byte characters.
+std::string LongName() {
+  std::string name;
+  for (int i = 0; i < 85; ++i) name += "測";
+  return name;
+}
 
 const TargetCase kTargetCases[] = {
+    {"a new file with the longest name", {}, LongName(), "", {{LongName(), "file 644 new"}}},
+    {"a 0600 file with the longest name",
+     {{LongName(), "file 600 old"}},
+     LongName(),
+     "",
+     {{LongName(), "file 600 new"}}},
     {"a chain of relative links, each read from its own folder",
      {{"a", "link sub/b"}, {"sub", "folder"}, {"sub/b", "link ../c"}, {"c", "file 644 old"}},
      "a",
@@ -85,24 +100,113 @@ const TargetCase kTargetCases[] = {
     {"a folder", {{"a", "folder"}}, "a", kCannotCreate, {}},
 };
 
+const Staging kStagings[] = {Staging::kUnnamedWherePossible, Staging::kNamed};
+
+const char* NameOf(Staging staging) {
+  return staging == Staging::kNamed ? "named staging" : "unnamed staging";
+}
+
+void CheckTarget(const TargetCase& c, Staging staging) {
+  TempDir dir;
+  auto expand = [&](Listing listing) {
+    for (auto& entry : listing) entry.second = Replace(entry.second, "<dir>", dir.path());
+    return listing;
+  };
+  const Listing before = expand(c.before);
+  if (std::string why = MakeListing(dir.path(), before); !why.empty()) {
+    ADD_FAILURE() << "cannot set up: " << why;
+    return;
+  }
+  const std::string path = dir.File(c.save_to);
+  const std::string message = Message([&] { WriteFileAtomically(path, "new", staging); });
+  EXPECT_EQ(message, c.error.empty() ? "(saved)" : Replace(c.error, "<path>", path));
+  EXPECT_EQ(DescribeFolder(dir.path()), c.after.empty() ? before : expand(c.after));
+}
+
 TEST(AtomicSaveTargets, WritesThroughLinksAndToEveryKindOfTarget) {
   const Umask mask(022);
-  for (const TargetCase& c : kTargetCases) {
-    SCOPED_TRACE(c.what);
-    TempDir dir;
-    auto expand = [&](Listing listing) {
-      for (auto& entry : listing) entry.second = Replace(entry.second, "<dir>", dir.path());
-      return listing;
-    };
-    const Listing before = expand(c.before);
-    if (std::string why = MakeListing(dir.path(), before); !why.empty()) {
-      ADD_FAILURE() << "cannot set up: " << why;
-      continue;
+  for (const Staging staging : kStagings) {
+    for (const TargetCase& c : kTargetCases) {
+      SCOPED_TRACE(std::string(c.what) + ", " + NameOf(staging));
+      CheckTarget(c, staging);
     }
-    const std::string path = dir.File(c.save_to);
-    const std::string message = Message([&] { WriteFileAtomically(path, "new"); });
-    EXPECT_EQ(message, c.error.empty() ? "(saved)" : Replace(c.error, "<path>", path));
-    EXPECT_EQ(DescribeFolder(dir.path()), c.after.empty() ? before : expand(c.after));
+  }
+}
+
+// The permission bits of every file this process holds open in folder, other
+// than target: the staged file while the save writes it.
+std::vector<mode_t> ModesOfStagedFiles(const std::string& folder, const std::string& target) {
+  std::vector<mode_t> modes;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    const std::string file = std::filesystem::read_symlink(entry.path(), error).string();
+    struct stat info {};
+    if (!error && file.rfind(folder + "/", 0) == 0 && file != target &&
+        stat(entry.path().c_str(), &info) == 0) {
+      modes.push_back(info.st_mode & 07777);
+    }
+  }
+  return modes;
+}
+
+constexpr uid_t kOtherUser = 12345;
+constexpr gid_t kOtherGroup = 23456;
+
+// A save over a file of old_mode (a new file when none), owned by another
+// user and group when other_owner (root only). The staged file's mode must
+// stay within staged_at_most while it is written; the saved file must have
+// after_mode and the old owner and group.
+struct ModeCase {
+  const char* what;
+  std::optional<mode_t> old_mode;
+  bool other_owner;
+  mode_t mask;
+  mode_t staged_at_most;
+  mode_t after_mode;
+};
+
+const ModeCase kModeCases[] = {
+    {"a 0600 file", 0600, false, 022, 0600, 0600},
+    {"a 0440 file of another user and group", 0440, true, 022, 0400, 0440},
+    {"a set-group-ID 2750 file of another group", 02750, true, 022, 0600, 02750},
+    {"a new file under umask 077", std::nullopt, false, 077, 0600, 0600},
+    {"a new file under umask 002", std::nullopt, false, 002, 0664, 0664},
+};
+
+TEST(AtomicSaveModes, StagedFileIsNoMoreReadableAndTheSavedOneKeepsOwnerAndMode) {
+  for (const Staging staging : kStagings) {
+    for (const ModeCase& c : kModeCases) {
+      SCOPED_TRACE(std::string(c.what) + ", " + NameOf(staging));
+      if (c.other_owner && geteuid() != 0) {
+        std::printf("skipped without root: %s\n", c.what);
+        continue;
+      }
+      const Umask mask(c.mask);
+      TempDir dir;
+      const std::string path = dir.File("data.txt");
+      if (c.old_mode) {
+        testing::WriteFile(path, "old");
+        ASSERT_EQ(chmod(path.c_str(), *c.old_mode), 0);
+        if (c.other_owner) {
+          ASSERT_EQ(chown(path.c_str(), kOtherUser, kOtherGroup), 0);
+          ASSERT_EQ(chmod(path.c_str(), *c.old_mode), 0);  // chown cleared set-group-ID
+        }
+      }
+      std::vector<mode_t> staged_modes;
+      WriteFileAtomically(path, [&](const ByteSink& sink) {
+        sink("new");
+        staged_modes = ModesOfStagedFiles(dir.path().string(), path);
+      }, staging);
+      ASSERT_EQ(staged_modes.size(), 1u);
+      EXPECT_EQ(staged_modes[0] & ~c.staged_at_most, 0u) << std::oct << staged_modes[0];
+      struct stat info {};
+      ASSERT_EQ(stat(path.c_str(), &info), 0);
+      EXPECT_EQ(info.st_mode & 07777, c.after_mode) << std::oct << (info.st_mode & 07777);
+      EXPECT_EQ(info.st_uid, c.other_owner ? kOtherUser : geteuid());
+      EXPECT_EQ(info.st_gid, c.other_owner ? kOtherGroup : getegid());
+      EXPECT_EQ(ReadFile(path), "new");
+      EXPECT_EQ(dir.EntryCount(), 1u);
+    }
   }
 }
 

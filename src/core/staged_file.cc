@@ -80,35 +80,42 @@ std::optional<StagedFile> StagedFile::Create(int folder, Staging staging,
                                              const std::string& shown_path) {
   if (staging == Staging::kUnnamedWherePossible) {
     const int fd = CreateUnnamed(folder, replaced_mode);
-    if (fd >= 0) return StagedFile(folder, UniqueFd(fd), "", shown_path);
+    if (fd >= 0) return StagedFile(folder, UniqueFd(fd), "", nullptr, shown_path);
     if (NoRight(errno)) return std::nullopt;
     // EOPNOTSUPP, EISDIR (a kernel without O_TMPFILE), EINVAL: a named file.
   }
+  int error = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string name = NextTemporaryName();
+    // Guarded before it exists: there is no moment when it is not.
+    auto guard = std::make_unique<RemoveOnInterrupt>(folder, name);
     const int fd = openat(folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
                           CreationMode(replaced_mode));
-    if (fd >= 0) return StagedFile(folder, UniqueFd(fd), std::move(name), shown_path);
-    if (errno != EEXIST) break;
+    error = errno;
+    if (fd >= 0) {
+      return StagedFile(folder, UniqueFd(fd), std::move(name), std::move(guard), shown_path);
+    }
+    if (error != EEXIST) break;
   }
-  if (NoRight(errno)) return std::nullopt;
+  if (NoRight(error)) return std::nullopt;
   throw CreateFileError(shown_path);
 }
 
-StagedFile::StagedFile(int folder, UniqueFd fd, std::string name, std::string shown_path)
+StagedFile::StagedFile(int folder, UniqueFd fd, std::string name,
+                       std::unique_ptr<RemoveOnInterrupt> name_guard, std::string shown_path)
     : folder_(folder), fd_(std::move(fd)), name_(std::move(name)),
-      shown_path_(std::move(shown_path)) {}
+      name_guard_(std::move(name_guard)), shown_path_(std::move(shown_path)) {}
 
 StagedFile::StagedFile(StagedFile&& other) noexcept
     : folder_(other.folder_), fd_(std::move(other.fd_)), name_(std::exchange(other.name_, "")),
-      shown_path_(std::move(other.shown_path_)) {}
+      name_guard_(std::move(other.name_guard_)), shown_path_(std::move(other.shown_path_)) {}
 
 StagedFile::~StagedFile() { Unlink(); }
 
 void StagedFile::Unlink() {
-  if (name_.empty()) return;
-  unlinkat(folder_, name_.c_str(), 0);
+  if (!name_.empty()) unlinkat(folder_, name_.c_str(), 0);
   name_.clear();
+  name_guard_.reset();
 }
 
 void StagedFile::Write(std::string_view bytes) { WriteAll(fd(), bytes); }
@@ -137,8 +144,10 @@ bool StagedFile::Replace(const std::string& name) {
     if (errno != EEXIST) throw CreateFileError(shown_path_);
     for (int attempt = 0; name_.empty(); ++attempt) {
       std::string temporary = NextTemporaryName();
+      auto guard = std::make_unique<RemoveOnInterrupt>(folder_, temporary);
       if (linkat(AT_FDCWD, self.c_str(), folder_, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) {
         name_ = std::move(temporary);
+        name_guard_ = std::move(guard);
       } else if (errno != EEXIST || attempt == 100) {
         throw CreateFileError(shown_path_);
       }
@@ -146,6 +155,7 @@ bool StagedFile::Replace(const std::string& name) {
   }
   if (renameat(folder_, name_.c_str(), folder_, name.c_str()) == 0) {
     name_.clear();
+    name_guard_.reset();
     return true;
   }
   const int error = errno;

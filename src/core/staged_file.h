@@ -5,6 +5,8 @@
 // one only to replace the target, or linked in as the target when that is a
 // new file. Elsewhere it is a named file ".tomvela-<pid>-<n>": a short name,
 // whatever the target's, so every name the file system takes can be saved.
+// Whenever it has a name of its own, that name is removed should Ctrl+C,
+// SIGTERM or SIGHUP end the process (interrupt_cleanup.h).
 //
 // Until it replaces the target the file is never more readable than the
 // target: readable and writable by its owner alone, and only as far as the
@@ -17,10 +19,12 @@
 
 #include <sys/stat.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/interrupt_cleanup.h"
 #include "core/unique_fd.h"
 
 namespace tomvela {
@@ -66,12 +70,14 @@ class StagedFile {
   bool Replace(const std::string& name);
 
  private:
-  StagedFile(int folder, UniqueFd fd, std::string name, std::string shown_path);
+  StagedFile(int folder, UniqueFd fd, std::string name,
+             std::unique_ptr<RemoveOnInterrupt> name_guard, std::string shown_path);
   void Unlink();
 
   int folder_;
   UniqueFd fd_;
   std::string name_;  // its name in folder; empty while it has none
+  std::unique_ptr<RemoveOnInterrupt> name_guard_;  // while name_ is not empty
   std::string shown_path_;
 };
 

@@ -5,10 +5,14 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "core/atomic_file.h"
@@ -208,6 +212,113 @@ TEST(AtomicSaveModes, StagedFileIsNoMoreReadableAndTheSavedOneKeepsOwnerAndMode)
       EXPECT_EQ(dir.EntryCount(), 1u);
     }
   }
+}
+
+// A child process saves with a slow producer, is sent a signal in the middle
+// and must end by it, leaving the folder as it was: the old files whole and
+// nothing beside them. With two saves, both run at once on two threads.
+struct InterruptCase {
+  int signal_number;
+  Staging staging;
+  int saves;
+};
+
+const InterruptCase kInterruptCases[] = {
+    {SIGTERM, Staging::kNamed, 1},
+    {SIGINT, Staging::kNamed, 1},
+    {SIGHUP, Staging::kNamed, 1},
+    {SIGTERM, Staging::kNamed, 2},
+    {SIGINT, Staging::kUnnamedWherePossible, 2},
+    {SIGHUP, Staging::kUnnamedWherePossible, 1},
+};
+
+// In the child: each save writes a megabyte, tells the parent through
+// started, then trickles on until the signal comes (or 20 seconds pass).
+[[noreturn]] void SaveSlowlyUntilEnded(const std::vector<std::string>& paths, Staging staging,
+                                       int started) {
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) signal(signal_number, SIG_DFL);
+  auto save = [&](const std::string& path) {
+    WriteFileAtomically(path, [&](const ByteSink& sink) {
+      sink(std::string(1 << 20, 'x'));
+      if (write(started, "s", 1) != 1) _exit(97);
+      for (int i = 0; i < 2000; ++i) {
+        usleep(10000);
+        sink(std::string(4096, 'x'));
+      }
+    }, staging);
+  };
+  try {
+    std::thread other;
+    if (paths.size() > 1) other = std::thread(save, paths[1]);
+    save(paths[0]);
+    if (other.joinable()) other.join();
+  } catch (...) {
+    _exit(98);
+  }
+  _exit(99);
+}
+
+TEST(AtomicSaveInterrupted, EndsByTheSignalLeavingNoFileBehind) {
+  const Umask mask(022);
+  for (const InterruptCase& c : kInterruptCases) {
+    SCOPED_TRACE(std::string(strsignal(c.signal_number)) + ", " + NameOf(c.staging) + ", " +
+                 std::to_string(c.saves) + " saves");
+    TempDir dir;
+    std::vector<std::string> paths;
+    Listing before;
+    for (int i = 0; i < c.saves; ++i) {
+      const std::string name = "data" + std::to_string(i) + ".txt";
+      paths.push_back(dir.File(name));
+      testing::WriteFile(paths.back(), "old");
+      before[name] = "file 644 old";
+    }
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(started[0]);
+      SaveSlowlyUntilEnded(paths, c.staging, started[1]);
+    }
+    close(started[1]);
+    int saves_started = 0;
+    char byte = 0;
+    while (saves_started < c.saves && read(started[0], &byte, 1) == 1) ++saves_started;
+    close(started[0]);
+    EXPECT_EQ(saves_started, c.saves);
+    kill(child, c.signal_number);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal_number)
+        << "exit status " << status;
+    EXPECT_EQ(DescribeFolder(dir.path()), before);
+  }
+}
+
+// The signals are caught only while a name needs removing, and only where
+// they would end the process: a disposition the program chose stays.
+TEST(AtomicSaveInterrupted, CatchesOnlyDefaultSignalsAndOnlyDuringTheSave) {
+  auto handler = [](int signal_number) {
+    struct sigaction current {};
+    sigaction(signal_number, nullptr, &current);
+    return current.sa_handler;
+  };
+  TempDir dir;
+  const auto saved_hup = signal(SIGHUP, SIG_IGN);
+  const auto saved_term = signal(SIGTERM, SIG_DFL);
+  void (*term_during)(int) = nullptr;
+  void (*hup_during)(int) = nullptr;
+  WriteFileAtomically(dir.File("data.txt"), [&](const ByteSink& sink) {
+    sink("new");
+    term_during = handler(SIGTERM);
+    hup_during = handler(SIGHUP);
+  }, Staging::kNamed);
+  EXPECT_NE(term_during, SIG_DFL);
+  EXPECT_EQ(hup_during, SIG_IGN);
+  EXPECT_EQ(handler(SIGTERM), SIG_DFL);
+  EXPECT_EQ(handler(SIGHUP), SIG_IGN);
+  signal(SIGHUP, saved_hup);
+  signal(SIGTERM, saved_term);
 }
 
 struct AtomicSave : ::testing::Test {

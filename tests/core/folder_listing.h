@@ -2,6 +2,7 @@
 // A folder's content as text, to build a case from and to compare after it:
 // relative path -> what is there.
 //   "file 644 old"   a regular file: its permission bits (octal), its bytes
+//                    (read back as "<N bytes>" beyond 64 of them)
 //   "link sub/b"     a symbolic link and its text
 //   "folder", "fifo", "socket", "null device" (a character device), "block device"
 // MakeListing() builds one (std::map's order puts a folder before its
@@ -82,7 +83,9 @@ inline void DescribeInto(const std::filesystem::path& root, const std::filesyste
     if (S_ISREG(info.st_mode)) {
       char mode[8];
       std::snprintf(mode, sizeof mode, "%o", info.st_mode & 07777);
-      what = std::string("file ") + mode + " " + ReadFile(path);
+      std::string bytes = ReadFile(path);
+      if (bytes.size() > 64) bytes = "<" + std::to_string(bytes.size()) + " bytes>";
+      what = std::string("file ") + mode + " " + bytes;
     } else if (S_ISLNK(info.st_mode)) {
       what = "link " + std::filesystem::read_symlink(entry.path()).string();
     } else if (S_ISDIR(info.st_mode)) {

@@ -8,6 +8,7 @@
 
 #include "core/error.h"
 #include "core/save_target.h"
+#include "core/special_file_write.h"
 #include "core/unique_fd.h"
 
 namespace tomvela {
@@ -55,6 +56,11 @@ void WriteFileAtomically(const std::string& path,
                          Staging staging) {
   if (path.empty()) throw CreateFileError(path);
   const SaveTarget target = ResolveSaveTarget(path);
+  if (target.existing && !S_ISREG(target.existing->st_mode) &&
+      !S_ISDIR(target.existing->st_mode)) {
+    WriteToSpecialFile(path, target.path, target.existing->st_mode, produce);
+    return;
+  }
   CheckWritableTarget(path, target);
   const Folder folder = OpenFolder(target.folder, path);
   std::optional<mode_t> replaced_mode;

@@ -10,12 +10,18 @@
 // A symbolic link is written through, to the file at the end of its chain,
 // and stays a link (save_target.h):
 //   "a.txt" -> "data/b.txt": data/b.txt gets the bytes, made if missing
+// A named pipe or a device such as /dev/null is written as it stands, never
+// replaced; a socket or a disk is refused (special_file_write.h).
 // The errors:
 //   the file cannot be made (missing folder, no right, target is a folder,
 //   a loop of links)
 //     -> "ファイル <path> を作成できません"
 //   a write or the flush fails (a full disk)
 //     -> "ストリームへの書き込みエラー"
+//   a named pipe that no program reads
+//     -> "ファイル <path> を読み出すプログラムがないため書き込めません"
+//   a socket, a disk
+//     -> "ファイル <path> は通常のファイルではないため保存できません"
 
 #include <functional>
 #include <string>

@@ -25,6 +25,14 @@ Error CreateFileError(std::string_view path) {
 
 Error StreamWriteError() { return Error("ストリームへの書き込みエラー"); }
 
+Error NoReaderError(std::string_view path) {
+  return Error(Join("ファイル ", path, " を読み出すプログラムがないため書き込めません"));
+}
+
+Error NotRegularFileError(std::string_view path) {
+  return Error(Join("ファイル ", path, " は通常のファイルではないため保存できません"));
+}
+
 std::string ErrorBoxText(std::string_view message) {
   std::string text(message);
   // Any byte of a multi-byte UTF-8 character is above 0x7F, so looking at the

@@ -2,6 +2,7 @@
 // old file and no temporary file behind.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -17,6 +18,7 @@
 
 #include "core/atomic_file.h"
 #include "core/error.h"
+#include "core/unique_fd.h"
 #include "folder_listing.h"
 #include "temp_dir.h"
 
@@ -60,16 +62,19 @@ class Umask {
 // Each case saves "new" to save_to in a folder laid out as before ("<dir>"
 // stands for the folder); the folder must then read as after (unchanged when
 // empty), with no file left beside, and the save must fail with error
-// ("<path>" is the save's path) or succeed when error is empty.
+// ("<path>" is the save's path) or succeed when error is empty. When reader
+// names a FIFO, it is open for reading during the save and must get "new".
 struct TargetCase {
   const char* what;
   Listing before;
   std::string save_to;
   std::string error;
   Listing after;
+  const char* reader = nullptr;
 };
 
 const std::string kCannotCreate = "ファイル <path> を作成できません";
+const std::string kNotRegular = "ファイル <path> は通常のファイルではないため保存できません";
 // The longest name ext4 and most others take: 85 three-byte characters.
 std::string LongName() {
   std::string name;
@@ -102,6 +107,20 @@ const TargetCase kTargetCases[] = {
     {"a link into a missing folder", {{"a", "link gone/c"}}, "a", kCannotCreate, {}},
     {"a loop of links", {{"a", "link b"}, {"b", "link a"}}, "a", kCannotCreate, {}},
     {"a folder", {{"a", "folder"}}, "a", kCannotCreate, {}},
+    {"a link to a FIFO with a reader",
+     {{"a", "link fifo"}, {"fifo", "fifo"}},
+     "a",
+     "",
+     {},
+     "fifo"},
+    {"a FIFO without a reader",
+     {{"fifo", "fifo"}},
+     "fifo",
+     "ファイル <path> を読み出すプログラムがないため書き込めません",
+     {}},
+    {"the null device", {{"null", "null device"}}, "null", "", {}},
+    {"a disk", {{"disk", "block device"}}, "disk", kNotRegular, {}},
+    {"a socket", {{"socket", "socket"}}, "socket", kNotRegular, {}},
 };
 
 const Staging kStagings[] = {Staging::kUnnamedWherePossible, Staging::kNamed};
@@ -118,13 +137,41 @@ void CheckTarget(const TargetCase& c, Staging staging) {
   };
   const Listing before = expand(c.before);
   if (std::string why = MakeListing(dir.path(), before); !why.empty()) {
-    ADD_FAILURE() << "cannot set up: " << why;
+    if (geteuid() != 0) {
+      std::printf("skipped without root: %s: %s\n", c.what, why.c_str());
+    } else {
+      ADD_FAILURE() << "cannot set up: " << why;
+    }
     return;
   }
+  const UniqueFd reader(c.reader ? open(dir.File(c.reader).c_str(), O_RDONLY | O_NONBLOCK) : -1);
   const std::string path = dir.File(c.save_to);
   const std::string message = Message([&] { WriteFileAtomically(path, "new", staging); });
   EXPECT_EQ(message, c.error.empty() ? "(saved)" : Replace(c.error, "<path>", path));
   EXPECT_EQ(DescribeFolder(dir.path()), c.after.empty() ? before : expand(c.after));
+  if (reader.valid()) {
+    char got[16] = {};
+    EXPECT_EQ(read(reader.get(), got, sizeof got), 3);
+    EXPECT_STREQ(got, "new");
+  }
+}
+
+TEST(AtomicSaveTargets, AFifoReaderThatGoesAwayIsAWriteError) {
+  TempDir dir;
+  const std::string fifo = dir.File("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  UniqueFd reader(open(fifo.c_str(), O_RDONLY | O_NONBLOCK));
+  const std::string message = Message([&] {
+    WriteFileAtomically(fifo, [&](const ByteSink& sink) {
+      sink("first");
+      reader.reset();
+      sink("second");  // SIGPIPE, unless the save keeps it from ending the test
+    });
+  });
+  EXPECT_EQ(message, "ストリームへの書き込みエラー");
+  sigset_t pending;
+  sigpending(&pending);
+  EXPECT_FALSE(sigismember(&pending, SIGPIPE));
 }
 
 TEST(AtomicSaveTargets, WritesThroughLinksAndToEveryKindOfTarget) {

@@ -7,6 +7,8 @@
 #include <cerrno>
 
 #include "core/error.h"
+#include "core/fd_io.h"
+#include "core/in_place_write.h"
 #include "core/save_target.h"
 #include "core/special_file_write.h"
 #include "core/unique_fd.h"
@@ -66,11 +68,23 @@ void WriteFileAtomically(const std::string& path,
   std::optional<mode_t> replaced_mode;
   if (target.existing) replaced_mode = target.existing->st_mode;
   std::optional<StagedFile> file = StagedFile::Create(folder.fd.get(), staging, replaced_mode, path);
-  if (!file) throw CreateFileError(path);
+  if (!file) {
+    if (!target.existing) throw CreateFileError(path);
+    const UniqueFd scratch = MakeScratchFile(path);
+    produce([&](std::string_view bytes) { WriteAll(scratch.get(), bytes); });
+    WriteInPlace(path, target.path, scratch.get());
+    return;
+  }
   produce([&](std::string_view bytes) { file->Write(bytes); });
-  if (target.existing) file->KeepOwnerAndMode(*target.existing);
+  if (target.existing && !file->KeepOwnerAndMode(*target.existing)) {
+    WriteInPlace(path, target.path, file->fd());
+    return;
+  }
   file->Sync();
-  if (!file->Replace(target.name)) throw CreateFileError(path);
+  if (!file->Replace(target.name)) {
+    WriteInPlace(path, target.path, file->fd());
+    return;
+  }
   SyncFolder(folder, file->fd());
 }
 

@@ -7,6 +7,10 @@
 // them, and is never more readable than the file it replaces while it waits.
 // On any failure the target keeps its old bytes, no other file is left, and
 // an Error carries the user's message.
+// A file that cannot be replaced (a read-only folder, another user's file in
+// a sticky folder, an owner the process may not give) is written in place,
+// once the new bytes are complete and there is room for them
+// (in_place_write.h).
 // A symbolic link is written through, to the file at the end of its chain,
 // and stays a link (save_target.h):
 //   "a.txt" -> "data/b.txt": data/b.txt gets the bytes, made if missing

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -257,6 +258,103 @@ TEST(AtomicSaveModes, StagedFileIsNoMoreReadableAndTheSavedOneKeepsOwnerAndMode)
       EXPECT_EQ(info.st_gid, c.other_owner ? kOtherGroup : getegid());
       EXPECT_EQ(ReadFile(path), "new");
       EXPECT_EQ(dir.EntryCount(), 1u);
+    }
+  }
+}
+
+// Saves by a user other than the owner of the folder and the file: a child
+// process that drops root for nobody. Each case saves bytes over data.txt in
+// a root-owned folder of folder_mode, with data.txt root-owned and 0666 (or
+// missing); the save fails with error, or succeeds when error is empty. In
+// every case the folder then holds data.txt alone, with the same owner and
+// mode, and a saved file is the same file, written in place.
+struct InPlaceCase {
+  const char* what;
+  mode_t folder_mode;
+  bool file_exists;
+  std::string bytes;
+  rlim_t file_size_limit;
+  std::string error;
+};
+
+constexpr uid_t kNobody = 65534;
+
+const InPlaceCase kInPlaceCases[] = {
+    {"a writable file in a read-only folder", 0755, true, "new", RLIM_INFINITY, ""},
+    {"another user's file in a sticky folder", 01777, true, "new", RLIM_INFINITY, ""},
+    {"another user's file in a writable folder", 0777, true, "new", RLIM_INFINITY, ""},
+    {"a new file in a read-only folder", 0755, false, "new", RLIM_INFINITY, kCannotCreate},
+    {"a full disk, in a read-only folder",
+     0755,
+     true,
+     std::string(100000, 'x'),
+     4096,
+     "ストリームへの書き込みエラー"},
+};
+
+// In the child: the save's message ("(saved)" or the error) goes to result.
+[[noreturn]] void SaveAsNobody(const InPlaceCase& c, const std::string& path, Staging staging,
+                               int result) {
+  rlimit limit{c.file_size_limit, c.file_size_limit};
+  signal(SIGXFSZ, SIG_IGN);
+  if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0 ||
+      setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+    _exit(97);
+  }
+  const std::string message = Message([&] { WriteFileAtomically(path, c.bytes, staging); });
+  _exit(write(result, message.data(), message.size()) == static_cast<ssize_t>(message.size())
+            ? 0
+            : 98);
+}
+
+TEST(AtomicSaveInPlace, FileThatCannotBeReplacedIsWrittenInPlaceOnceItsBytesAreReady) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to save as another user";
+  for (const Staging staging : kStagings) {
+    for (const InPlaceCase& c : kInPlaceCases) {
+      SCOPED_TRACE(std::string(c.what) + ", " + NameOf(staging));
+      TempDir dir;
+      ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);  // nobody may pass through
+      const std::string folder = dir.File("box");
+      const std::string path = folder + "/data.txt";
+      ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+      ASSERT_EQ(chmod(folder.c_str(), c.folder_mode), 0);
+      struct stat before {};
+      if (c.file_exists) {
+        testing::WriteFile(path, "old");
+        ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+        ASSERT_EQ(stat(path.c_str(), &before), 0);
+      }
+      int result[2];
+      ASSERT_EQ(pipe(result), 0);
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        close(result[0]);
+        SaveAsNobody(c, path, staging, result[1]);
+      }
+      close(result[1]);
+      std::string message;
+      char buffer[256];
+      for (ssize_t got; (got = read(result[0], buffer, sizeof buffer)) > 0;) {
+        message.append(buffer, static_cast<std::size_t>(got));
+      }
+      close(result[0]);
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit status " << status;
+
+      EXPECT_EQ(message, c.error.empty() ? "(saved)" : Replace(c.error, "<path>", path));
+      if (!c.file_exists) {
+        EXPECT_TRUE(std::filesystem::is_empty(folder));
+        continue;
+      }
+      EXPECT_EQ(ReadFile(path), c.error.empty() ? c.bytes : "old");
+      struct stat after {};
+      ASSERT_EQ(stat(path.c_str(), &after), 0);
+      EXPECT_EQ(after.st_ino, before.st_ino);
+      EXPECT_EQ(after.st_uid, 0u);
+      EXPECT_EQ(after.st_mode & 07777, 0666u);
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
     }
   }
 }

@@ -67,8 +67,11 @@ void WriteFileAtomically(const std::string& path,
   const Folder folder = OpenFolder(target.folder, path);
   std::optional<mode_t> replaced_mode;
   if (target.existing) replaced_mode = target.existing->st_mode;
-  std::optional<StagedFile> file = StagedFile::Create(folder.fd.get(), staging, replaced_mode, path);
+  std::optional<StagedFile> file =
+      StagedFile::Create(folder.fd.get(), staging, replaced_mode, path);
   if (!file) {
+    // The folder takes no new file from this process; the old one can
+    // still be written in place.
     if (!target.existing) throw CreateFileError(path);
     const UniqueFd scratch = MakeScratchFile(path);
     produce([&](std::string_view bytes) { WriteAll(scratch.get(), bytes); });
@@ -76,11 +79,13 @@ void WriteFileAtomically(const std::string& path,
     return;
   }
   produce([&](std::string_view bytes) { file->Write(bytes); });
+  // Replacing another user's file would make it this process's own.
   if (target.existing && !file->KeepOwnerAndMode(*target.existing)) {
     WriteInPlace(path, target.path, file->fd());
     return;
   }
   file->Sync();
+  // A sticky folder lets only a file's owner rename over it.
   if (!file->Replace(target.name)) {
     WriteInPlace(path, target.path, file->fd());
     return;

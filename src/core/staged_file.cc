@@ -82,7 +82,8 @@ std::optional<StagedFile> StagedFile::Create(int folder, Staging staging,
     const int fd = CreateUnnamed(folder, replaced_mode);
     if (fd >= 0) return StagedFile(folder, UniqueFd(fd), "", nullptr, shown_path);
     if (NoRight(errno)) return std::nullopt;
-    // EOPNOTSUPP, EISDIR (a kernel without O_TMPFILE), EINVAL: a named file.
+    // EOPNOTSUPP, EISDIR (a kernel without O_TMPFILE), EINVAL: a named file
+    // instead; any other failure, that one's creation reports as well.
   }
   int error = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {

@@ -15,8 +15,8 @@ class CharacteristicChart;
 std::string EncodeBmp(const QImage& image);
 
 // Draws chart and writes it to path, creating or replacing the file through
-// WriteFileAtomically, whose Error (the user's message) passes through:
-//   "ファイル <path> を作成できません" or "ストリームへの書き込みエラー".
+// WriteFileAtomically, whose Error (the user's message) passes through, such
+// as "ファイル <path> を作成できません" or "ストリームへの書き込みエラー".
 void SaveChartPicture(CharacteristicChart& chart, const std::string& path);
 
 }  // namespace tomvela

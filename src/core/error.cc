@@ -27,6 +27,14 @@ Error CreateFileError(std::string_view path) {
 
 Error StreamWriteError() { return Error(std::string(messages::kStreamWrite)); }
 
+Error NoReaderError(std::string_view path) {
+  return Error(Join(messages::kCreateFilePrefix, path, messages::kNoReaderSuffix));
+}
+
+Error NotRegularFileError(std::string_view path) {
+  return Error(Join(messages::kCreateFilePrefix, path, messages::kNotRegularFileSuffix));
+}
+
 std::string ErrorBoxText(std::string_view message) {
   std::string text(message);
   // Any byte of a multi-byte UTF-8 character is above 0x7F, so looking at the

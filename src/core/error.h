@@ -23,6 +23,14 @@ Error CreateFileError(std::string_view path);
 // "ストリームへの書き込みエラー"
 Error StreamWriteError();
 
+// A named pipe that no program has open for reading, with the path:
+//   "ファイル <path> を読み出すプログラムがないため書き込めません"
+Error NoReaderError(std::string_view path);
+
+// A socket, a disk or the like, which a save never writes, with the path:
+//   "ファイル <path> は通常のファイルではないため保存できません"
+Error NotRegularFileError(std::string_view path);
+
 // The error box's text: a "." is appended when the message is not empty and
 // its last character's code is above that of ".".
 //   "'abc' は浮動小数点数ではありません" -> "'abc' は浮動小数点数ではありません."

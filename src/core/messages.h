@@ -45,6 +45,10 @@ inline constexpr std::string_view kNotANumberSuffix = "' は浮動小数点数�
 inline constexpr std::string_view kCreateFilePrefix = "ファイル ";
 inline constexpr std::string_view kCreateFileSuffix = " を作成できません";
 inline constexpr std::string_view kStreamWrite = "ストリームへの書き込みエラー";
+// A save to a named pipe no program reads, or to what is not a regular file
+// (a socket, a disk): the file prefix, the path, then the suffix.
+inline constexpr std::string_view kNoReaderSuffix = " を読み出すプログラムがないため書き込めません";
+inline constexpr std::string_view kNotRegularFileSuffix = " は通常のファイルではないため保存できません";
 
 // tomvela-cli built without the charts.
 inline constexpr std::string_view kNoPictureSupport =

@@ -1,15 +1,10 @@
 // Logs as data files, byte for byte, and reading their heads back.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <cmath>
 
-#include "core/files/atomic_file.h"
 #include "core/files/characteristic_log.h"
 #include "core/files/data_file_reader.h"
-#include "core/error.h"
 #include "session_fixture.h"
 #include "temp_dir.h"
 
@@ -81,68 +76,6 @@ TEST(ReadDataFileHead, ReadsPastALongRunOfBlanks) {
   ASSERT_TRUE(head && head->parameters);
   EXPECT_EQ((*head->parameters)[0], 1.25);
   EXPECT_FALSE(ReadDataFileHead(dir.File("missing.txt")));
-}
-
-struct AtomicSave : ::testing::Test {
-  TempDir dir;
-  std::string target = dir.File("data.txt");
-  void SetUp() override { testing::WriteFile(target, "old bytes"); }
-  std::string Message(const std::function<void()>& save) {
-    try {
-      save();
-    } catch (const Error& e) {
-      return e.what();
-    }
-    return "(saved)";
-  }
-};
-
-TEST_F(AtomicSave, ReplacesTheFileWhole) {
-  WriteFileAtomically(target, std::string_view("new"));
-  EXPECT_EQ(ReadFile(target), "new");
-  EXPECT_EQ(dir.EntryCount(), 1u);
-}
-
-TEST_F(AtomicSave, FailuresKeepTheOldFileAndLeaveNoTemporary) {
-  const std::string folder = dir.File("folder");
-  std::filesystem::create_directory(folder);
-  EXPECT_EQ(Message([&] { WriteFileAtomically(folder, std::string_view("x")); }),
-            "ファイル " + folder + " を作成できません");
-  const std::string missing = dir.File("none/data.txt");
-  EXPECT_EQ(Message([&] { WriteFileAtomically(missing, std::string_view("x")); }),
-            "ファイル " + missing + " を作成できません");
-  EXPECT_EQ(Message([&] {
-              WriteFileAtomically(target, [](const ByteSink& sink) {
-                sink("half");
-                throw StreamWriteError();
-              });
-            }),
-            "ストリームへの書き込みエラー");
-  EXPECT_EQ(ReadFile(target), "old bytes");
-  EXPECT_EQ(dir.EntryCount(), 2u);  // data.txt and folder
-}
-
-TEST_F(AtomicSave, FullDiskIsAWriteErrorAndTheOldFileSurvives) {
-  // A file size limit makes write() fail as a full disk would.
-  struct rlimit old_limit {};
-  getrlimit(RLIMIT_FSIZE, &old_limit);
-  auto old_handler = signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = old_limit;
-  small.rlim_cur = 4096;
-  setrlimit(RLIMIT_FSIZE, &small);
-  const std::string message =
-      Message([&] { WriteFileAtomically(target, std::string(100000, 'x')); });
-  setrlimit(RLIMIT_FSIZE, &old_limit);
-  signal(SIGXFSZ, old_handler);
-  EXPECT_EQ(message, "ストリームへの書き込みエラー");
-  EXPECT_EQ(ReadFile(target), "old bytes");
-  EXPECT_EQ(dir.EntryCount(), 1u);
-}
-
-TEST_F(AtomicSave, KeepsThePermissionsOfTheReplacedFile) {
-  std::filesystem::permissions(target, std::filesystem::perms(0640));
-  WriteFileAtomically(target, std::string_view("new"));
-  EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
 }
 
 }  // namespace

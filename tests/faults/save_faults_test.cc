@@ -1,11 +1,11 @@
 // Saves that fail, through the real windows: every way a save can fail
-// (a missing folder, a target that is a folder, a full disk, a folder or a
-// file that cannot be written) against every kind of save (a log saved as, both
-// logs saved as, both pictures saved as, the overwrite save). Each time the
-// error box shows the exact message, nothing on disk changes (the old file
-// keeps its bytes, no temporary file is left), the overwrite save keeps its
-// state, and once
-// the fault is gone the next run and save work.
+// (a missing folder, a target that is a folder, a full disk, a new file in a
+// folder that cannot be written, a file that cannot be written) against every
+// kind of save (a log saved as, both logs saved as, both pictures saved as,
+// the overwrite save). Each time the error box shows the exact message,
+// nothing on disk changes (the old file keeps its bytes, no temporary file is
+// left), the overwrite save keeps its state, and once the fault is gone the
+// next run and save work.
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -153,6 +153,9 @@ class SaveFaultsTest : public ::testing::TestWithParam<std::tuple<FaultKind, Sav
       case FaultKind::kFullDisk:
         return "";
       case FaultKind::kReadOnlyFolder:
+        // A file already there would be written in place; a new one cannot
+        // be made.
+        fs::remove(first);
         return SetImmutable(folder, true);
       case FaultKind::kReadOnlyFile:
         return SetImmutable(first, true);

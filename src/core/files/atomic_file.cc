@@ -4,98 +4,49 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <string>
 
 #include "core/error.h"
+#include "core/platform/fd_io.h"
+#include "core/files/in_place_write.h"
+#include "core/files/save_target.h"
+#include "core/files/special_file_write.h"
+#include "core/platform/unique_fd.h"
 
 namespace tomvela {
 namespace {
 
-// Saving through a symbolic link replaces what it points to, as writing into
-// the link would, not the link itself.
-std::string ResolveTarget(const std::string& path) {
-  struct stat link_info {};
-  if (lstat(path.c_str(), &link_info) != 0 || !S_ISLNK(link_info.st_mode)) return path;
-  char resolved[PATH_MAX];
-  if (realpath(path.c_str(), resolved) != nullptr) return resolved;
-  return path;
-}
-
-std::string FolderOf(const std::string& path) {
-  auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-std::string BaseNameOf(const std::string& path) {
-  auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// A new, unused name beside the target; O_EXCL makes the creation the test.
-int CreateTemporary(const std::string& target, std::string& temp_path) {
-  static std::atomic<unsigned> counter{0};
-  const std::string stem = FolderOf(target) + "/." + BaseNameOf(target) + ".tomvela-";
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temp_path = stem + std::to_string(getpid()) + "-" + std::to_string(counter++);
-    int fd = open(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
-class TemporaryFile {
- public:
-  // shown_path is the name the user chose; target is where it really lands.
-  TemporaryFile(const std::string& shown_path, const std::string& target)
-      : shown_path_(shown_path) {
-    fd_ = CreateTemporary(target, path_);
-    if (fd_ < 0) throw CreateFileError(shown_path);
-  }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-  ~TemporaryFile() {
-    if (fd_ >= 0) close(fd_);
-    if (!committed_) unlink(path_.c_str());
-  }
-
-  void Write(std::string_view bytes) {
-    while (!bytes.empty()) {
-      ssize_t written = write(fd_, bytes.data(), bytes.size());
-      if (written < 0 && errno == EINTR) continue;
-      if (written <= 0) throw StreamWriteError();
-      bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-  }
-
-  // The replaced file keeps its permissions, as it would if written in place.
-  void Commit(const std::string& target) {
-    struct stat old_info {};
-    if (stat(target.c_str(), &old_info) == 0) fchmod(fd_, old_info.st_mode & 07777);
-    int fd = fd_;
-    fd_ = -1;
-    // A deferred write error (a full disk on some file systems) shows up at close.
-    if (close(fd) != 0) throw StreamWriteError();
-    if (rename(path_.c_str(), target.c_str()) != 0) throw CreateFileError(shown_path_);
-    committed_ = true;
-  }
-
- private:
-  std::string shown_path_;
-  std::string path_;
-  int fd_ = -1;
-  bool committed_ = false;
+// The target's folder, open for the save's name changes and for flushing
+// them; a folder one may pass through but not read opens only as a path.
+struct Folder {
+  UniqueFd fd;
+  bool readable = false;
 };
 
-void CheckWritableTarget(const std::string& shown_path, const std::string& target) {
-  struct stat info {};
-  if (stat(target.c_str(), &info) != 0) return;  // a new file
-  if (S_ISDIR(info.st_mode) || access(target.c_str(), W_OK) != 0) {
+Folder OpenFolder(const std::string& folder, const std::string& shown_path) {
+  Folder opened{UniqueFd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), true};
+  if (!opened.fd.valid()) {
+    opened = {UniqueFd(open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)), false};
+  }
+  if (!opened.fd.valid()) throw CreateFileError(shown_path);
+  return opened;
+}
+
+// A new name is on the disk only once its folder is.
+void SyncFolder(const Folder& folder, int file) {
+  if (folder.readable) {
+    // EINVAL: a file system with nothing to flush for folders.
+    if (fsync(folder.fd.get()) != 0 && errno != EINVAL) throw StreamWriteError();
+    return;
+  }
+  // A folder open only as a path cannot be flushed by itself; flushing its
+  // whole file system does it.
+  if (syncfs(file) != 0) throw StreamWriteError();
+}
+
+void CheckWritableTarget(const std::string& shown_path, const SaveTarget& target) {
+  if (!target.existing) return;  // a new file
+  if (S_ISDIR(target.existing->st_mode) || access(target.path.c_str(), W_OK) != 0) {
     throw CreateFileError(shown_path);
   }
 }
@@ -103,17 +54,47 @@ void CheckWritableTarget(const std::string& shown_path, const std::string& targe
 }  // namespace
 
 void WriteFileAtomically(const std::string& path,
-                         const std::function<void(const ByteSink&)>& produce) {
+                         const std::function<void(const ByteSink&)>& produce,
+                         Staging staging) {
   if (path.empty()) throw CreateFileError(path);
-  const std::string target = ResolveTarget(path);
+  const SaveTarget target = ResolveSaveTarget(path);
+  if (target.existing && !S_ISREG(target.existing->st_mode) &&
+      !S_ISDIR(target.existing->st_mode)) {
+    WriteToSpecialFile(path, target.path, target.existing->st_mode, produce);
+    return;
+  }
   CheckWritableTarget(path, target);
-  TemporaryFile file(path, target);
-  produce([&](std::string_view bytes) { file.Write(bytes); });
-  file.Commit(target);
+  const Folder folder = OpenFolder(target.folder, path);
+  std::optional<mode_t> replaced_mode;
+  if (target.existing) replaced_mode = target.existing->st_mode;
+  std::optional<StagedFile> file =
+      StagedFile::Create(folder.fd.get(), staging, replaced_mode, path);
+  if (!file) {
+    // The folder takes no new file from this process; the old one can
+    // still be written in place.
+    if (!target.existing) throw CreateFileError(path);
+    const UniqueFd scratch = MakeScratchFile(path);
+    produce([&](std::string_view bytes) { WriteAll(scratch.get(), bytes); });
+    WriteInPlace(path, target.path, scratch.get());
+    return;
+  }
+  produce([&](std::string_view bytes) { file->Write(bytes); });
+  // Replacing another user's file would make it this process's own.
+  if (target.existing && !file->KeepOwnerAndMode(*target.existing)) {
+    WriteInPlace(path, target.path, file->fd());
+    return;
+  }
+  file->Sync();
+  // A sticky folder lets only a file's owner rename over it.
+  if (!file->Replace(target.name)) {
+    WriteInPlace(path, target.path, file->fd());
+    return;
+  }
+  SyncFolder(folder, file->fd());
 }
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  WriteFileAtomically(path, [&](const ByteSink& sink) { sink(bytes); });
+void WriteFileAtomically(const std::string& path, std::string_view bytes, Staging staging) {
+  WriteFileAtomically(path, [&](const ByteSink& sink) { sink(bytes); }, staging);
 }
 
 }  // namespace tomvela

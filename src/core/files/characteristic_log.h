@@ -76,8 +76,8 @@ class CharacteristicLog {
 };
 
 // Writes the log's text to path through the atomic save (atomic_file.h):
-// throws Error "ファイル <path> を作成できません" or "ストリームへの書き込みエラー",
-// and then the old file is untouched.
+// throws its Error, such as "ファイル <path> を作成できません" or
+// "ストリームへの書き込みエラー", and then the old file is untouched.
 void SaveLogToFile(const CharacteristicLog& log, const std::string& path);
 
 }  // namespace tomvela

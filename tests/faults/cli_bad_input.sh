@@ -3,7 +3,7 @@
 # arguments, the exit status and the exact text on standard error. Every row
 # runs in a fresh folder that already holds cv.txt and inv.txt; a refused or
 # failed run must leave both byte for byte as they were and add nothing (no
-# file, no temporary ".<name>.tomvela-*").
+# file, no temporary ".tomvela-*").
 # Usage: cli_bad_input.sh TOMVELA_CLI
 set -uo pipefail
 

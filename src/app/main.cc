@@ -3,14 +3,18 @@
 #include <exception>
 
 #include <QApplication>
+#include <QTranslator>
 
 #include "app/application.h"
 #include "app/dialogs.h"
 #include "app/locale_format.h"
 #include "app/main_window.h"
+#include "app/qt_translation.h"
 
 int main(int argc, char* argv[]) {
   QApplication qt(argc, argv);
+  QTranslator qt_texts;
+  tomvela::app::InstallQtTranslation(qt_texts, QLocale::system());
   try {
     tomvela::app::Application application(tomvela::app::SystemNumberFormat());
     application.main_window().show();

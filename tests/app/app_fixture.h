@@ -72,7 +72,7 @@ class ScopedDialogs {
 class AppFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    app_.emplace(NumberFormat{'.'});
+    app_.emplace(field_format_);
     Main().show();
     Main().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
@@ -127,6 +127,8 @@ class AppFixture : public ::testing::Test {
 
   ScopedDialogs dialogs;
   TempDir dir;
+  // The decimal separator of the user's locale, for the program made in SetUp.
+  NumberFormat field_format_{'.'};
 
  private:
   std::optional<app::Application> app_;

@@ -7,10 +7,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTranslator>
 
 #include "../core/temp_dir.h"
 #include "app/app_title.h"
 #include "app/dialogs.h"
+#include "app/qt_translation.h"
 #include "modal.h"
 #include "qt_application.h"
 
@@ -141,6 +143,22 @@ TEST(QtDialogs, OpenDialogTakesAMissingNameAndOffersTheLastConfirmedOne) {
   EXPECT_FALSE(RunDialog(state, seen, [](QFileDialog* dialog) { dialog->reject(); }));
   EXPECT_EQ(seen.name_field, "missing.txt");
   EXPECT_EQ(state.file_name, missing);
+}
+
+TEST(QtTranslation, DialogTextsFollowTheUsersLanguage) {
+  const auto file_name_label = [] {
+    return QCoreApplication::translate("QFileDialog", "File &name:");
+  };
+  ASSERT_EQ(file_name_label(), "File &name:");
+  QTranslator japanese;
+  ASSERT_TRUE(InstallQtTranslation(japanese, QLocale(QLocale::Japanese, QLocale::Japan)));
+  EXPECT_TRUE(file_name_label().contains(QString::fromUtf8("ファイル名"))) << file_name_label().toStdString();
+  QCoreApplication::removeTranslator(&japanese);
+
+  QTranslator english;
+  InstallQtTranslation(english, QLocale(QLocale::English, QLocale::UnitedStates));
+  EXPECT_EQ(file_name_label(), "File &name:");
+  QCoreApplication::removeTranslator(&english);
 }
 
 }  // namespace

@@ -352,5 +352,23 @@ TEST_F(WindowsTest, ClosingABoxOrAnotherWindowLeavesTheProgramRunning) {
   EXPECT_EQ(QApplication::exec(), 7);  // not ended by the closes
 }
 
+// Under a locale with a decimal comma the fields are read with ",": the sweep
+// settings start with texts in that form, so the sample run works at once.
+class DecimalCommaTest : public WindowsTest {
+ protected:
+  DecimalCommaTest() { field_format_ = NumberFormat{','}; }
+};
+
+TEST_F(DecimalCommaTest, SampleRunWorksOutOfTheBox) {
+  EXPECT_EQ(Edit("sweep_end_edit")->text(), "0,59");
+  EXPECT_EQ(Edit("sweep_step_edit")->text(), "0,1");
+  Click("sample_button");
+  EXPECT_EQ(Fields(), QStringList({"1E15", "10", "0,6", "1E-6"}));
+  Click("start_button");
+  Click("apply_button");
+  EXPECT_TRUE(dialogs.journal.isEmpty()) << dialogs.journal.join('\n').toStdString();
+  EXPECT_EQ(CvLog().points().size(), 106u);
+}
+
 }  // namespace
 }  // namespace tomvela::app

@@ -37,8 +37,8 @@ void Session::Clear() {
 }
 
 void Session::SaveLogAs(Characteristic c) {
+  // A cancel forgets the name: the overwrite save then asks again.
   std::optional<std::string>& name = log_file_names_[IndexOf(c)];
-  name.reset();
   name = user_.AskSavePath(SaveQuestion::kLog);
   if (name) SaveLogToFile(Log(c), *name);
   user_.SetSaveEnabled(true);

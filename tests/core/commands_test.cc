@@ -149,6 +149,28 @@ TEST_F(CommandsFixture, OpenWithoutTwoNumbersKeepsTheFieldsButStillRuns) {
   EXPECT_TRUE(view.save_enabled);
 }
 
+// The largest double is written as 1.79769313486232E308, past the largest
+// double: such a file still opens, runs and saves the same head again.
+TEST_F(CommandsFixture, TheLargestDoublesComeBackThroughOpenRunSaveAndOpen) {
+  const std::string kMax = "1.79769313486232E308";
+  const std::string texts[][4] = {{kMax, "-" + kMax, kMax, "-" + kMax},
+                                  {"-" + kMax, kMax, "-" + kMax, kMax}};
+  for (const auto& fields : texts) {
+    const std::string head =
+        fields[0] + "\r\n" + fields[1] + "\r\n" + fields[2] + "\r\n" + fields[3] + "\r\n";
+    const std::string opened = dir.File("opened.txt"), saved = dir.File("saved.txt");
+    testing::WriteFile(opened, "0\r\n" + head);
+    view.dialog_answers = {opened, saved, saved};
+    commands.Open1Click();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(view.fields[i], fields[i]) << head;
+    commands.CV1Click();
+    EXPECT_EQ(ReadFile(saved).substr(0, 3 + head.size()), "0\r\n" + head);
+    for (std::string& field : view.fields) field.clear();
+    commands.Open1Click();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(view.fields[i], fields[i]) << head;
+  }
+}
+
 TEST_F(CommandsFixture, PictureCommandsAskCvFirstAndRememberThePath) {
   view.dialog_answers = {std::nullopt, "/p/inv.jpg"};
   commands.CV1C2V2Click();

@@ -170,6 +170,11 @@ class ChartFrame : public QCPLayerable {
       : QCPLayerable(plot, "axes"), axis_rect_(axis_rect) {}
 
  protected:
+  // QCustomPlot clips a layerable to its clip rect moved one pixel up, which
+  // cuts off the bottom row of the viewport: the bevel's bottom line.
+  QRect clipRect() const override {
+    return mParentPlot->viewport().adjusted(0, 0, 0, 1);
+  }
   void applyDefaultAntialiasingHint(QCPPainter* painter) const override {
     painter->setAntialiasing(false);
   }

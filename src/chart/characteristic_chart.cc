@@ -30,6 +30,9 @@ constexpr int kBottomTickCount = 5;
 constexpr int kMinBottomTickCount = 2;
 // Least space between two bottom labels, in pixels.
 constexpr int kLabelGap = 4;
+// A zoom rectangle narrower or lower than this is taken for a slip of the
+// hand, not a zoom into a sliver of the range.
+constexpr int kMinZoomPixels = 16;
 const QColor kSilver(192, 192, 192);
 const QColor kGridColor(160, 160, 160);
 
@@ -443,6 +446,7 @@ void CharacteristicChart::Zoom(const QCPRange& left, const QCPRange& bottom) {
 void CharacteristicChart::ZoomToPixels(QPoint from, QPoint to) {
   const QRect plot = PlotRect();
   to = QPoint(std::min(to.x(), plot.right()), std::min(to.y(), plot.bottom()));
+  if (to.x() - from.x() < kMinZoomPixels || to.y() - from.y() < kMinZoomPixels) return;
   const QCPRange bottom(bottom_axis_->pixelToCoord(from.x()),
                         bottom_axis_->pixelToCoord(to.x()));
   const QCPRange left(left_axis_->pixelToCoord(to.y()),

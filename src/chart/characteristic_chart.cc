@@ -474,7 +474,8 @@ void CharacteristicChart::mousePressEvent(QMouseEvent* event) {
       drag_start_ = pos;
       return;
     }
-    if (event->button() == Qt::RightButton) {
+    // An empty chart has no range to move.
+    if (event->button() == Qt::RightButton && !points_->isEmpty()) {
       drag_ = Drag::kPan;
       drag_start_ = pos;
       pan_start_left_ = left_axis_->range();
@@ -515,7 +516,8 @@ void CharacteristicChart::mouseReleaseEvent(QMouseEvent* event) {
     layer("overlay")->replot();
     const QPoint delta = pos - drag_start_;
     if (delta.x() > 0 && delta.y() > 0) {
-      ZoomToPixels(drag_start_, pos);
+      // Without points, a zoom would only make up a range around the one label.
+      if (!points_->isEmpty()) ZoomToPixels(drag_start_, pos);
     } else if (!delta.isNull()) {
       UndoZoom();
     }

@@ -12,8 +12,9 @@
 // without points. The mouse fixes them: a left drag from top left to bottom
 // right zooms to the rectangle (within the plot) when it is at least 16
 // pixels wide and high, and does nothing when smaller; a left drag in any
-// other direction returns to the automatic ranges; a right drag pans. Runs
-// made meanwhile are drawn in the fixed ranges.
+// other direction returns to the automatic ranges; a right drag pans. On a
+// chart without points the zoom drag and the pan do nothing. Runs made
+// meanwhile are drawn in the fixed ranges.
 //   drag (100, 80) -> (160, 120): zoomed to that rectangle
 //   drag (100, 80) -> (110, 120): nothing (10 pixels wide)
 //   drag (100, 80) -> (98, 79):   automatic ranges again

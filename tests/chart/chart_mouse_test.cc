@@ -116,6 +116,29 @@ TEST_F(ChartMouseTest, ZoomsOnlyToARectangleOfAtLeast16PixelsEachWay) {
   EXPECT_EQ(chart_.BottomRange(), QCPRange(-6, -2));
 }
 
+TEST_F(ChartMouseTest, EmptyChartNeitherZoomsNorPans) {
+  chart_.Clear();
+  chart_.Refresh();
+  const QCPAxis* bottom = chart_.axisRect()->axis(QCPAxis::atBottom);
+  const QCPRange shown = bottom->range();
+  Drag(Qt::LeftButton, At(0.25, 0.25), At(0.75, 0.75));
+  Drag(Qt::RightButton, center_, center_ + QPoint(30, -20));
+  chart_.Refresh();
+  EXPECT_FALSE(chart_.IsZoomed());
+  EXPECT_EQ(bottom->range(), shown);
+  EXPECT_EQ(bottom->tickVectorLabels(), QVector<QString>{"0"});
+
+  // Emptied while zoomed: the zoom stays until it is undone, which still works.
+  testing::AddSampleCv(chart_);
+  chart_.Zoom(QCPRange(0, 1e-10), QCPRange(-6, -2));
+  chart_.Clear();
+  Drag(Qt::LeftButton, center_, center_ + QPoint(40, 30));
+  Drag(Qt::RightButton, center_, center_ + QPoint(30, -20));
+  EXPECT_EQ(chart_.BottomRange(), QCPRange(-6, -2));
+  Drag(Qt::LeftButton, center_, center_ - QPoint(40, 30));
+  EXPECT_FALSE(chart_.IsZoomed());
+}
+
 TEST_F(ChartMouseTest, RightDragPansBothAxes) {
   const QPoint delta(30, -20);
   Drag(Qt::RightButton, center_, center_ + delta);

@@ -1,13 +1,14 @@
 // The data file reader. For any bytes: no crash; the parameters, when there
 // are any, are finite and are what a plain reference reads (the longest
-// numeric prefix converted by strtod, a failure sticking); and when the reads
-// did not reach the end of the text, more bytes after it change nothing,
-// which is what lets the file be read a piece at a time.
+// numeric prefix converted by strtod, a failure sticking, a number beyond the
+// largest double read as it when not beyond its 15-digit text); and the same
+// bytes given a few at a time read the same, the reading stopping where the
+// reader says the rest changes nothing.
 //
-// Input: the file's bytes; the first byte also says where the shorter text
-// used for the last check ends.
+// Input: the file's bytes; the first byte also sets the size of the pieces.
 
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,7 @@
 
 #include "core/files/data_file_reader.h"
 #include "fuzz_check.h"
+#include "largest_text_reference.h"
 
 namespace {
 
@@ -50,9 +52,12 @@ bool ReferenceExtract(std::string_view text, std::size_t& position, double& targ
   }
   const std::string number(text.substr(begin, i - begin));
   char* end = nullptr;
-  const double value = std::strtod(number.c_str(), &end);  // the "C" locale: "."
+  double value = std::strtod(number.c_str(), &end);  // the "C" locale: "."
   FUZZ_CHECK(end == number.c_str() + number.size(), "reference number %s", number.c_str());
-  if (std::isinf(value)) return false;
+  if (std::isinf(value)) {
+    if (!fuzz_reference::NotBeyondLargestText(number)) return false;
+    value = std::copysign(DBL_MAX, value);
+  }
   position = i;
   target = value;
   return true;
@@ -101,12 +106,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
+  // Pieces of 1 to 8 bytes, as reads from a file would give them, until the
+  // reader has what it needs.
   if (size == 0) return 0;
-  const std::size_t cut = data[0] % size;
-  const tomvela::DataFileHead shorter = tomvela::ParseDataFileHead(text.substr(0, cut));
-  if (!shorter.touched_end) {
-    FUZZ_CHECK(SameHead(shorter, head), "the first %zu bytes read differently from all %zu", cut,
-               size);
+  const std::size_t piece = 1 + data[0] % 8;
+  tomvela::DataFileHeadReader reader;
+  for (std::size_t at = 0; at < size && reader.Take(text.substr(at, piece)); at += piece) {
   }
+  const tomvela::DataFileHead pieced = reader.Finish();
+  FUZZ_CHECK(SameHead(pieced, head), "read in pieces of %zu bytes, the head differs", piece);
   return 0;
 }

@@ -155,10 +155,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(tomvela::FormatGeneral(value, {','}) == comma_text, "%.17g: %s", value,
              comma_text.c_str());
 
+  // Every text reads back; the largest doubles round up past the largest
+  // double, to 1.79769313486232E308, which reads as the largest double.
   const tomvela::ParseResult back = tomvela::ParseFloat(text, {});
-  // The largest doubles round up past the largest double, to
-  // 1.79769313486232E308, which the conversion refuses as out of range.
-  if (!back && std::fabs(value) >= 1.797693134862315e308) return 0;
   FUZZ_CHECK(back.ok, "%s", text.c_str());
   // 15 digits keep the value to half a unit of the 15th digit, at most 5e-15
   // of it (a hair more through the 18-digit step), and reading back rounds

@@ -2,10 +2,11 @@
 // finite; spaces around the text change nothing; TextToFloat throws exactly
 // when ParseFloat refuses; and the result agrees, bit for bit, with a plain
 // reference that reads the grammar character by character and converts with
-// strtod.
+// strtod (up to 1.79769313486232E308 beyond the largest double reading as it).
 //
 // Input: byte 0 chooses the decimal separator ("." or ","), the rest is the text.
 
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include "core/error.h"
 #include "core/text/number_parse.h"
 #include "fuzz_check.h"
+#include "largest_text_reference.h"
 
 namespace {
 
@@ -60,8 +62,11 @@ std::optional<double> Reference(std::string_view text, char separator) {
   char* end = nullptr;
   const double value = std::strtod(plain.c_str(), &end);
   FUZZ_CHECK(end == plain.c_str() + plain.size(), "reference text %s", plain.c_str());
-  if (std::isinf(value)) return std::nullopt;  // beyond a double's range
-  return value;                                // below it: 0 or a subnormal
+  if (std::isinf(value)) {  // beyond a double's range
+    if (!fuzz_reference::NotBeyondLargestText(plain)) return std::nullopt;
+    return std::copysign(DBL_MAX, value);
+  }
+  return value;  // below it: 0 or a subnormal
 }
 
 }  // namespace

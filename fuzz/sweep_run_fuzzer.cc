@@ -85,8 +85,7 @@ void CheckOutput(const tomvela::testing::RecordedSeries& recorded,
       const auto voltage = tomvela::ParseFloat(line.substr(0, gap), {});
       const auto value = tomvela::ParseFloat(line.substr(gap + tomvela::kColumnGap.size()), {});
       FUZZ_CHECK(voltage && CloseTo(voltage.value, logged[k].voltage), "\"%s\"", line.c_str());
-      FUZZ_CHECK(CloseTo(value.value, logged[k].value) || (!value && std::fabs(logged[k].value) > 1.7976931348623e308),
-                 "\"%s\"", line.c_str());
+      FUZZ_CHECK(value && CloseTo(value.value, logged[k].value), "\"%s\"", line.c_str());
     }
   }
 }

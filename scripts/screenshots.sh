@@ -20,8 +20,11 @@ work=$(mktemp -d /tmp/tomvela-shots.XXXXXX)
 xvfb_pid=
 app_pid=
 finish() {
-  [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  # Only what this script started, each waited for, so no server outlives it.
+  local pid
+  for pid in $app_pid $xvfb_pid; do
+    kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
+  done
   rm -rf "$work"
 }
 trap finish EXIT
@@ -34,9 +37,12 @@ wait_for() {  # seconds command...
   done
 }
 
-# Xvfb picks a free display number itself and writes it to the descriptor.
+# Xvfb picks a free display number itself and writes it to the descriptor
+# once it accepts connections. -noreset: by default the server resets when
+# its last client disconnects (each probe below is one), and a program
+# connecting during the reset fails with "could not connect to display".
 exec {display_fd}>"$work/display"
-Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd "$display_fd" -noreset -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec {display_fd}>&-
 wait_for 10 grep -q . "$work/display"

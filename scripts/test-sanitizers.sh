@@ -23,4 +23,5 @@ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build build/asan -j"$jobs"
 
 echo "== test with sanitizers"
-ctest --test-dir build/asan -j"$jobs" --output-on-failure
+# The log is where scripts/test.sh reads the figures from.
+ctest --test-dir build/asan -j"$jobs" --output-on-failure 2>&1 | tee build/asan/ctest.log

@@ -31,6 +31,9 @@ constexpr int kBottomTickCount = 5;
 constexpr int kMinBottomTickCount = 2;
 // Least space between two bottom labels, in pixels.
 constexpr int kLabelGap = 4;
+// A zoom rectangle narrower or lower than this is taken for a slip of the
+// hand, not a zoom into a sliver of the range.
+constexpr int kMinZoomPixels = 16;
 const QColor kSilver(192, 192, 192);
 const QColor kGridColor(160, 160, 160);
 
@@ -169,6 +172,11 @@ class ChartFrame : public QCPLayerable {
       : QCPLayerable(plot, "axes"), axis_rect_(axis_rect) {}
 
  protected:
+  // QCustomPlot clips a layerable to its clip rect moved one pixel up, which
+  // cuts off the bottom row of the viewport: the bevel's bottom line.
+  QRect clipRect() const override {
+    return mParentPlot->viewport().adjusted(0, 0, 0, 1);
+  }
   void applyDefaultAntialiasingHint(QCPPainter* painter) const override {
     painter->setAntialiasing(false);
   }
@@ -437,6 +445,7 @@ void CharacteristicChart::Zoom(const QCPRange& left, const QCPRange& bottom) {
 void CharacteristicChart::ZoomToPixels(QPoint from, QPoint to) {
   const QRect plot = PlotRect();
   to = QPoint(std::min(to.x(), plot.right()), std::min(to.y(), plot.bottom()));
+  if (to.x() - from.x() < kMinZoomPixels || to.y() - from.y() < kMinZoomPixels) return;
   const QCPRange bottom(bottom_axis_->pixelToCoord(from.x()),
                         bottom_axis_->pixelToCoord(to.x()));
   const QCPRange left(left_axis_->pixelToCoord(to.y()),
@@ -464,7 +473,8 @@ void CharacteristicChart::mousePressEvent(QMouseEvent* event) {
       drag_start_ = pos;
       return;
     }
-    if (event->button() == Qt::RightButton) {
+    // An empty chart has no range to move.
+    if (event->button() == Qt::RightButton && !points_->isEmpty()) {
       drag_ = Drag::kPan;
       drag_start_ = pos;
       pan_start_left_ = left_axis_->range();
@@ -505,7 +515,8 @@ void CharacteristicChart::mouseReleaseEvent(QMouseEvent* event) {
     layer("overlay")->replot();
     const QPoint delta = pos - drag_start_;
     if (delta.x() > 0 && delta.y() > 0) {
-      ZoomToPixels(drag_start_, pos);
+      // Without points, a zoom would only make up a range around the one label.
+      if (!points_->isEmpty()) ZoomToPixels(drag_start_, pos);
     } else if (!delta.isNull()) {
       UndoZoom();
     }

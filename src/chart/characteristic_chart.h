@@ -10,9 +10,14 @@
 // Axis ranges follow the points at every drawing: the left axis from 0 to the
 // largest y, the bottom axis from the smallest to the largest x, both 0 to 0
 // without points. The mouse fixes them: a left drag from top left to bottom
-// right zooms to the rectangle, a left drag in any other direction returns to
-// the automatic ranges, a right drag pans. Runs made meanwhile are drawn in
-// the fixed ranges.
+// right zooms to the rectangle (within the plot) when it is at least 16
+// pixels wide and high, and does nothing when smaller; a left drag in any
+// other direction returns to the automatic ranges; a right drag pans. On a
+// chart without points the zoom drag and the pan do nothing. Runs made
+// meanwhile are drawn in the fixed ranges.
+//   drag (100, 80) -> (160, 120): zoomed to that rectangle
+//   drag (100, 80) -> (110, 120): nothing (10 pixels wide)
+//   drag (100, 80) -> (98, 79):   automatic ranges again
 
 #include <cstddef>
 #include <string>

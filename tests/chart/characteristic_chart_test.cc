@@ -215,6 +215,30 @@ TEST_F(ChartTest, AddingDrawsNothingUntilTheEventLoopRuns) {
   EXPECT_GT(CountPixels(chart.grab().toImage(), all, kRed), 150);
 }
 
+TEST_F(ChartTest, RaisedBevelClosesOnAllFourSidesOnScreenAndInPictures) {
+  for (const ChartSettings* settings : {&kCvChartSettings, &kInverseSquareChartSettings}) {
+    CharacteristicChart chart(*settings);
+    chart.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+    AddSampleCv(chart);
+    chart.Refresh();
+    // As RGB: the palette may hold a colour in another spec, which compares unequal.
+    const QColor light(chart.palette().color(QPalette::Light).rgb());
+    const QColor dark(chart.palette().color(QPalette::Dark).rgb());
+    const int right = kChartWidth - 1, bottom = kChartHeight - 1;
+    const QImage images[] = {chart.RenderImage(),
+                             chart.grab().toImage().convertToFormat(QImage::Format_RGB32)};
+    for (const QImage& image : images) {
+      // Light along the top and the left; dark along the bottom and the
+      // right, the corners they share included.
+      EXPECT_EQ(CountPixels(image, QRect(0, 0, right, 1), light), right);
+      EXPECT_EQ(CountPixels(image, QRect(0, 0, 1, bottom), light), bottom);
+      EXPECT_EQ(CountPixels(image, QRect(0, bottom, kChartWidth, 1), dark), kChartWidth);
+      EXPECT_EQ(CountPixels(image, QRect(right, 0, 1, kChartHeight), dark), kChartHeight);
+    }
+  }
+}
+
 TEST_F(ChartTest, PictureIsWhatTheScreenShows) {
   CharacteristicChart chart(kInverseSquareChartSettings);
   chart.show();

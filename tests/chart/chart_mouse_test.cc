@@ -88,6 +88,57 @@ TEST_F(ChartMouseTest, DragInAnyOtherDirectionUndoesTheZoom) {
   }
 }
 
+TEST_F(ChartMouseTest, ZoomsOnlyToARectangleOfAtLeast16PixelsEachWay) {
+  const QPoint near_corner(plot_.right() - 10, plot_.bottom() - 30);
+  struct Case {
+    QPoint from;
+    QPoint delta;
+    bool zoomed;
+  } cases[] = {
+      {center_, {2, 2}, false},
+      {center_, {15, 40}, false},
+      {center_, {40, 15}, false},
+      {center_, {16, 16}, true},
+      {near_corner, {40, 40}, false},  // within the plot only 10 pixels wide
+  };
+  for (const Case& c : cases) {
+    chart_.UndoZoom();
+    Drag(Qt::LeftButton, c.from, c.from + c.delta);
+    EXPECT_EQ(chart_.IsZoomed(), c.zoomed) << c.delta.x() << "," << c.delta.y();
+    if (!c.zoomed) {
+      EXPECT_EQ(chart_.BottomRange(), full_bottom_);
+    }
+  }
+  // A short drag leaves a zoom as it was, neither deeper nor undone.
+  chart_.Zoom(QCPRange(0, 1e-10), QCPRange(-6, -2));
+  Drag(Qt::LeftButton, center_, center_ + QPoint(3, 5));
+  EXPECT_TRUE(chart_.IsZoomed());
+  EXPECT_EQ(chart_.BottomRange(), QCPRange(-6, -2));
+}
+
+TEST_F(ChartMouseTest, EmptyChartNeitherZoomsNorPans) {
+  chart_.Clear();
+  chart_.Refresh();
+  const QCPAxis* bottom = chart_.axisRect()->axis(QCPAxis::atBottom);
+  const QCPRange shown = bottom->range();
+  Drag(Qt::LeftButton, At(0.25, 0.25), At(0.75, 0.75));
+  Drag(Qt::RightButton, center_, center_ + QPoint(30, -20));
+  chart_.Refresh();
+  EXPECT_FALSE(chart_.IsZoomed());
+  EXPECT_EQ(bottom->range(), shown);
+  EXPECT_EQ(bottom->tickVectorLabels(), QVector<QString>{"0"});
+
+  // Emptied while zoomed: the zoom stays until it is undone, which still works.
+  testing::AddSampleCv(chart_);
+  chart_.Zoom(QCPRange(0, 1e-10), QCPRange(-6, -2));
+  chart_.Clear();
+  Drag(Qt::LeftButton, center_, center_ + QPoint(40, 30));
+  Drag(Qt::RightButton, center_, center_ + QPoint(30, -20));
+  EXPECT_EQ(chart_.BottomRange(), QCPRange(-6, -2));
+  Drag(Qt::LeftButton, center_, center_ - QPoint(40, 30));
+  EXPECT_FALSE(chart_.IsZoomed());
+}
+
 TEST_F(ChartMouseTest, RightDragPansBothAxes) {
   const QPoint delta(30, -20);
   Drag(Qt::RightButton, center_, center_ + delta);

@@ -65,16 +65,24 @@ TEST(ReadDataFileHead, TakesNumbersAsAStreamExtractionDoes) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ParseDataFileHead(c.text).parameters, c.expected) << c.text;
+    // A byte at a time, as the worst cut between two reads of the file.
+    DataFileHeadReader reader;
+    for (char byte : c.text) reader.Take(std::string_view(&byte, 1));
+    EXPECT_EQ(reader.Finish().parameters, c.expected) << "a byte at a time: " << c.text;
   }
 }
 
 TEST(ReadDataFileHead, ReadsPastALongRunOfBlanks) {
   TempDir dir;
   const std::string file = dir.File("blank.txt");
-  testing::WriteFile(file, "0" + std::string(200000, ' ') + "1.25\n2\n3\n4\n");
-  auto head = ReadDataFileHead(file);
-  ASSERT_TRUE(head && head->parameters);
-  EXPECT_EQ((*head->parameters)[0], 1.25);
+  // The second number inside the fourth piece of 64 KiB, then across the
+  // end of the first.
+  for (std::size_t blanks : {200000, 65533}) {
+    testing::WriteFile(file, "0" + std::string(blanks, ' ') + "1.25\n2\n3\n4\n");
+    auto head = ReadDataFileHead(file);
+    ASSERT_TRUE(head && head->parameters) << blanks;
+    EXPECT_EQ(*head->parameters, (std::array<double, 4>{1.25, 2, 3, 4})) << blanks;
+  }
   EXPECT_FALSE(ReadDataFileHead(dir.File("missing.txt")));
 }
 

@@ -108,11 +108,32 @@ TEST(ParseFloat, OverflowIsInvalidAndUnderflowReadsZero) {
   };
   for (const Case& c : cases) ExpectReads(c);
 
-  const char* const too_large[] = {"1E309", "-1E309", "1E400", "1E500", "1E0500",
-                                   "1.7976931348623159E308", "0.001E312"};
+  const char* const too_large[] = {"1E309", "-1E309", "1E400", "1E500", "1E0500", "0.001E312"};
   for (const char* text : too_large) ExpectRejects(text);
   ExpectRejects("1" + std::string(400, '0'));
   ExpectRejects("-1" + std::string(400, '0') + ".5");
+}
+
+// The largest double as the program writes it, 1.79769313486232E308, is
+// beyond it; up to that text a number reads as the largest double, past it
+// the number is out of range as any other.
+TEST(ParseFloat, ReadsTheLargestDoubleAsWrittenBackAsTheLargestDouble) {
+  constexpr double kMax = std::numeric_limits<double>::max();
+  const Case cases[] = {
+      {"1.79769313486232E308",                   kMax},
+      {"-1.79769313486232E308",                  -kMax},
+      {"1.7976931348623159E308",                 kMax},
+      {"1.797693134862320000E308",               kMax},
+      {"0.000179769313486232E312",               kMax},
+      {"179769313486232" + std::string(294, '0'), kMax},
+      {"17976931348623.2E295",                   kMax},
+  };
+  for (const Case& c : cases) ExpectReads(c);
+  for (const char* text : {"1.797693134862320001E308", "-1.79769313486233E308", "1.8E308",
+                           "179769313486233E294"}) {
+    ExpectRejects(text);
+  }
+  ExpectRejects("179769313486232" + std::string(294, '0') + ".001");
 }
 
 // Rounding to the nearest double must look at every digit, however many.

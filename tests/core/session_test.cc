@@ -152,6 +152,28 @@ TEST_F(SessionTest, OpenWithoutTwoNumbersKeepsTheFieldsButStillRuns) {
   EXPECT_TRUE(user.save_enabled);
 }
 
+// The largest double is written as 1.79769313486232E308, past the largest
+// double: such a file still opens, runs and saves the same head again.
+TEST_F(SessionTest, TheLargestDoublesComeBackThroughOpenRunSaveAndOpen) {
+  const std::string kMax = "1.79769313486232E308";
+  const JunctionTexts cases[] = {{kMax, "-" + kMax, kMax, "-" + kMax},
+                                 {"-" + kMax, kMax, "-" + kMax, kMax}};
+  for (const JunctionTexts& fields : cases) {
+    const std::string head = fields.donor_density + "\r\n" + fields.permittivity + "\r\n" +
+                             fields.diffusion_potential + "\r\n" + fields.electrode_area + "\r\n";
+    const std::string opened = dir.File("opened.txt"), saved = dir.File("saved.txt");
+    testing::WriteFile(opened, "0\r\n" + head);
+    user.answers = {opened, saved, saved};
+    session.OpenDataFile(Input());
+    EXPECT_EQ(user.fields, fields) << head;
+    session.SaveLogAs(Characteristic::Cv);
+    EXPECT_EQ(ReadFile(saved).substr(0, 3 + head.size()), "0\r\n" + head);
+    user.fields = {};
+    session.OpenDataFile(Input());
+    EXPECT_EQ(user.fields, fields) << head;
+  }
+}
+
 TEST_F(SessionTest, PictureCommandsAskCvFirstAndRememberThePath) {
   user.answers = {std::nullopt, "/p/inv.jpg"};
   session.SaveBothPicturesAs();

@@ -23,8 +23,11 @@ xvfb_pid=
 app_pid=
 finish() {
   local status=$?
-  [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  # Only what this script started, each waited for, so no server outlives it.
+  local pid
+  for pid in $app_pid $xvfb_pid; do
+    kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
+  done
   if [[ $status -eq 0 ]]; then rm -rf "$work"; else echo "left for a look: $work" >&2; fi
 }
 trap finish EXIT
@@ -45,9 +48,12 @@ wait_for() {
   done
 }
 
-# Xvfb picks a free display number itself and writes it to the descriptor.
+# Xvfb picks a free display number itself and writes it to the descriptor
+# once it accepts connections. -noreset: by default the server resets when
+# its last client disconnects (each probe below is one), and a program
+# connecting during the reset fails with "could not connect to display".
 exec {display_fd}>"$work/display"
-Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd "$display_fd" -noreset -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec {display_fd}>&-
 wait_for 10 grep -q . "$work/display" || fail "Xvfb did not start"
@@ -94,7 +100,8 @@ save_cv_log_as() {
   wait_for 10 test -s "$1" || fail "$1 was not written"
 }
 
-# 1. Parameters, in the designed tab order: Edit3 -> Start -> ... -> Edit4.
+# 1. Parameters, in the designed tab order: Nd, es, Vd, then Start, the two
+#    boxes and check before the electrode area.
 click_client 212 10
 xdotool type --delay 20 1E15
 xdotool key Tab && xdotool type --delay 20 10

@@ -118,9 +118,12 @@ expect 1 "測定点の数が多すぎます$n" -- "${H[@]}" --start 0 --end 1000
 # A hundred million points.
 expect 1 "測定点の数が多すぎます$n" -- "${H[@]}" --start 0 --end 1 --step 1E-8 --cv "$cv"
 
-# --- Opening: a missing file and a folder.
+# --- Opening: a missing file, a folder, a FIFO without a writer (refused at
+# once, not waited on).
 expect 1 "ファイルを開けませんでした。$n" -- --open "$d/missing.txt" --cv "$cv"
 expect 1 "ファイルを開けませんでした。$n" -- --open "$d" --inv "$inv"
+mkfifo "$work/fifo"
+expect 1 "ファイルを開けませんでした。$n" -- --open "$work/fifo" --cv "$cv"
 
 # --- Files that cannot be made: a missing folder, a target that is a folder.
 expect 1 "ファイル $d/no/cv.txt を作成できません.$n" -- "${P[@]}" --cv "$d/no/cv.txt"

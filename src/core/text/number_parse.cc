@@ -2,10 +2,12 @@
 
 #include <charconv>
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <system_error>
 
 #include "core/error.h"
+#include "core/text/largest_double_text.h"
 
 namespace tomvela {
 namespace {
@@ -126,8 +128,13 @@ ParseResult ParseFloat(std::string_view text, NumberFormat format) {
     const long long first_digit_power =
         syntax.integer.empty() ? -static_cast<long long>(fraction_zeros) - 1
                                : static_cast<long long>(syntax.integer.size()) - 1;
-    if (first_digit_power + syntax.exponent > 0) return {};
-    return {syntax.negative ? -0.0 : 0.0, true};
+    const long long power = first_digit_power + syntax.exponent;
+    if (power <= 0) return {syntax.negative ? -0.0 : 0.0, true};
+    const std::string_view fraction =
+        syntax.integer.empty() ? syntax.fraction.substr(fraction_zeros) : syntax.fraction;
+    if (!NotBeyondLargestDoubleText(syntax.integer, fraction, false, power)) return {};
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    return {syntax.negative ? -kLargest : kLargest, true};
   }
   if (read.ec != std::errc()) return {};
   return {value, true};

@@ -9,12 +9,15 @@
 // number of spaces. Nothing else: tabs, thousands separators, "" are invalid.
 // The value is the double nearest to the decimal (ties to even), however many
 // digits it has; subnormals are kept. A value beyond the range of a double
-// ("1E400") is invalid; one too small for the smallest subnormal reads as 0,
-// keeping its sign ("-1E-400" -> -0). The locale is never consulted.
+// ("1E400") is invalid, except up to "1.79769313486232E308", the largest
+// double as the program writes it, which reads as the largest double
+// (largest_double_text.h); one too small for the smallest subnormal reads as
+// 0, keeping its sign ("-1E-400" -> -0). The locale is never consulted.
 //
 //   ParseFloat(" -1.23E-8 ", {'.'}) -> {-1.23e-8, ok}
 //   ParseFloat("1,5", {','})        -> {1.5, ok}
 //   ParseFloat("1 000", {'.'})      -> {not ok}
+//   ParseFloat("-1.79769313486232E308", {'.'}) -> {-1.7976931348623157e308, ok}
 
 #include <string_view>
 

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "../app/qt_application.h"
 #include "chart_test_support.h"
 
 namespace tomvela {
@@ -26,7 +27,6 @@ const QColor kSilver(192, 192, 192);
 
 class ChartTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { testing::EnsureApplication(); }
 };
 
 std::vector<std::pair<double, double>> StoredPoints(CharacteristicChart& chart) {

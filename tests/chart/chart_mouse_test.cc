@@ -10,7 +10,6 @@ namespace {
 
 class ChartMouseTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { testing::EnsureApplication(); }
 
   void SetUp() override {
     chart_.show();

@@ -18,7 +18,6 @@ namespace {
 
 class ChartPictureTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { testing::EnsureApplication(); }
   std::string PathOf(const char* name) const {
     return dir_.filePath(QString::fromUtf8(name)).toStdString();
   }

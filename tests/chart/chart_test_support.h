@@ -1,8 +1,8 @@
 #pragma once
-// What the chart tests share: the application object the widgets need, the
-// sample characteristics, and a few questions asked of rendered images.
+// What the chart tests share: the sample characteristics, and a few questions
+// asked of rendered images. The application object the widgets need is made
+// by tests/app/qt_application.h.
 
-#include <QApplication>
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -12,13 +12,6 @@
 #include "chart/characteristic_chart.h"
 
 namespace tomvela::testing {
-
-inline void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "chart_tests";
-  static char* argv[] = {name, nullptr};
-  if (QApplication::instance() == nullptr) new QApplication(argc, argv);
-}
 
 // V from -10 to 0.5 by 0.1, with C in μF and 1/C² in 1/μF², as a run gives.
 inline void AddSampleCv(SeriesSink& sink) {

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "cli/cli_run.h"
-#include "temp_dir.h"
+#include "../core/temp_dir.h"
 
 namespace tomvela::cli {
 namespace {

@@ -165,7 +165,7 @@ expect 0 "" -- "${P[@]}" --cv-picture -
 # --- Out of memory: the logs of ten million points do not fit in 300 MB of
 # address space. (An AddressSanitizer build cannot run under such a limit.)
 tight_memory() { (ulimit -v 300000; exec "$@"); }
-if ! ldd "$cli" | grep -q libasan; then
+if [[ $(ldd "$cli") != *libasan* ]]; then
   wrap=tight_memory
   expect 1 "メモリが足りないため処理できませんでした。それまでの結果はそのままです$n" -- \
     "${P[@]}" --start -10 --end -0.0000005 --step 0.000001 --cv "$cv" --inv "$inv"

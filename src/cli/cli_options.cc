@@ -54,10 +54,14 @@ bool SameFile(const std::string& a, const std::string& b) {
   namespace fs = std::filesystem;
   std::error_code error;
   if (fs::equivalent(a, b, error)) return true;
-  const fs::path canonical_a = fs::weakly_canonical(a, error);
+  // Files not made yet: compare the full paths they would have.
+  const auto full_path = [&error](const std::string& path) {
+    return fs::weakly_canonical(fs::absolute(path, error), error);
+  };
+  const fs::path full_a = full_path(a);
   if (error) return false;
-  const fs::path canonical_b = fs::weakly_canonical(b, error);
-  return !error && canonical_a == canonical_b;
+  const fs::path full_b = full_path(b);
+  return !error && full_a == full_b;
 }
 
 // Each output option must name a file of its own: two writes to one file

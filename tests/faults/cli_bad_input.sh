@@ -188,6 +188,11 @@ expect 2 "tomvela-cli: --inv and --inv-picture name the same file: $inv$n$usage$
   "${P[@]}" --inv "$inv" --inv-picture "$d/../d/inv.txt"
 expect 2 "tomvela-cli: --cv and --cv-picture name the same file: -$n$usage$n" -- \
   "${P[@]}" --cv - --cv-picture -
+# Files not made yet, named relative to the working folder.
+in_folder() { (cd "$d" && exec "$@"); }
+wrap=in_folder
+expect 2 "tomvela-cli: --cv and --inv name the same file: new.txt$n$usage$n" -- \
+  "${P[@]}" --cv new.txt --inv ./new.txt
 
 echo "$rows rows, $failures failures"
 ((failures == 0))

@@ -222,7 +222,8 @@ TEST_F(ChartTest, RaisedBevelClosesOnAllFourSidesOnScreenAndInPictures) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
     AddSampleCv(chart);
     chart.Refresh();
-    // As RGB: the palette may hold a colour in another representation (HSV, say), which compares unequal.
+    // As RGB: the palette may hold a colour in another representation (HSV,
+    // say), which compares unequal.
     const QColor light(chart.palette().color(QPalette::Light).rgb());
     const QColor dark(chart.palette().color(QPalette::Dark).rgb());
     const int right = kChartWidth - 1, bottom = kChartHeight - 1;

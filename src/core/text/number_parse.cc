@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/error.h"
+#include "core/text/characters.h"
 #include "core/text/largest_double_text.h"
 
 namespace tomvela {
@@ -20,8 +21,6 @@ constexpr std::size_t kExponentChars = 5;
 
 // Room for the usual texts without allocating; longer ones go to a string.
 constexpr std::size_t kInlineTextChars = 128;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 const char* SkipSpaces(const char* p, const char* end) {
   while (p != end && *p == ' ') ++p;
@@ -45,7 +44,7 @@ bool ReadSyntax(std::string_view text, char separator, Syntax& syntax) {
   const char* p = text.data();
   const char* const end = p + text.size();
   p = SkipSpaces(p, end);
-  if (p != end && (*p == '+' || *p == '-')) syntax.negative = *p++ == '-';
+  if (p != end && IsSign(*p)) syntax.negative = *p++ == '-';
 
   const char* digits = p;
   p = SkipDigits(p, end);
@@ -59,10 +58,10 @@ bool ReadSyntax(std::string_view text, char separator, Syntax& syntax) {
   }
   if (syntax.integer.empty() && !has_separator) return false;
 
-  if (p != end && (*p == 'E' || *p == 'e')) {
+  if (p != end && IsExponentMark(*p)) {
     ++p;
     bool negative_exponent = false;
-    if (p != end && (*p == '+' || *p == '-')) negative_exponent = *p++ == '-';
+    if (p != end && IsSign(*p)) negative_exponent = *p++ == '-';
     int exponent = 0;
     while (p != end && IsDigit(*p) && exponent < kExponentDigitsStop) {
       exponent = exponent * 10 + (*p++ - '0');

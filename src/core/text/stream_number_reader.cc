@@ -5,15 +5,13 @@
 #include <limits>
 #include <system_error>
 
+#include "core/text/characters.h"
 #include "core/text/largest_double_text.h"
 
 namespace tomvela {
 namespace {
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsExponentMark(char c) { return c == 'e' || c == 'E'; }
-bool IsSign(char c) { return c == '+' || c == '-'; }
 
 // Powers of ten are counted up to this, far past where any double lies, so
 // that no count of digits or exponent text overflows.

@@ -1,15 +1,25 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Tomvela and starts it on this display.
-# With no display (a server), run it under a virtual one:
+# Only installing packages needs root; as another user, with a package
+# missing, it prints the apt-get command for root and stops. Building and
+# running need no root. With no display (a server), run it under a virtual
+# one:
 #   xvfb-run -s '-screen 0 1280x1024x24' bash scripts/run.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Checked first, so a machine without a display learns it before the build.
+if [[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
+  cat >&2 <<'EOT'
+No display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).
+On a machine without one, run Tomvela on a virtual display:
+  apt-get install -y xvfb        (as root, once)
+  xvfb-run -s '-screen 0 1280x1024x24' bash scripts/run.sh
+tomvela-cli, the command-line tool, needs no display (see the README).
+EOT
+  exit 1
+fi
 bash scripts/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DTOMVELA_BUILD_TESTS=OFF -DTOMVELA_BUILD_BENCH=OFF >/dev/null
 cmake --build build/release
-if [[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
-  echo "No display: run under xvfb-run (see the README), or use build/release/src/cli/tomvela-cli." >&2
-  exit 1
-fi
-exec build/release/src/app/Tomvela
+exec build/release/src/app/tomvela

@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-binary=${1:-build/release/src/app/Tomvela}
+binary=${1:-build/release/src/app/tomvela}
 if [[ ! -x $binary ]]; then
   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DTOMVELA_BUILD_TESTS=OFF -DTOMVELA_BUILD_BENCH=OFF >/dev/null

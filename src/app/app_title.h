@@ -6,10 +6,11 @@
 namespace tomvela::app {
 
 // The executable's file name without its directory, cut at its first ".",
-// with every character after the first in lower case.
-//   "Tomvela" -> "Tomvela"     "/usr/bin/TOMVELA.exe" -> "Tomvela"
-//   "a.b.c"   -> "a"           "C:\\bin\\TomVela.exe" -> "Tomvela"
-//   ".hidden" -> ""
+// its first character in upper case and every other in lower case, so the
+// installed "tomvela" keeps the caption "Tomvela".
+//   "/usr/bin/tomvela" -> "Tomvela"   "/usr/bin/TOMVELA.exe" -> "Tomvela"
+//   "a.b.c"            -> "A"         "C:\\bin\\TomVela.exe" -> "Tomvela"
+//   ".hidden"          -> ""
 QString ApplicationTitle(const QString& executable_path);
 
 // The title of the running program.

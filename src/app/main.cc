@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "app/application.h"
+#include "app/desktop_identity.h"
 #include "app/dialogs.h"
 #include "app/locale_format.h"
 #include "app/main_window.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication qt(argc, argv);
+  tomvela::app::IdentifyToDesktop();
   QTranslator qt_texts;
   tomvela::app::InstallQtTranslation(qt_texts, QLocale::system());
   try {

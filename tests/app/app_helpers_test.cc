@@ -9,7 +9,7 @@
 namespace tomvela::app {
 namespace {
 
-TEST(ApplicationTitle, FileNameCutAtFirstDotWithTheRestInLowerCase) {
+TEST(ApplicationTitle, FileNameCutAtFirstDotCapitalised) {
   struct Case {
     const char* path;
     const char* title;
@@ -18,11 +18,12 @@ TEST(ApplicationTitle, FileNameCutAtFirstDotWithTheRestInLowerCase) {
       {"Tomvela",                "Tomvela"},
       {"/usr/bin/TOMVELA.exe",   "Tomvela"},
       {"C:\\bin\\TomVela.exe",   "Tomvela"},
-      {"a.b.c",                  "a"},
-      {"/opt/x.y/tomvela",       "tomvela"},  // a dot in a folder is not the cut
+      {"/usr/bin/tomvela",       "Tomvela"},
+      {"a.b.c",                  "A"},
+      {"/opt/x.y/tomvela",       "Tomvela"},  // a dot in a folder is not the cut
       {"/usr/bin/.hidden",       ""},
       {"",                       ""},
-      {"/usr/bin/ÄÖÜ",           "Äöü"},
+      {"/usr/bin/äÖÜ",           "Äöü"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ApplicationTitle(QString::fromUtf8(c.path)), QString::fromUtf8(c.title)) << c.path;

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Checks what a user installs, from a configured and built build folder:
+#   desktop-entry  desktop-file-validate on the desktop entry
+#   metainfo       appstreamcli validate on the AppStream metainfo
+#   deb            cpack -G DEB makes tomvela_<version>_<arch>.deb
+#   deb-contents   the package holds both programs, the desktop entry, the
+#                  icon, the metainfo and both manual pages, and depends on
+#                  Qt's platform plugins
+#   deb-tree       appstreamcli validate-tree on the unpacked package: the
+#                  metainfo, its desktop entry and its icon agree
+#   deb-cli        the unpacked package's tomvela-cli writes the golden C-V log
+# Prints "== <check>: ok" or "== <check>: FAILED" for each, as the test
+# command counts them; exits non-zero when one failed.
+# Usage: scripts/test-package.sh BUILD_DIR
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+build=$(realpath "$1")
+readonly id=org.tomvela.Tomvela
+work=$(mktemp -d /tmp/tomvela-package.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# Runs the command after the name, its output in the log only when it fails.
+check() {
+  local name=$1; shift
+  if "$@" >"$work/$name.log" 2>&1; then
+    echo "== $name: ok"
+  else
+    echo "== $name: FAILED"
+    sed 's/^/   /' "$work/$name.log"
+    failures=$((failures + 1))
+  fi
+}
+
+check desktop-entry desktop-file-validate "packaging/$id.desktop"
+check metainfo appstreamcli validate --no-net "$build/packaging/$id.metainfo.xml"
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+deb="$build/tomvela_${version}_$(dpkg --print-architecture).deb"
+make_deb() {
+  rm -f "$build"/tomvela_*.deb
+  (cd "$build" && cpack -G DEB) && test -f "$deb"
+}
+check deb make_deb
+
+deb_contents() {
+  local listing depends path
+  listing=$(dpkg-deb -c "$deb") || return 1
+  for path in usr/bin/tomvela usr/bin/tomvela-cli \
+      "usr/share/applications/$id.desktop" \
+      "usr/share/icons/hicolor/scalable/apps/$id.svg" \
+      "usr/share/metainfo/$id.metainfo.xml" \
+      usr/share/man/man1/tomvela.1.gz usr/share/man/man1/tomvela-cli.1.gz; do
+    grep -q " \./$path\$" <<<"$listing" || { echo "missing: $path"; return 1; }
+  done
+  depends=$(dpkg-deb -f "$deb" Depends) || return 1
+  echo "Depends: $depends"
+  grep -q 'qt6-qpa-plugins' <<<"$depends" && grep -q 'libqt6widgets6' <<<"$depends"
+}
+check deb-contents deb_contents
+
+dpkg-deb -x "$deb" "$work/root" 2>/dev/null
+check deb-tree appstreamcli validate-tree --no-net "$work/root"
+deb_cli() {
+  "$work/root/usr/bin/tomvela-cli" --nd 1E15 --eps 10 --vd 0.6 --area 1E-6 --cv - \
+    >"$work/cv.txt" && cmp "$work/cv.txt" tests/data/sample_cv.txt
+}
+check deb-cli deb_cli
+
+((failures == 0))

@@ -1,0 +1,14 @@
+#include "app/desktop_identity.h"
+
+#include <QApplication>
+
+namespace tomvela::app {
+
+QIcon ProgramIcon() { return QIcon(QStringLiteral(":/icons/" TOMVELA_APP_ID ".svg")); }
+
+void IdentifyToDesktop() {
+  QApplication::setWindowIcon(ProgramIcon());
+  QGuiApplication::setDesktopFileName(QStringLiteral(TOMVELA_APP_ID));
+}
+
+}  // namespace tomvela::app

@@ -25,8 +25,8 @@ done
 if [[ $(id -u) -ne 0 ]]; then
   cat >&2 <<EOT
 Missing Debian packages: ${missing[*]}
-Only installing them needs root. Run this as root (or with sudo), then run
-this script again as yourself:
+Only installing them needs root. Run this as root (or with sudo), then your
+command again as yourself:
   apt-get update && apt-get install -y ${missing[*]}
 EOT
   exit 1

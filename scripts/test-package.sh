@@ -15,6 +15,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
+[[ $# -eq 1 && -f $1/CMakeCache.txt ]] || { echo "usage: $0 BUILD_DIR (built)" >&2; exit 2; }
 build=$(realpath "$1")
 readonly id=org.tomvela.Tomvela
 work=$(mktemp -d /tmp/tomvela-package.XXXXXX)

@@ -228,6 +228,50 @@ TEST(MeasuredText, AnalyserBlocksAreSweeps) {
   EXPECT_TRUE(Has(file.notes, "Cp を使用 (Cs もあります)"));
 }
 
+// The head of our own data files, with the legend in UTF-8 (as a user's
+// editor may have saved it); the files themselves are in measured_files_test.
+std::string OwnFile(const char* code, const char* legend_first_line, const char* points) {
+  return std::string(code) + "\r\n1E15\r\n10\r\n0.6\r\n1E-6\r\n" + legend_first_line +
+         "\r\n0:C-V特性、1:1/C^2-V特性\r\nドナー密度Nd:[1/cm^3]\r\n"
+         "半導体の比誘電率εs:[単位なし]\r\n拡散電位Vd:[V]\r\n電極面積S:[mm^2]\r\n" +
+         points;
+}
+
+TEST(MeasuredText, OwnDataFilesAreFoundByTheirHead) {
+  constexpr char kLegend[] = "上記の値は、順に以下の値を示しています。";
+  struct Case {
+    const char* what;
+    std::string text;
+    FileKind kind;
+    std::vector<double> capacitance;
+    std::size_t rejected;
+  } cases[] = {
+      {"C-V",
+       OwnFile("0", kLegend, "-1                1E-12\r\n0                0\r\n"),
+       FileKind::kOwnDataFile,
+       {1e-12},
+       1},
+      {"1/C²-V",
+       OwnFile("1", kLegend, "-1                4E24\r\n0                -1\r\n"),
+       FileKind::kOwnDataFile,
+       {5e-13},
+       1},
+      {"another legend: not ours",
+       OwnFile("0", "legend", "-1                1E-12\r\n"),
+       FileKind::kDelimitedText,
+       {1e-12},
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const MeasuredFile file = Parse(c.text);
+    EXPECT_EQ(file.kind, c.kind);
+    ASSERT_EQ(file.curves.size(), 1u);
+    EXPECT_EQ(file.curves[0].capacitance, c.capacitance);
+    EXPECT_EQ(file.curves[0].rejected_rows, c.rejected);
+  }
+}
+
 TEST(MeasuredText, MetadataLines) {
   struct Case {
     const char* line;

@@ -70,6 +70,13 @@ TEST(MeasuredText, FindsColumnsWhateverTheSeparatorAndEncoding) {
        {1e-9},
        "電圧",
        "容量"},
+      {"Latin-1 micro sign",
+       "V,C [\xb5"
+       "F]\n-1,0.001\n",
+       {-1},
+       {1e-9},
+       "V",
+       "C [µF]"},
       {"quoted header, extra columns, header case",
        "\"No\",\"VGATE\",\"G\",\"cp\"\n1,-2,5,3e-9\n",
        {-2},

@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/analysis/ascii_text.h"
 #include "core/analysis/metadata_line.h"
 #include "core/analysis/reader_messages.h"
 #include "core/error.h"
@@ -63,15 +64,6 @@ std::vector<HeaderColumn> ReadHeader(const std::vector<std::string_view>& fields
   std::vector<HeaderColumn> header;
   for (const std::string& text : texts) header.push_back(ReadHeaderColumn(text));
   return header;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    const auto lower = [](char c) {
-      return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    };
-    return lower(x) == lower(y);
-  });
 }
 
 }  // namespace

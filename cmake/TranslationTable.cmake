@@ -22,15 +22,16 @@ string(REGEX MATCHALL
   "<name>[^<]*</name>|<source>[^<]*</source>|<translation[^>]*>[^<]*</translation>|<translation[^>]*/>"
   tokens "${ts}")
 
+# The control characters back first: the entities end in semicolons.
 function(decode text out)
+  string(REPLACE "${semicolon}" ";" text "${text}")
+  string(REPLACE "${open_bracket}" "[" text "${text}")
+  string(REPLACE "${close_bracket}" "]" text "${text}")
   string(REPLACE "&lt;" "<" text "${text}")
   string(REPLACE "&gt;" ">" text "${text}")
   string(REPLACE "&quot;" "\"" text "${text}")
   string(REPLACE "&apos;" "'" text "${text}")
   string(REPLACE "&amp;" "&" text "${text}")
-  string(REPLACE "${semicolon}" ";" text "${text}")
-  string(REPLACE "${open_bracket}" "[" text "${text}")
-  string(REPLACE "${close_bracket}" "]" text "${text}")
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 

@@ -55,6 +55,9 @@ std::string Help(std::string_view program) {
 
 GuiCommandLine ParseGuiCommandLine(const std::vector<std::string>& arguments) {
   GuiCommandLine command;
+  // An unknown option is kept and the reading goes on, so that a --lang
+  // after it still sets the language of its message.
+  std::optional<GuiCommandLine> unknown;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     if (argument == "-h" || argument == "--help") {
@@ -82,12 +85,14 @@ GuiCommandLine ParseGuiCommandLine(const std::vector<std::string>& arguments) {
       }
     } else if (IsOneOf(QtName(argument), kQtOptionsWithValue)) {
       if (argument.find('=') == std::string_view::npos) ++i;  // its value
-    } else if (!IsOneOf(QtName(argument), kQtFlags)) {
-      return UsageError(TOMVELA_TRANSLATE_NOOP("GuiCommandLine", "不明なオプションです: %1"),
-                        argument);
+    } else if (!IsOneOf(QtName(argument), kQtFlags) && !unknown) {
+      unknown = UsageError(TOMVELA_TRANSLATE_NOOP("GuiCommandLine", "不明なオプションです: %1"),
+                           argument);
     }
   }
-  return command;
+  if (!unknown) return command;
+  unknown->language = command.language;
+  return *unknown;
 }
 
 std::string ProgramName(std::string_view argv0) {

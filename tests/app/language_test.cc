@@ -147,7 +147,8 @@ TEST(InterfaceLanguageTest, WindowsBoxesAndTheMainFlowInEachLanguage) {
         Utf8(want.help_first_line));
     // Qt's own dialogs: Japanese from qtbase_ja, English as Qt writes it.
     const QString qt_text = QCoreApplication::translate("QFileDialog", "File &name:");
-    EXPECT_EQ(qt_text != QStringLiteral("File &name:"), want.qt_dialogs_translated) << qt_text;
+    EXPECT_EQ(qt_text != QStringLiteral("File &name:"), want.qt_dialogs_translated)
+        << qt_text.toStdString();
 
     app.OpenDataFile();  // cancelled
     ASSERT_FALSE(dialogs.offered.empty());

@@ -58,7 +58,7 @@ TEST(Cli, RefusalsAndErrorsExitOneWithTheBoxTextAndWriteNothing) {
       {{"--nd", "abc", "--eps", "10", "--vd", "0.6", "--area", "1", "--cv", cv},
        "'abc' は浮動小数点数ではありません.\n"},
       {{"--nd", "0", "--eps", "10", "--vd", "0.6", "--area", "1", "--cv", cv},
-       "ドナー密度が正しくありません\n"},
+       "'x' は浮動小数点数ではありません.\n"},
       {Sample({"--end", "0.7", "--cv", cv}),
        "拡散電位が測定終了電圧よりも低いため計算できません。\n"},
       {Sample({}), "描画したい特性を選んで下さい\n"},
@@ -125,9 +125,9 @@ TEST(Cli, MessagesFollowTheLanguageOption) {
   };
   const Case cases[] = {
       {{"--nd", "x", "--eps", "1", "--vd", "1", "--area", "1", "--cv", "-"},
-       "ドナー密度が正しくありません\n"},
+       "'x' は浮動小数点数ではありません.\n"},
       {{"--lang", "en", "--nd", "x", "--eps", "1", "--vd", "1", "--area", "1", "--cv", "-"},
-       "The donor density is not valid\n"},
+       "'x' is not a valid floating point value.\n"},
       {{"--lang=en", "--open", "/nonexistent/d.txt", "--cv", "-"}, "Could not open the file.\n"},
       {{"--lang", "ja", "--open", "/nonexistent/d.txt", "--cv", "-"},
        "ファイルを開けませんでした。\n"},

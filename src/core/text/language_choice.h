@@ -12,7 +12,7 @@ namespace tomvela {
 
 // The environment's locale variables; an unset one is empty.
 struct LocaleVariables {
-  std::string_view lc_all, lc_messages, lang, language;
+  std::string_view lc_all = {}, lc_messages = {}, lang = {}, language = {};
 };
 
 // The first non-empty of LC_ALL, LC_MESSAGES and LANG is the locale. A C or

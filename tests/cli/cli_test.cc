@@ -58,7 +58,7 @@ TEST(Cli, RefusalsAndErrorsExitOneWithTheBoxTextAndWriteNothing) {
       {{"--nd", "abc", "--eps", "10", "--vd", "0.6", "--area", "1", "--cv", cv},
        "'abc' は浮動小数点数ではありません.\n"},
       {{"--nd", "0", "--eps", "10", "--vd", "0.6", "--area", "1", "--cv", cv},
-       "'x' は浮動小数点数ではありません.\n"},
+       "ドナー密度が正しくありません\n"},
       {Sample({"--end", "0.7", "--cv", cv}),
        "拡散電位が測定終了電圧よりも低いため計算できません。\n"},
       {Sample({}), "描画したい特性を選んで下さい\n"},

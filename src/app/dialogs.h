@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "core/messages.h"
+#include "core/text/translation.h"
 
 namespace tomvela::app {
 
@@ -55,7 +56,7 @@ bool RunGuarded(Command&& command) {
     command();
     return true;
   } catch (const std::bad_alloc&) {
-    ShowErrorBox(messages::kOutOfMemory);
+    ShowErrorBox(Translate(messages::kOutOfMemory));
     return false;
   } catch (const std::exception& e) {
     ShowErrorBox(e.what());

@@ -1,25 +1,34 @@
 #include "app/file_questions.h"
 
+#include <QCoreApplication>
+
 #include "app/file_filter.h"
 
 namespace tomvela::app {
 namespace {
 
 // The dialogs' filters as the program declares them: caption|patterns|...
-constexpr const char* kLogFilter = "ﾃｷｽﾄﾌｧｲﾙ(*.txt)|*.txt|ｿｰｽﾌｧｲﾙ(*.cpp,*.c,*.h)|*.cpp;*.c;*.h";
-constexpr const char* kOpenFilter = "ﾃｷｽﾄ|*.txt";
-constexpr const char* kPictureFilter =
+constexpr const char* kLogFilter = QT_TRANSLATE_NOOP(
+    "FileQuestions", "ﾃｷｽﾄﾌｧｲﾙ(*.txt)|*.txt|ｿｰｽﾌｧｲﾙ(*.cpp,*.c,*.h)|*.cpp;*.c;*.h");
+constexpr const char* kOpenFilter = QT_TRANSLATE_NOOP("FileQuestions", "ﾃｷｽﾄ|*.txt");
+constexpr const char* kPictureFilter = QT_TRANSLATE_NOOP(
+    "FileQuestions",
     "ビットマップ (*.bmp)|*.bmp|"
     "JPEG イメージファイル (*.jpg)|*.jpg|"
     "JPEG イメージファイル (*.jpeg)|*.jpeg|"
     "アイコン (*.ico)|*.ico|"
     "エンハンス メタファイル (*.emf)|*.emf|"
     "メタファイル (*.wmf)|*.wmf|"
-    "すべてのファイル (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf";
+    "すべてのファイル (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf");
 
 // The name a save dialog starts with: the pattern of its first filter.
 constexpr const char* kLogStartName = "*.txt";
 constexpr const char* kPictureStartName = "*.bmp";
+
+// A filter in the interface's language.
+QStringList Filters(const char* filter) {
+  return NameFilters(QCoreApplication::translate("FileQuestions", filter));
+}
 
 std::optional<std::string> Ask(FileDialogState& dialog) {
   if (!CurrentDialogs().file(dialog)) return std::nullopt;
@@ -29,10 +38,10 @@ std::optional<std::string> Ask(FileDialogState& dialog) {
 }  // namespace
 
 FileQuestions::FileQuestions() {
-  log_dialog_.name_filters = NameFilters(QString::fromUtf8(kLogFilter));
-  picture_dialog_.name_filters = NameFilters(QString::fromUtf8(kPictureFilter));
+  log_dialog_.name_filters = Filters(kLogFilter);
+  picture_dialog_.name_filters = Filters(kPictureFilter);
   open_dialog_.mode = FileDialogState::Mode::kOpen;
-  open_dialog_.name_filters = NameFilters(QString::fromUtf8(kOpenFilter));
+  open_dialog_.name_filters = Filters(kOpenFilter);
 }
 
 std::optional<std::string> FileQuestions::AskSavePath(SaveQuestion question) {

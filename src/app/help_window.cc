@@ -1,6 +1,7 @@
 #include "app/help_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 
 #include "app/window_font.h"
@@ -13,36 +14,43 @@ constexpr QRect kDesignedFrame{509, 421, 490, 302};
 constexpr int kBesideMainWindow = 520;  // covers the main window's right 10 pixels
 
 // Indents are ideographic spaces (U+3000), except two lines with four ASCII
-// spaces; line 11 ends with an ideographic space.
-constexpr const char16_t* kHelpText[] = {
-    u"・数字の入力には、指数表示を使えます。",
-    u"　例）　-0.0000000123　＝　-1.23E-8",
-    u"",
-    u"・このプログラムは、version1.00 beta1です。",
-    u"　修正予定の内容は、以下の通りです。",
-    u"　1.設定画面の統一",
-    u"　2.保存形式の変更",
-    u"　　・データ形式での読み込み",
-    u"　　　現在のversionでは、計算に必要な値のみを抜き出して再描画しています。",
-    u"　　・上書き保存禁止の実装",
-    u"　　　現在の仕様では、フォルダ内に同じ名前のファイルがあっても上書きされてしまいます。　",
-    u"　3.GUIの変更",
-    u"　　計算結果の値の表示",
-    u"    グラフの多重表示",
-    u"    ショートカットキーの作成",
-    u"　4.その他",
+// spaces; line 11 ends with an ideographic space. Each line is translated on
+// its own; the empty line stays empty.
+constexpr const char* kHelpText[] = {
+    QT_TRANSLATE_NOOP("HelpWindow", "・数字の入力には、指数表示を使えます。"),
+    QT_TRANSLATE_NOOP("HelpWindow", "　例）　-0.0000000123　＝　-1.23E-8"),
+    "",
+    QT_TRANSLATE_NOOP("HelpWindow", "・このプログラムは、version1.00 beta1です。"),
+    QT_TRANSLATE_NOOP("HelpWindow", "　修正予定の内容は、以下の通りです。"),
+    QT_TRANSLATE_NOOP("HelpWindow", "　1.設定画面の統一"),
+    QT_TRANSLATE_NOOP("HelpWindow", "　2.保存形式の変更"),
+    QT_TRANSLATE_NOOP("HelpWindow", "　　・データ形式での読み込み"),
+    QT_TRANSLATE_NOOP("HelpWindow",
+                      "　　　現在のversionでは、計算に必要な値のみを抜き出して再描画しています。"),
+    QT_TRANSLATE_NOOP("HelpWindow", "　　・上書き保存禁止の実装"),
+    QT_TRANSLATE_NOOP(
+        "HelpWindow",
+        "　　　現在の仕様では、フォルダ内に同じ名前のファイルがあっても上書きされてしまいます。　"),
+    QT_TRANSLATE_NOOP("HelpWindow", "　3.GUIの変更"),
+    QT_TRANSLATE_NOOP("HelpWindow", "　　計算結果の値の表示"),
+    QT_TRANSLATE_NOOP("HelpWindow", "    グラフの多重表示"),
+    QT_TRANSLATE_NOOP("HelpWindow", "    ショートカットキーの作成"),
+    QT_TRANSLATE_NOOP("HelpWindow", "　4.その他"),
 };
 
 }  // namespace
 
 QStringList HelpLines() {
   QStringList lines;
-  for (const char16_t* line : kHelpText) lines.append(QString::fromUtf16(line));
+  for (const char* line : kHelpText) {
+    lines.append(*line ? QCoreApplication::translate("HelpWindow", line) : QString());
+  }
   return lines;
 }
 
 HelpWindow::HelpWindow(const QWidget& main_window) : main_window_(main_window) {
-  setWindowTitle(QStringLiteral("Help"));
+  setWindowTitle(
+      QCoreApplication::translate("HelpWindow", QT_TRANSLATE_NOOP("HelpWindow", "Help")));
   setFont(WindowFont());
   PlaceWindow(this, kDesignedFrame);
 

@@ -1,23 +1,26 @@
 // Tomvela: Schottky junction capacitance, C-V and 1/C^2-V characteristics.
 
-#include <exception>
-
 #include <QApplication>
-#include <QTranslator>
+#include <exception>
+#include <iostream>
 
 #include "app/application.h"
+#include "app/command_line.h"
 #include "app/desktop_identity.h"
 #include "app/dialogs.h"
+#include "app/interface_language.h"
 #include "app/locale_format.h"
 #include "app/main_window.h"
-#include "app/qt_translation.h"
 
 int main(int argc, char* argv[]) {
+  // --help, --version and a usage error need no display.
+  if (const auto status = tomvela::app::AnswerCommandLine(argc, argv, std::cout, std::cerr)) {
+    return *status;
+  }
   QApplication qt(argc, argv);
   tomvela::app::IdentifyToDesktop();
-  QTranslator qt_texts;
-  tomvela::app::InstallQtTranslation(qt_texts, QLocale::system());
   try {
+    const tomvela::app::InterfaceLanguage language(tomvela::CurrentLanguage());
     tomvela::app::Application application(tomvela::app::SystemNumberFormat());
     application.main_window().show();
     QApplication::exec();

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +23,9 @@ namespace {
 
 constexpr QRect kDesignedFrame{279, 186, 530, 402};
 
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
+// The captions are marked for lupdate where they are written and translated
+// here, when the control is made.
+QString Tr(const char* text) { return QCoreApplication::translate("MainWindow", text); }
 
 template <typename Widget>
 Widget* Place(Widget* widget, QRect rect) {
@@ -46,13 +49,13 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, int y) {
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, QRect rect) {
-  auto* button = Named(Place(new QPushButton(Utf8(caption), parent), rect), name);
+  auto* button = Named(Place(new QPushButton(Tr(caption), parent), rect), name);
   button->setAutoDefault(false);  // Enter in a field presses nothing
   return button;
 }
 
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* caption, QRect rect) {
-  auto* box = Named(Place(new QCheckBox(Utf8(caption), parent), rect), name);
+  auto* box = Named(Place(new QCheckBox(Tr(caption), parent), rect), name);
   box->setChecked(true);
   return box;
 }
@@ -69,7 +72,7 @@ CharacteristicChart* MakeChart(QWidget* parent, const char* name, const ChartSet
 }  // namespace
 
 MainWindow::MainWindow(Application& app) : app_(app) {
-  setWindowTitle(QStringLiteral(u"Tomvela Version1.00\u3000beta1"));
+  setWindowTitle(Tr(QT_TRANSLATE_NOOP("MainWindow", "Tomvela Version1.00　beta1")));
   setFont(WindowFont());
   PlaceWindow(this, kDesignedFrame);
   CreateControls();
@@ -91,62 +94,74 @@ void MainWindow::CreateControls() {
   donor_density_edit_ = MakeEdit(client, "donor_density_edit", 0);
   permittivity_edit_ = MakeEdit(client, "permittivity_edit", 24);
   diffusion_potential_edit_ = MakeEdit(client, "diffusion_potential_edit", 48);
-  MakeButton(client, "start_button", "Start", {376, 8, 75, 25});
+  MakeButton(client, "start_button", QT_TRANSLATE_NOOP("MainWindow", "Start"), {376, 8, 75, 25});
   QLabel* donor_density_label =
-      AddLabel(client, "donor_density_label", Utf8("ドナー密度:Nd[cm   ]"), {8, 8});
-  AddLabel(client, "permittivity_label", Utf8("半導体の比誘電率:εs"), {8, 32});
-  AddLabel(client, "diffusion_potential_label", Utf8("拡散電位:Vd[V]"), {8, 56});
+      AddLabel(client, "donor_density_label",
+               Tr(QT_TRANSLATE_NOOP("MainWindow", "ドナー密度:Nd[cm   ]")), {8, 8});
+  AddLabel(client, "permittivity_label", Tr(QT_TRANSLATE_NOOP("MainWindow", "半導体の比誘電率:εs")),
+           {8, 32});
+  AddLabel(client, "diffusion_potential_label",
+           Tr(QT_TRANSLATE_NOOP("MainWindow", "拡散電位:Vd[V]")), {8, 56});
   // The C-V chart starts 40 pixels left of the window, so that its left axis
   // strip, which the axis does not use (it stands near the middle), is cut off.
   cv_chart_ = MakeChart(client, "cv_chart", kCvChartSettings, -40);
-  cv_check_box_ = MakeCheckBox(client, "cv_check_box", "C-V特性", {280, 8, 65, 17});
-  inv_check_box_ = MakeCheckBox(client, "inv_check_box", "1/C^2-V特性", {280, 32, 89, 17});
-  MakeButton(client, "sample_button", "check", {456, 8, 49, 57});
+  cv_check_box_ = MakeCheckBox(client, "cv_check_box", QT_TRANSLATE_NOOP("MainWindow", "C-V特性"),
+                               {280, 8, 65, 17});
+  inv_check_box_ = MakeCheckBox(client, "inv_check_box",
+                                QT_TRANSLATE_NOOP("MainWindow", "1/C^2-V特性"), {280, 32, 89, 17});
+  MakeButton(client, "sample_button", QT_TRANSLATE_NOOP("MainWindow", "check"), {456, 8, 49, 57});
   electrode_area_edit_ = MakeEdit(client, "electrode_area_edit", 72);
   QLabel* electrode_area_label =
-      AddLabel(client, "electrode_area_label", Utf8("電極面積:Ｓ[mm  ]"), {8, 80});
-  MakeButton(client, "clear_button", "Clear", {376, 40, 75, 25});
-  AddLabel(client, "per_cubic_cm_exponent_label", Utf8("-3"), {GapX(donor_density_label), 8},
-           kSuperscriptFontPixels);
-  AddLabel(client, "square_mm_exponent_label", Utf8("2"), {GapX(electrode_area_label), 80},
-           kSuperscriptFontPixels);
+      AddLabel(client, "electrode_area_label",
+               Tr(QT_TRANSLATE_NOOP("MainWindow", "電極面積:Ｓ[mm  ]")), {8, 80});
+  MakeButton(client, "clear_button", QT_TRANSLATE_NOOP("MainWindow", "Clear"), {376, 40, 75, 25});
+  AddLabel(client, "per_cubic_cm_exponent_label", QStringLiteral("-3"),
+           {GapX(donor_density_label), 8}, kSuperscriptFontPixels);
+  AddLabel(client, "square_mm_exponent_label", QStringLiteral("2"),
+           {GapX(electrode_area_label), 80}, kSuperscriptFontPixels);
 }
 
 void MainWindow::CreateMenus() {
   const auto menu = [](auto* parent, const char* name, const char* caption) {
-    QMenu* m = Named(parent->addMenu(Utf8(caption)), name);
+    QMenu* m = Named(parent->addMenu(Tr(caption)), name);
     m->setFont(WindowFont());  // menus are windows: no font of their parent
     return m;
   };
   const auto item = [](QMenu* parent, const char* name, const char* caption) {
-    return Named(parent->addAction(Utf8(caption)), name);
+    return Named(parent->addAction(Tr(caption)), name);
   };
 
-  QMenu* file = menu(menuBar(), "file_menu", "ファイル");
-  item(file, "open_action", "開く");
-  overwrite_save_action_ = item(file, "overwrite_save_action", "上書き保存");
+  QMenu* file = menu(menuBar(), "file_menu", QT_TRANSLATE_NOOP("MainWindow", "ファイル"));
+  item(file, "open_action", QT_TRANSLATE_NOOP("MainWindow", "開く"));
+  overwrite_save_action_ =
+      item(file, "overwrite_save_action", QT_TRANSLATE_NOOP("MainWindow", "上書き保存"));
   overwrite_save_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   overwrite_save_action_->setEnabled(false);  // until a log is saved as, or a file opened
-  QMenu* save_logs = menu(file, "save_logs_menu", "名前を付けて保存");
-  item(save_logs, "save_cv_log_action", "C-V特性の保存");
-  item(save_logs, "save_inv_log_action", "1/C2-V特性の保存");
-  item(save_logs, "save_both_logs_action", "C-V,1/C2-V特性の保存");
-  QMenu* save_pictures = menu(file, "save_pictures_menu", "名前を付けて画像を保存");
-  item(save_pictures, "save_cv_picture_action", "C-V特性の保存");
-  item(save_pictures, "save_inv_picture_action", "1/C2-V特性の保存");
-  item(save_pictures, "save_both_pictures_action", "C-V,1/C2-V特性の保存");
-  item(file, "exit_action", "終了");
+  QMenu* save_logs =
+      menu(file, "save_logs_menu", QT_TRANSLATE_NOOP("MainWindow", "名前を付けて保存"));
+  item(save_logs, "save_cv_log_action", QT_TRANSLATE_NOOP("MainWindow", "C-V特性の保存"));
+  item(save_logs, "save_inv_log_action", QT_TRANSLATE_NOOP("MainWindow", "1/C2-V特性の保存"));
+  item(save_logs, "save_both_logs_action", QT_TRANSLATE_NOOP("MainWindow", "C-V,1/C2-V特性の保存"));
+  QMenu* save_pictures =
+      menu(file, "save_pictures_menu", QT_TRANSLATE_NOOP("MainWindow", "名前を付けて画像を保存"));
+  item(save_pictures, "save_cv_picture_action", QT_TRANSLATE_NOOP("MainWindow", "C-V特性の保存"));
+  item(save_pictures, "save_inv_picture_action",
+       QT_TRANSLATE_NOOP("MainWindow", "1/C2-V特性の保存"));
+  item(save_pictures, "save_both_pictures_action",
+       QT_TRANSLATE_NOOP("MainWindow", "C-V,1/C2-V特性の保存"));
+  item(file, "exit_action", QT_TRANSLATE_NOOP("MainWindow", "終了"));
 
-  QMenu* settings = menu(menuBar(), "settings_menu", "設定");
-  item(settings, "sweep_settings_action", "変化電圧");
+  QMenu* settings = menu(menuBar(), "settings_menu", QT_TRANSLATE_NOOP("MainWindow", "設定"));
+  item(settings, "sweep_settings_action", QT_TRANSLATE_NOOP("MainWindow", "変化電圧"));
 
-  QMenu* run = menu(menuBar(), "run_menu", "実行");
-  item(run, "run_action", "実行")->setShortcut(QKeySequence(Qt::Key_F5));
-  item(run, "end_program_action", "プログラムの終了");
+  QMenu* run = menu(menuBar(), "run_menu", QT_TRANSLATE_NOOP("MainWindow", "実行"));
+  item(run, "run_action", QT_TRANSLATE_NOOP("MainWindow", "実行"))
+      ->setShortcut(QKeySequence(Qt::Key_F5));
+  item(run, "end_program_action", QT_TRANSLATE_NOOP("MainWindow", "プログラムの終了"));
 
-  QMenu* help = menu(menuBar(), "help_menu", "ヘルプ");
-  item(help, "help_action", "ヘルプ");
-  item(help, "about_action", "バージョン情報");
+  QMenu* help = menu(menuBar(), "help_menu", QT_TRANSLATE_NOOP("MainWindow", "ヘルプ"));
+  item(help, "help_action", QT_TRANSLATE_NOOP("MainWindow", "ヘルプ"));
+  item(help, "about_action", QT_TRANSLATE_NOOP("MainWindow", "バージョン情報"));
 }
 
 void MainWindow::SetTabOrder() {

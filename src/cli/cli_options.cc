@@ -4,17 +4,17 @@
 #include <map>
 #include <utility>
 
+#include "core/text/language_choice.h"
+
 namespace tomvela::cli {
 
-const char* const kUsage =
-    "usage: tomvela-cli --nd TEXT --eps TEXT --vd TEXT --area TEXT [--start TEXT] [--end TEXT]\n"
-    "                   [--step TEXT] [--cv FILE] [--inv FILE] [--cv-picture FILE] "
-    "[--inv-picture FILE]\n"
-    "       tomvela-cli --open DATAFILE [--start TEXT] [--end TEXT] [--step TEXT] [--cv FILE]\n"
-    "                   [--inv FILE] [--cv-picture FILE] [--inv-picture FILE]\n"
-    "       tomvela-cli --help | --version\n";
-
 namespace {
+
+std::string_view Tr(const char* text) { return Translate(text, kCliContext); }
+
+std::string Message(const char* text, std::initializer_list<std::string_view> arguments) {
+  return Substitute(Tr(text), arguments);
+}
 
 std::map<std::string, std::string* (*)(Options&)> TextOptions() {
   return {
@@ -35,15 +35,17 @@ std::map<std::string, std::optional<std::string>* (*)(Options&)> OptionalOptions
       {"--cv-picture", [](Options& o) { return &o.cv_picture; }},
       {"--inv-picture", [](Options& o) { return &o.inv_picture; }},
       {"--open", [](Options& o) { return &o.open_file; }},
+      {"--lang", [](Options& o) { return &o.lang; }},
   };
 }
 
 std::string MissingParameter(const Options& o) {
   if (o.open_file) return "";
-  if (!o.nd) return "--nd is required";
-  if (!o.eps) return "--eps is required";
-  if (!o.vd) return "--vd is required";
-  if (!o.area) return "--area is required";
+  constexpr const char* kRequired = TOMVELA_TRANSLATE_NOOP("Cli", "%1 を指定して下さい");
+  if (!o.nd) return Message(kRequired, {"--nd"});
+  if (!o.eps) return Message(kRequired, {"--eps"});
+  if (!o.vd) return Message(kRequired, {"--vd"});
+  if (!o.area) return Message(kRequired, {"--area"});
   return "";
 }
 
@@ -81,8 +83,8 @@ std::string OutputClash(const Options& o) {
       if (!*first || !*second) continue;
       const bool both_standard_output = **first == "-" && **second == "-";
       if (both_standard_output ? j >= 2 : SameFile(**first, **second)) {
-        return std::string(first_name) + " and " + second_name + " name the same file: " +
-               **first;
+        return Message(TOMVELA_TRANSLATE_NOOP("Cli", "%1 と %2 が同じファイルを指しています: %3"),
+                       {first_name, second_name, **first});
       }
     }
   }
@@ -103,22 +105,39 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
       value = name.substr(equals + 1);
       name = name.substr(0, equals);
     }
-    if (name == "--help" || name == "-h") { o.help = true; continue; }
-    if (name == "--version") { o.version = true; continue; }
+    if (name == "--help" || name == "-h") {
+      o.help = true;
+      continue;
+    }
+    if (name == "--version") {
+      o.version = true;
+      continue;
+    }
     const bool known = texts.count(name) > 0 || optionals.count(name) > 0;
     if (!known) {
-      parsed.error = "unknown option: " + arguments[i];
+      parsed.error =
+          Message(TOMVELA_TRANSLATE_NOOP("Cli", "不明なオプションです: %1"), {arguments[i]});
       return parsed;
     }
     if (!value) {
       if (i + 1 >= arguments.size()) {
-        parsed.error = "option " + name + " needs a value";
+        parsed.error = Message(TOMVELA_TRANSLATE_NOOP("Cli", "%1 には値が必要です"), {name});
         return parsed;
       }
       value = arguments[++i];
     }
-    if (auto t = texts.find(name); t != texts.end()) *t->second(o) = *value;
-    else *optionals.at(name)(o) = *value;
+    if (auto t = texts.find(name); t != texts.end())
+      *t->second(o) = *value;
+    else
+      *optionals.at(name)(o) = *value;
+    if (name == "--lang") {
+      o.language = ParseLanguageOption(*value);
+      if (!o.language) {
+        parsed.error = Message(
+            TOMVELA_TRANSLATE_NOOP("Cli", "--lang には ja か en を指定して下さい: %1"), {*value});
+        return parsed;
+      }
+    }
   }
   if (o.help || o.version) return parsed;
   parsed.error = MissingParameter(o);

@@ -4,6 +4,7 @@
 //               [--end TEXT] [--step TEXT] [--cv FILE] [--inv FILE]
 //               [--cv-picture FILE] [--inv-picture FILE]
 //   tomvela-cli --open DATAFILE [parameter and sweep options as above]
+//   [--lang ja|en] with any of them; --help lists every option (option_help.h).
 // Every option takes the next argument as its value, whatever it starts with
 // ("--start -10"); "--start=-10" works too. FILE "-" is standard output. Two
 // output options naming one file are a usage error, except both logs on
@@ -13,25 +14,29 @@
 #include <string>
 #include <vector>
 
+#include "core/text/translation.h"
+
 namespace tomvela::cli {
 
 struct Options {
   std::optional<std::string> nd, eps, vd, area;
   std::string start = "-10", end = "0.59", step = "0.1";  // the settings window's texts
-  std::optional<std::string> cv_file, inv_file;            // "-" is standard output
-  std::optional<std::string> cv_picture, inv_picture;      // "-" is standard output
+  std::optional<std::string> cv_file, inv_file;           // "-" is standard output
+  std::optional<std::string> cv_picture, inv_picture;     // "-" is standard output
   std::optional<std::string> open_file;
+  std::optional<std::string> lang;   // --lang as given
+  std::optional<Language> language;  // and as understood
   bool help = false;
   bool version = false;
 };
 
 struct ParsedOptions {
   Options options;
-  std::string error;  // a usage error when not empty
+  std::string error;  // a usage error when not empty, in the language of Translate()
 };
 
+// The options, or the first usage error:
+//   {"--nd", "1", "--lang", "fr"} -> error "--lang には ja か en を指定して下さい: fr"
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments);
-
-extern const char* const kUsage;
 
 }  // namespace tomvela::cli

@@ -1,8 +1,7 @@
 #include "cli/cli_pictures.h"
 
-#include <cstdio>
-
 #include <QApplication>
+#include <cstdio>
 
 #include "chart/characteristic_chart.h"
 #include "chart/chart_picture.h"
@@ -46,8 +45,6 @@ class OffscreenCharts final : public PictureCharts {
 
 }  // namespace
 
-std::unique_ptr<PictureCharts> MakeOffscreenCharts() {
-  return std::make_unique<OffscreenCharts>();
-}
+std::unique_ptr<PictureCharts> MakeOffscreenCharts() { return std::make_unique<OffscreenCharts>(); }
 
 }  // namespace tomvela::cli

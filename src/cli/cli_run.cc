@@ -2,18 +2,20 @@
 
 #include <future>
 #include <new>
-#include <system_error>
 #include <ostream>
+#include <system_error>
 
 #include "cli/cli_options.h"
+#include "cli/option_help.h"
 #include "core/error.h"
 #include "core/messages.h"
 #include "core/session/characteristic_runner.h"
+#include "core/text/language_choice.h"
+#include "core/text/translation.h"
+#include "core/version.h"
 
 namespace tomvela::cli {
 namespace {
-
-constexpr const char* kVersion = "tomvela-cli 1.00 beta 1\n";
 
 // A run's messages go to standard error; there are no fields or windows to
 // update.
@@ -68,11 +70,11 @@ void WritePicture(PictureCharts& charts, Characteristic c, const std::string& fi
 }
 
 // --help and --version: text on standard output, which must take it.
-int WriteInformation(const char* text, std::ostream& out, std::ostream& err) {
+int WriteInformation(const std::string& text, std::ostream& out, std::ostream& err) {
   out << text;
   out.flush();
   if (out) return 0;
-  err << "tomvela-cli: " << ErrorBoxText(messages::kStreamWrite) << '\n';
+  err << "tomvela-cli: " << ErrorBoxText(Translate(messages::kStreamWrite)) << '\n';
   return 1;
 }
 
@@ -108,7 +110,7 @@ void WriteLogs(const CharacteristicLog& cv, const CharacteristicLog& inv, const 
 int Run(const Options& o, std::ostream& out, std::ostream& err, PictureCharts* pictures) {
   const InputSnapshot input = InputOf(o);
   if (o.open_file && !input.selection.Any()) {
-    err << messages::kNoSelection << '\n';
+    err << Translate(messages::kNoSelection) << '\n';
     return 1;
   }
   MessagesToStream feedback(err);
@@ -133,26 +135,33 @@ int Run(const Options& o, std::ostream& out, std::ostream& err, PictureCharts* p
 
 int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
            const PictureChartsFactory& make_pictures) {
-  const ParsedOptions parsed = ParseOptions(arguments);
+  // The messages of the options follow --lang, so once it is known the
+  // options are read again; an error before it is in the locale's language.
+  SetLanguage(EnvironmentLanguage());
+  ParsedOptions parsed = ParseOptions(arguments);
+  if (parsed.options.language) {
+    SetLanguage(*parsed.options.language);
+    parsed = ParseOptions(arguments);
+  }
   if (!parsed.error.empty()) {
-    err << "tomvela-cli: " << parsed.error << '\n' << kUsage;
+    err << "tomvela-cli: " << parsed.error << '\n' << Usage();
     return 2;
   }
   const Options& o = parsed.options;
-  if (o.help) return WriteInformation(kUsage, out, err);
-  if (o.version) return WriteInformation(kVersion, out, err);
+  if (o.help) return WriteInformation(Help(), out, err);
+  if (o.version) return WriteInformation("tomvela-cli " + std::string(kVersion) + "\n", out, err);
   std::unique_ptr<PictureCharts> pictures;
   try {
     if (o.cv_picture || o.inv_picture) {
       if (make_pictures) pictures = make_pictures();
-      if (!pictures) throw Error(std::string(messages::kNoPictureSupport));
+      if (!pictures) throw Error(std::string(Translate(messages::kNoPictureSupport)));
     }
     return Run(o, out, err, pictures.get());
   } catch (const Error& e) {
     err << ErrorBoxText(e.what()) << '\n';
     return 1;
   } catch (const std::bad_alloc&) {
-    err << messages::kOutOfMemory << '\n';
+    err << Translate(messages::kOutOfMemory) << '\n';
     return 1;
   }
 }

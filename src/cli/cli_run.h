@@ -4,6 +4,8 @@
 // Exit status: 0 done; 1 a check refused, a text did not convert, a file could
 // not be opened or written, the memory ran out (messages on standard error,
 // UTF-8, exactly as the program's boxes show them); 2 a usage error.
+// The messages are in the language of --lang, or else the locale's
+// (core/text/language_choice.h), which RunCli sets for the whole process.
 
 #include <functional>
 #include <iosfwd>

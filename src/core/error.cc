@@ -1,38 +1,31 @@
 #include "core/error.h"
 
 #include "core/messages.h"
+#include "core/text/translation.h"
 
 namespace tomvela {
 
 namespace {
 
-// Appending piece by piece rather than with operator+ keeps g++ 12's -O3
-// from a false -Wrestrict alarm.
-std::string Join(std::string_view a, std::string_view b, std::string_view c) {
-  std::string text;
-  text.reserve(a.size() + b.size() + c.size());
-  text.append(a).append(b).append(c);
-  return text;
+// The message in the user's language, the argument put in after translating.
+Error Message(std::string_view text, std::string_view argument) {
+  return Error(Substitute(Translate(text), {argument}));
 }
 
 }  // namespace
 
 Error ConversionError(std::string_view rejected_text) {
-  return Error(Join("'", rejected_text, messages::kNotANumberSuffix));
+  return Message(messages::kNotANumber, rejected_text);
 }
 
-Error CreateFileError(std::string_view path) {
-  return Error(Join(messages::kCreateFilePrefix, path, messages::kCreateFileSuffix));
-}
+Error CreateFileError(std::string_view path) { return Message(messages::kCreateFile, path); }
 
-Error StreamWriteError() { return Error(std::string(messages::kStreamWrite)); }
+Error StreamWriteError() { return Error(std::string(Translate(messages::kStreamWrite))); }
 
-Error NoReaderError(std::string_view path) {
-  return Error(Join(messages::kCreateFilePrefix, path, messages::kNoReaderSuffix));
-}
+Error NoReaderError(std::string_view path) { return Message(messages::kNoReader, path); }
 
 Error NotRegularFileError(std::string_view path) {
-  return Error(Join(messages::kCreateFilePrefix, path, messages::kNotRegularFileSuffix));
+  return Message(messages::kNotRegularFile, path);
 }
 
 std::string ErrorBoxText(std::string_view message) {

@@ -1,6 +1,8 @@
 #pragma once
 // The one exception type of the core. Its message is the user's text (UTF-8),
-// shown as it stands in the error box after ErrorBoxText().
+// shown as it stands in the error box after ErrorBoxText(). The functions
+// below write it in the language of Translate() (core/text/translation.h);
+// the examples are the Japanese texts.
 
 #include <stdexcept>
 #include <string>

@@ -1,10 +1,11 @@
 // tomvela-cli end to end in-process: exit status, messages, files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
-#include "cli/cli_run.h"
 #include "../core/temp_dir.h"
+#include "cli/cli_run.h"
 
 namespace tomvela::cli {
 namespace {
@@ -26,8 +27,8 @@ Cli RunTool(std::vector<std::string> arguments) {
   return r;
 }
 
-const std::vector<std::string> kSample = {"--nd", "1E15", "--eps", "10", "--vd", "0.6",
-                                          "--area", "1E-6"};
+const std::vector<std::string> kSample = {"--nd", "1E15", "--eps",  "10",
+                                          "--vd", "0.6",  "--area", "1E-6"};
 
 std::vector<std::string> Sample(std::vector<std::string> more) {
   std::vector<std::string> all = kSample;
@@ -58,7 +59,8 @@ TEST(Cli, RefusalsAndErrorsExitOneWithTheBoxTextAndWriteNothing) {
        "'abc' は浮動小数点数ではありません.\n"},
       {{"--nd", "0", "--eps", "10", "--vd", "0.6", "--area", "1", "--cv", cv},
        "ドナー密度が正しくありません\n"},
-      {Sample({"--end", "0.7", "--cv", cv}), "拡散電位が測定終了電圧よりも低いため計算できません。\n"},
+      {Sample({"--end", "0.7", "--cv", cv}),
+       "拡散電位が測定終了電圧よりも低いため計算できません。\n"},
       {Sample({}), "描画したい特性を選んで下さい\n"},
       {Sample({"--start", "0.49", "--end", "0.59", "--cv", cv}),
        "変化電圧の設定が正しくありません\n"},
@@ -89,7 +91,7 @@ TEST(Cli, OpenTakesTheParametersFromADataFile) {
 TEST(Cli, SweepCutShortStillWritesItsPointsAndSaysWhy) {
   TempDir dir;
   Cli r = RunTool({"--nd", "1E15", "--eps", "10", "--vd", "0.6", "--area", "1", "--end", "2",
-               "--cv", dir.File("cv.txt")});
+                   "--cv", dir.File("cv.txt")});
   // Start refuses Vd below the end; Open does not check, so use a data file.
   EXPECT_EQ(r.status, 1);
   testing::WriteFile(dir.File("d.txt"), "0\r\n1E15\r\n10\r\n0.6\r\n1\r\n");
@@ -100,16 +102,69 @@ TEST(Cli, SweepCutShortStillWritesItsPointsAndSaysWhy) {
 }
 
 TEST(Cli, UsageErrorsExitTwo) {
-  for (const auto& arguments : std::vector<std::vector<std::string>>{
-           {"--nd"}, {"--bogus", "1"}, {"--nd", "1", "--eps", "1", "--vd", "1"}}) {
+  for (const auto& arguments :
+       std::vector<std::vector<std::string>>{{"--nd"},
+                                             {"--bogus", "1"},
+                                             {"--nd", "1", "--eps", "1", "--vd", "1"},
+                                             {"--lang", "fr"}}) {
     Cli r = RunTool(arguments);
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("usage: tomvela-cli"), std::string::npos);
+    EXPECT_NE(r.err.find("使い方: tomvela-cli"), std::string::npos);
   }
   EXPECT_EQ(RunTool({"--help"}).status, 0);
-  EXPECT_EQ(RunTool({"--version"}).out, "tomvela-cli 1.00 beta 1\n");
+  EXPECT_EQ(RunTool({"--version"}).out, "tomvela-cli " TOMVELA_VERSION "\n");
   // A value that looks like an option is still the value.
   EXPECT_EQ(RunTool(Sample({"--start", "-5", "--cv", "-"})).status, 0);
+}
+
+// The tests run under LANG=C (CMakeLists.txt): Japanese unless --lang says.
+TEST(Cli, MessagesFollowTheLanguageOption) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"--nd", "x", "--eps", "1", "--vd", "1", "--area", "1", "--cv", "-"},
+       "'x' は浮動小数点数ではありません.\n"},
+      {{"--lang", "en", "--nd", "x", "--eps", "1", "--vd", "1", "--area", "1", "--cv", "-"},
+       "'x' is not a valid floating point value.\n"},
+      {{"--lang=en", "--open", "/nonexistent/d.txt", "--cv", "-"}, "Could not open the file.\n"},
+      {{"--lang", "ja", "--open", "/nonexistent/d.txt", "--cv", "-"},
+       "ファイルを開けませんでした。\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RunTool(c.arguments).err, c.err) << c.arguments[1];
+
+  // Usage errors, --lang anywhere on the line.
+  Cli r = RunTool({"--nd", "1", "--lang", "en", "--bogus"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "tomvela-cli: unknown option: --bogus");
+  EXPECT_NE(r.err.find("\nusage: tomvela-cli --nd NUMBER"), std::string::npos);
+  r = RunTool({"--lang", "ja", "--nd", "1"});
+  EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "tomvela-cli: --eps を指定して下さい");
+}
+
+TEST(Cli, HelpListsEveryOptionWithItsUnitDefaultAndExample) {
+  const std::string en = RunTool({"--help", "--lang", "en"}).out;
+  const std::string ja = RunTool({"--help"}).out;
+  for (const char* option :
+       {"--nd NUMBER", "--eps NUMBER", "--vd NUMBER", "--area NUMBER", "--start NUMBER",
+        "--end NUMBER", "--step NUMBER", "--cv FILE", "--inv FILE", "--cv-picture FILE",
+        "--inv-picture FILE", "--open DATAFILE", "--lang ja|en", "-h, --help", "--version"}) {
+    EXPECT_NE(en.find(std::string("\n  ") + option + "\n"), std::string::npos) << option;
+  }
+  for (const char* detail :
+       {"unit: cm^-3; example: --nd 1E15", "unit: V; default: -10; example: --start -5",
+        "unit: V; default: 0.59; example: --end 0.5", "unit: V; default: 0.1; example: --step 0.01",
+        "unit: mm^2; example: --area 1E-6"}) {
+    EXPECT_NE(en.find(detail), std::string::npos) << detail;
+  }
+  EXPECT_NE(
+      ja.find("\n  --start 数値\n      測定開始電圧\n      単位: V、既定値: -10、例: --start -5\n"),
+      std::string::npos);
+  std::string en_words = en;
+  en_words.erase(en_words.find("εs"), std::string("εs").size());
+  EXPECT_TRUE(std::all_of(en_words.begin(), en_words.end(), [](char c) { return c > 0; }))
+      << "Japanese left in the English help";
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ save_cv_log_as() {
   xdotool key Up Up Up Right
   sleep 0.2
   xdotool key Return  # C-V特性の保存, the first item
-  answer_dialog 'Save As' "$1"
+  answer_dialog '名前を付けて保存' "$1"  # Qt's dialogs speak the interface's Japanese
   wait_for 10 test -s "$1" || fail "$1 was not written"
 }
 
@@ -121,7 +121,7 @@ wait_for 10 window_named '^Tomvela$' || fail "no message box after Clear and F5"
 xdotool key Escape
 open_file_menu
 xdotool key Down Return  # 開く
-answer_dialog 'Open' "$work/out/cv.txt"
+answer_dialog '開く' "$work/out/cv.txt"
 sleep 0.5
 save_cv_log_as "$work/out/cv-again.txt"
 cmp "$work/out/cv-again.txt" "$golden" || fail "C-V log after opening differs"

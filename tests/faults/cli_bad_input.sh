@@ -11,6 +11,10 @@ cli=$(realpath "$1")
 work=$(mktemp -d /tmp/tomvela-faults.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
+# No language in the locale: the tool speaks Japanese, its default; the usage
+# rows ask for English with --lang.
+export LANG=C
+unset LC_ALL LC_MESSAGES LANGUAGE
 # Every row's files live here; it is made afresh before each row.
 d=$work/d
 printf 'old C-V log\r\n' >"$work/old_cv"
@@ -179,20 +183,24 @@ expect 1 "tomvela-cli: ストリームへの書き込みエラー.$n" -- --help
 wrap=to_closed_output
 expect 1 "tomvela-cli: ストリームへの書き込みエラー.$n" -- --version
 
-# --- Usage errors: status 2 and the usage text, nothing written.
-usage=$("$cli" --help)
-expect 2 "tomvela-cli: option --cv needs a value$n$usage$n" -- "${P[@]}" --cv
+# --- Usage errors: status 2 and the usage lines (the first lines of --help),
+# nothing written.
+usage=$("$cli" --lang en --help | head -n 3)
+expect 2 "tomvela-cli: option --cv needs a value$n$usage$n" -- --lang en "${P[@]}" --cv
 expect 2 "tomvela-cli: --cv and --inv name the same file: $cv$n$usage$n" -- \
-  "${P[@]}" --cv "$cv" --inv "$cv"
+  --lang en "${P[@]}" --cv "$cv" --inv "$cv"
 expect 2 "tomvela-cli: --inv and --inv-picture name the same file: $inv$n$usage$n" -- \
-  "${P[@]}" --inv "$inv" --inv-picture "$d/../d/inv.txt"
+  --lang en "${P[@]}" --inv "$inv" --inv-picture "$d/../d/inv.txt"
 expect 2 "tomvela-cli: --cv and --cv-picture name the same file: -$n$usage$n" -- \
-  "${P[@]}" --cv - --cv-picture -
+  --lang en "${P[@]}" --cv - --cv-picture -
+# The same in Japanese, without --lang.
+usage_ja=$("$cli" --help | head -n 3)
+expect 2 "tomvela-cli: --cv には値が必要です$n$usage_ja$n" -- "${P[@]}" --cv
 # Files not made yet, named relative to the working folder.
 in_folder() { (cd "$d" && exec "$@"); }
 wrap=in_folder
 expect 2 "tomvela-cli: --cv and --inv name the same file: new.txt$n$usage$n" -- \
-  "${P[@]}" --cv new.txt --inv ./new.txt
+  --lang en "${P[@]}" --cv new.txt --inv ./new.txt
 
 echo "$rows rows, $failures failures"
 ((failures == 0))

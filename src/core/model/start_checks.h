@@ -32,7 +32,7 @@ struct StartTexts {
 
 struct StartCheck {
   std::optional<JunctionParameters> parameters;  // when every check passed
-  std::string_view message;                      // when refused
+  std::string_view message;                      // when refused: a messages.h text, untranslated
   bool show_sweep_settings = false;              // refused by check 4
 
   bool passed() const { return parameters.has_value(); }

@@ -37,7 +37,7 @@ SweepTexts DefaultSweepTexts(NumberFormat format);
 
 struct SweepCheck {
   std::optional<Sweep> sweep;  // when accepted
-  std::string_view message;    // when refused
+  std::string_view message;    // when refused: a messages.h text, untranslated
 };
 
 SweepCheck CheckSweepTexts(const SweepTexts& texts, NumberFormat format);

@@ -6,6 +6,7 @@
 #include "core/files/data_file_reader.h"
 #include "core/messages.h"
 #include "core/model/start_checks.h"
+#include "core/text/translation.h"
 
 namespace tomvela {
 
@@ -17,7 +18,7 @@ CommandResult CharacteristicRunner::Start(const InputSnapshot& input) {
   const StartCheck check =
       CheckStartTexts({input.parameters, input.sweep.end, input.selection}, field_format_);
   if (!check.passed()) {
-    feedback_.ShowMessage(check.message);
+    feedback_.ShowMessage(Translate(check.message));
     if (check.show_sweep_settings) feedback_.SetSweepSettingsVisible(true);
     return CommandResult::kRefused;
   }
@@ -34,7 +35,7 @@ CommandResult CharacteristicRunner::RunDataFile(const std::string& path,
                                                 const InputSnapshot& input) {
   const auto head = ReadDataFileHead(path);
   if (!head) {
-    feedback_.ShowMessage(messages::kOpenFailed);
+    feedback_.ShowMessage(Translate(messages::kOpenFailed));
     return CommandResult::kOpenFailed;
   }
   if (!head->parameters) return RunWithoutChecks(input);
@@ -67,7 +68,7 @@ SweepCheck CharacteristicRunner::CheckSweep(const SweepTexts& texts) {
     feedback_.SetSweepSettingsVisible(false);
     sweep_check_ = SweepCheckOutcome::kAccepted;
   } else {
-    feedback_.ShowMessage(check.message);
+    feedback_.ShowMessage(Translate(check.message));
     feedback_.SetSweepSettingsVisible(true);
   }
   return check;
@@ -98,7 +99,7 @@ CommandResult CharacteristicRunner::Run(const JunctionParameters& parameters,
   }
   std::array<CharacteristicLog, 2> logs;
   if (!ReserveRoom(*check.sweep, selection, logs)) {
-    feedback_.ShowMessage(messages::kOutOfMemory);
+    feedback_.ShowMessage(Translate(messages::kOutOfMemory));
     return CommandResult::kOutOfMemory;
   }
   ClearOutputs();
@@ -112,7 +113,7 @@ CommandResult CharacteristicRunner::Run(const JunctionParameters& parameters,
     if (first_early_end == SweepEnd::kFinished) first_early_end = end;
   }
   if (first_early_end == SweepEnd::kFinished) return CommandResult::kCompleted;
-  feedback_.ShowMessage(EarlyEndMessage(first_early_end));
+  feedback_.ShowMessage(Translate(EarlyEndMessage(first_early_end)));
   return CommandResult::kStoppedEarly;
 }
 
@@ -135,9 +136,12 @@ bool CharacteristicRunner::ReserveRoom(const Sweep& sweep, Selection selection,
 
 std::string_view CharacteristicRunner::EarlyEndMessage(SweepEnd end) {
   switch (end) {
-    case SweepEnd::kStalled: return messages::kSweepStalled;
-    case SweepEnd::kInvCapSquaredNotComputable: return messages::kInvCapSquaredNotComputable;
-    default: return messages::kNotComputable;
+    case SweepEnd::kStalled:
+      return messages::kSweepStalled;
+    case SweepEnd::kInvCapSquaredNotComputable:
+      return messages::kInvCapSquaredNotComputable;
+    default:
+      return messages::kNotComputable;
   }
 }
 

@@ -76,6 +76,6 @@ void Session::SaveBothPicturesAs() {
 
 void Session::ShowSweepSettings() { user_.SetSweepSettingsVisible(true); }
 
-void Session::ShowAbout() { user_.ShowMessage(messages::kAbout); }
+void Session::ShowAbout() { user_.ShowMessage(messages::kAbout); }  // the same in every language
 
 }  // namespace tomvela

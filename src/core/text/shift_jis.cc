@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "core/error.h"
+#include "core/messages.h"
+#include "core/text/translation.h"
 
 namespace tomvela {
 namespace {
@@ -18,7 +20,8 @@ struct IconvCloser {
 
 std::string Utf8ToCp932(std::string_view utf8) {
   iconv_t cd = iconv_open("CP932", "UTF-8");
-  if (cd == reinterpret_cast<iconv_t>(-1)) throw Error("Shift-JIS (CP932) への変換を利用できません");
+  if (cd == reinterpret_cast<iconv_t>(-1))
+    throw Error(std::string(Translate(messages::kNoShiftJisConverter)));
   std::unique_ptr<void, IconvCloser> guard(cd);
 
   std::string in(utf8);
@@ -30,7 +33,7 @@ std::string Utf8ToCp932(std::string_view utf8) {
   // Shift-JIS never needs more bytes than UTF-8 for the same text, so one call
   // with twice the room always finishes unless a character is missing.
   if (iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left) == static_cast<size_t>(-1)) {
-    throw Error("Shift-JIS (CP932) に変換できない文字があります: " + std::string(utf8));
+    throw Error(Substitute(Translate(messages::kNotShiftJis), {utf8}));
   }
   out.resize(out.size() - out_left);
   return out;

@@ -1,0 +1,135 @@
+#include "app/command_line.h"
+
+#include <algorithm>
+#include <array>
+#include <ostream>
+
+#include "core/text/language_choice.h"
+#include "core/version.h"
+
+namespace tomvela::app {
+namespace {
+
+std::string_view Tr(const char* text) { return Translate(text, kGuiCommandLineContext); }
+
+// QGuiApplication's and QApplication's own options; those in the first list
+// take the next argument as their value. Qt reads "--style" as "-style".
+constexpr std::array kQtOptionsWithValue = {
+    "-platform",    "-platformpluginpath", "-platformtheme", "-plugin",     "-qwindowgeometry",
+    "-qwindowicon", "-qwindowtitle",       "-style",         "-stylesheet", "-session",
+    "-display",     "-geometry",           "-title",         "-name",       "-qmljsdebugger"};
+constexpr std::array kQtFlags = {"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync"};
+
+template <std::size_t n>
+bool IsOneOf(std::string_view name, const std::array<const char*, n>& names) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// "--style" -> "-style"; "-style=x" and "--style=x" -> "-style"
+std::string_view QtName(std::string_view argument) {
+  if (argument.starts_with("--")) argument.remove_prefix(1);
+  return argument.substr(0, argument.find('='));
+}
+
+GuiCommandLine UsageError(const char* text, std::string_view argument) {
+  return {GuiCommandLine::Action::kUsageError, std::nullopt, Substitute(Tr(text), {argument})};
+}
+
+std::string Help(std::string_view program) {
+  return Substitute(
+      Tr(TOMVELA_TRANSLATE_NOOP(
+          "GuiCommandLine",
+          "使い方: %1 [オプション]\n"
+          "ショットキー接合素子の C-V 特性と 1/C^2-V 特性を計算して描画します。\n"
+          "\n"
+          "オプション:\n"
+          "  --lang ja|en   表示の言語 (既定値: ロケール (LC_ALL, LC_MESSAGES, LANG, LANGUAGE) "
+          "による。例: --lang en)\n"
+          "  -h, --help     この説明を表示して終了する\n"
+          "  --version      バージョンを表示して終了する\n"
+          "Qt のオプション (-platform 名前、-style 名前 など) も使えます。\n")),
+      {program});
+}
+
+}  // namespace
+
+GuiCommandLine ParseGuiCommandLine(const std::vector<std::string>& arguments) {
+  GuiCommandLine command;
+  // An unknown option is kept and the reading goes on, so that a --lang
+  // after it still sets the language of its message.
+  std::optional<GuiCommandLine> unknown;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (argument == "-h" || argument == "--help") {
+      command.action = GuiCommandLine::Action::kHelp;
+    } else if (argument == "--version") {
+      if (command.action == GuiCommandLine::Action::kRun) {
+        command.action = GuiCommandLine::Action::kVersion;
+      }
+    } else if (argument == "--lang" || argument.starts_with("--lang=")) {
+      std::string_view value;
+      if (argument == "--lang") {
+        if (i + 1 >= arguments.size()) {
+          return UsageError(TOMVELA_TRANSLATE_NOOP("GuiCommandLine", "%1 には値が必要です"),
+                            argument);
+        }
+        value = arguments[++i];
+      } else {
+        value = argument.substr(argument.find('=') + 1);
+      }
+      command.language = ParseLanguageOption(value);
+      if (!command.language) {
+        return UsageError(
+            TOMVELA_TRANSLATE_NOOP("GuiCommandLine", "--lang には ja か en を指定して下さい: %1"),
+            value);
+      }
+    } else if (IsOneOf(QtName(argument), kQtOptionsWithValue)) {
+      if (argument.find('=') == std::string_view::npos) ++i;  // its value
+    } else if (!IsOneOf(QtName(argument), kQtFlags) && !unknown) {
+      unknown = UsageError(TOMVELA_TRANSLATE_NOOP("GuiCommandLine", "不明なオプションです: %1"),
+                           argument);
+    }
+  }
+  if (!unknown) return command;
+  unknown->language = command.language;
+  return *unknown;
+}
+
+std::string ProgramName(std::string_view argv0) {
+  const std::string_view name = argv0.substr(argv0.find_last_of('/') + 1);
+  return name.empty() ? std::string("tomvela") : std::string(name);
+}
+
+std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::ostream& out,
+                                     std::ostream& err) {
+  const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+  const std::string program = ProgramName(argc > 0 ? argv[0] : "");
+  // The messages follow --lang, so once it is known the options are read
+  // again; an error before it is in the locale's language.
+  SetLanguage(EnvironmentLanguage());
+  GuiCommandLine command = ParseGuiCommandLine(arguments);
+  if (command.language) {
+    SetLanguage(*command.language);
+    command = ParseGuiCommandLine(arguments);
+  }
+  switch (command.action) {
+    case GuiCommandLine::Action::kRun:
+      return std::nullopt;
+    case GuiCommandLine::Action::kHelp:
+      out << Help(program) << std::flush;
+      return 0;
+    case GuiCommandLine::Action::kVersion:
+      out << program << ' ' << kVersion << std::endl;
+      return 0;
+    case GuiCommandLine::Action::kUsageError:
+      break;
+  }
+  err << program << ": " << command.error << '\n'
+      << Substitute(Tr(TOMVELA_TRANSLATE_NOOP("GuiCommandLine",
+                                              "詳しくは '%1 --help' を実行して下さい。")),
+                    {program})
+      << '\n';
+  return 2;
+}
+
+}  // namespace tomvela::app

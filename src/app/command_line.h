@@ -1,0 +1,44 @@
+#pragma once
+// The desktop program's own options, read before any window is made:
+//   tomvela [--lang ja|en] [Qt's options such as -platform NAME or -style NAME]
+//   tomvela -h | --help | --version
+// Its texts are in the language of Translate() (core/text/translation.h).
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/text/translation.h"
+
+namespace tomvela::app {
+
+struct GuiCommandLine {
+  enum class Action { kRun, kHelp, kVersion, kUsageError };
+  Action action = Action::kRun;
+  std::optional<Language> language;  // --lang
+  std::string error;                 // with kUsageError
+};
+
+// arguments without the program's name. Qt's options pass, with their values.
+//   {}                     -> kRun
+//   {"--lang", "en"}       -> kRun, kEnglish      {"--lang=ja"} -> kRun, kJapanese
+//   {"-h"}                 -> kHelp               {"--version"} -> kVersion
+//   {"-style", "fusion"}   -> kRun
+//   {"--bogus"}            -> kUsageError "不明なオプションです: --bogus"
+//   {"--lang", "fr"}       -> kUsageError "--lang には ja か en を指定して下さい: fr"
+GuiCommandLine ParseGuiCommandLine(const std::vector<std::string>& arguments);
+
+// The program's name as it was started: argv[0]'s file name.
+//   "/usr/bin/tomvela" -> "tomvela"      "" -> "tomvela"
+std::string ProgramName(std::string_view argv0);
+
+// Sets the language (--lang, else the locale's) and answers --help and
+// --version on out and a usage error on err. Returns the exit status when
+// the program should end here (0 after help or version, 2 after a usage
+// error), nullopt when it should go on to open its window.
+std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::ostream& out,
+                                     std::ostream& err);
+
+}  // namespace tomvela::app

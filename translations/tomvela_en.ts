@@ -1,0 +1,483 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>Cli</name>
+    <message>
+        <source>%1 を指定して下さい</source>
+        <translation>%1 is required</translation>
+    </message>
+    <message>
+        <source>%1 と %2 が同じファイルを指しています: %3</source>
+        <translation>%1 and %2 name the same file: %3</translation>
+    </message>
+    <message>
+        <source>不明なオプションです: %1</source>
+        <translation>unknown option: %1</translation>
+    </message>
+    <message>
+        <source>%1 には値が必要です</source>
+        <translation>option %1 needs a value</translation>
+    </message>
+    <message>
+        <source>--lang には ja か en を指定して下さい: %1</source>
+        <translation>--lang takes ja or en: %1</translation>
+    </message>
+    <message>
+        <source>数値</source>
+        <translation>NUMBER</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>データファイル</source>
+        <translation>DATAFILE</translation>
+    </message>
+    <message>
+        <source>保存しない</source>
+        <translation>not saved</translation>
+    </message>
+    <message>
+        <source>ドナー密度 Nd (--open がないときは必須)</source>
+        <translation>Donor density Nd (required without --open)</translation>
+    </message>
+    <message>
+        <source>半導体の比誘電率 εs (--open がないときは必須)</source>
+        <translation>Relative permittivity of the semiconductor εs (required without --open)</translation>
+    </message>
+    <message>
+        <source>拡散電位 Vd (--open がないときは必須)</source>
+        <translation>Diffusion potential Vd (required without --open)</translation>
+    </message>
+    <message>
+        <source>電極面積 S (--open がないときは必須)</source>
+        <translation>Electrode area S (required without --open)</translation>
+    </message>
+    <message>
+        <source>測定開始電圧</source>
+        <translation>Sweep start voltage</translation>
+    </message>
+    <message>
+        <source>測定終了電圧 (拡散電位以下)</source>
+        <translation>Sweep end voltage (at most the diffusion potential)</translation>
+    </message>
+    <message>
+        <source>増分値</source>
+        <translation>Sweep step</translation>
+    </message>
+    <message>
+        <source>C-V 特性のデータファイルの保存先 (- は標準出力)</source>
+        <translation>Where to save the C-V data file (- is standard output)</translation>
+    </message>
+    <message>
+        <source>1/C^2-V 特性のデータファイルの保存先 (- は標準出力)</source>
+        <translation>Where to save the 1/C^2-V data file (- is standard output)</translation>
+    </message>
+    <message>
+        <source>C-V 特性のグラフの画像の保存先 (- は標準出力)</source>
+        <translation>Where to save the picture of the C-V chart (- is standard output)</translation>
+    </message>
+    <message>
+        <source>1/C^2-V 特性のグラフの画像の保存先 (- は標準出力)</source>
+        <translation>Where to save the picture of the 1/C^2-V chart (- is standard output)</translation>
+    </message>
+    <message>
+        <source>保存したデータファイルを開き、その値で計算し直す</source>
+        <translation>Open a saved data file and calculate again with its values</translation>
+    </message>
+    <message>
+        <source>表示の言語</source>
+        <translation>Language of the messages</translation>
+    </message>
+    <message>
+        <source>ロケール (LC_ALL, LC_MESSAGES, LANG, LANGUAGE) による</source>
+        <translation>from the locale (LC_ALL, LC_MESSAGES, LANG, LANGUAGE)</translation>
+    </message>
+    <message>
+        <source>この説明を表示して終了する</source>
+        <translation>Show this help and exit</translation>
+    </message>
+    <message>
+        <source>バージョンを表示して終了する</source>
+        <translation>Show the version and exit</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>単位: %1</source>
+        <translation>unit: %1</translation>
+    </message>
+    <message>
+        <source>既定値: %1</source>
+        <translation>default: %1</translation>
+    </message>
+    <message>
+        <source>例: %1</source>
+        <translation>example: %1</translation>
+    </message>
+    <message>
+        <source>使い方: tomvela-cli --nd %1 --eps %1 --vd %1 --area %1 [オプション]
+       tomvela-cli --open %2 [オプション]
+       tomvela-cli --help | --version
+</source>
+        <translation>usage: tomvela-cli --nd %1 --eps %1 --vd %1 --area %1 [options]
+       tomvela-cli --open %2 [options]
+       tomvela-cli --help | --version
+</translation>
+    </message>
+    <message>
+        <source>ショットキー接合素子の C-V 特性と 1/C^2-V 特性を計算し、データファイルとグラフの画像に保存します。</source>
+        <translation>Calculates the C-V and 1/C^2-V characteristics of a Schottky junction and saves them as data files and chart pictures.</translation>
+    </message>
+    <message>
+        <source>オプション:</source>
+        <translation>Options:</translation>
+    </message>
+</context>
+<context>
+    <name>Core</name>
+    <message>
+        <source>ドナー密度が正しくありません</source>
+        <translation>The donor density is not valid</translation>
+    </message>
+    <message>
+        <source>半導体の比誘電率が正しくありません</source>
+        <translation>The relative permittivity of the semiconductor is not valid</translation>
+    </message>
+    <message>
+        <source>拡散電位が正しくありません</source>
+        <translation>The diffusion potential is not valid</translation>
+    </message>
+    <message>
+        <source>拡散電位が測定終了電圧よりも低いため計算できません。</source>
+        <translation>Cannot calculate: the diffusion potential is lower than the sweep end voltage.</translation>
+    </message>
+    <message>
+        <source>電極面積が正しくありません</source>
+        <translation>The electrode area is not valid</translation>
+    </message>
+    <message>
+        <source>描画したい特性を選んで下さい</source>
+        <translation>Choose the characteristics to plot</translation>
+    </message>
+    <message>
+        <source>測定開始電圧が正しくありません</source>
+        <translation>The sweep start voltage is not valid</translation>
+    </message>
+    <message>
+        <source>測定終了電圧が正しくありません</source>
+        <translation>The sweep end voltage is not valid</translation>
+    </message>
+    <message>
+        <source>増分値が正しくありません</source>
+        <translation>The sweep step is not valid</translation>
+    </message>
+    <message>
+        <source>変化電圧の設定が正しくありません</source>
+        <translation>The sweep voltage settings are not valid</translation>
+    </message>
+    <message>
+        <source>測定点の数が多すぎます</source>
+        <translation>Too many sweep points</translation>
+    </message>
+    <message>
+        <source>容量を計算できない測定点があるため、そこで計算を打ち切りました</source>
+        <translation>The calculation stopped at a point where the capacitance cannot be calculated</translation>
+    </message>
+    <message>
+        <source>1/C^2 を計算できない測定点があるため、そこで計算を打ち切りました</source>
+        <translation>The calculation stopped at a point where 1/C^2 cannot be calculated</translation>
+    </message>
+    <message>
+        <source>増分値が小さすぎて測定電圧が増えないため、そこで計算を打ち切りました</source>
+        <translation>The calculation stopped where the step is too small to raise the voltage</translation>
+    </message>
+    <message>
+        <source>メモリが足りないため処理できませんでした。それまでの結果はそのままです</source>
+        <translation>Not enough memory to do this. The earlier results are kept as they were</translation>
+    </message>
+    <message>
+        <source>ファイルを開けませんでした。</source>
+        <translation>Could not open the file.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; は浮動小数点数ではありません</source>
+        <translation>&apos;%1&apos; is not a valid floating point value</translation>
+    </message>
+    <message>
+        <source>ファイル %1 を作成できません</source>
+        <translation>Cannot create file %1</translation>
+    </message>
+    <message>
+        <source>ストリームへの書き込みエラー</source>
+        <translation>Stream write error</translation>
+    </message>
+    <message>
+        <source>ファイル %1 を読み出すプログラムがないため書き込めません</source>
+        <translation>Cannot write file %1: no program is reading it</translation>
+    </message>
+    <message>
+        <source>ファイル %1 は通常のファイルではないため保存できません</source>
+        <translation>Cannot save file %1: it is not a regular file</translation>
+    </message>
+    <message>
+        <source>Shift-JIS (CP932) への変換を利用できません</source>
+        <translation>Conversion to Shift-JIS (CP932) is not available</translation>
+    </message>
+    <message>
+        <source>Shift-JIS (CP932) に変換できない文字があります: %1</source>
+        <translation>Text has characters Shift-JIS (CP932) cannot hold: %1</translation>
+    </message>
+    <message>
+        <source>この tomvela-cli は画像の保存に対応していません</source>
+        <translation>This tomvela-cli cannot save pictures</translation>
+    </message>
+</context>
+<context>
+    <name>FileQuestions</name>
+    <message>
+        <source>ﾃｷｽﾄﾌｧｲﾙ(*.txt)|*.txt|ｿｰｽﾌｧｲﾙ(*.cpp,*.c,*.h)|*.cpp;*.c;*.h</source>
+        <translation>Text files(*.txt)|*.txt|Source files(*.cpp,*.c,*.h)|*.cpp;*.c;*.h</translation>
+    </message>
+    <message>
+        <source>ﾃｷｽﾄ|*.txt</source>
+        <translation>Text files|*.txt</translation>
+    </message>
+    <message>
+        <source>ビットマップ (*.bmp)|*.bmp|JPEG イメージファイル (*.jpg)|*.jpg|JPEG イメージファイル (*.jpeg)|*.jpeg|アイコン (*.ico)|*.ico|エンハンス メタファイル (*.emf)|*.emf|メタファイル (*.wmf)|*.wmf|すべてのファイル (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf</source>
+        <translation>Bitmap (*.bmp)|*.bmp|JPEG image (*.jpg)|*.jpg|JPEG image (*.jpeg)|*.jpeg|Icon (*.ico)|*.ico|Enhanced metafile (*.emf)|*.emf|Metafile (*.wmf)|*.wmf|All files (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf</translation>
+    </message>
+</context>
+<context>
+    <name>GuiCommandLine</name>
+    <message>
+        <source>使い方: %1 [オプション]
+ショットキー接合素子の C-V 特性と 1/C^2-V 特性を計算して描画します。
+
+オプション:
+  --lang ja|en   表示の言語 (既定値: ロケール (LC_ALL, LC_MESSAGES, LANG, LANGUAGE) による。例: --lang en)
+  -h, --help     この説明を表示して終了する
+  --version      バージョンを表示して終了する
+Qt のオプション (-platform 名前、-style 名前 など) も使えます。
+</source>
+        <translation>usage: %1 [options]
+Calculates and plots the C-V and 1/C^2-V characteristics of a Schottky junction.
+
+Options:
+  --lang ja|en   language of the interface (default: from the locale (LC_ALL, LC_MESSAGES, LANG, LANGUAGE); example: --lang en)
+  -h, --help     show this help and exit
+  --version      show the version and exit
+Qt&apos;s options (-platform NAME, -style NAME and the like) work too.
+</translation>
+    </message>
+    <message>
+        <source>%1 には値が必要です</source>
+        <translation>option %1 needs a value</translation>
+    </message>
+    <message>
+        <source>--lang には ja か en を指定して下さい: %1</source>
+        <translation>--lang takes ja or en: %1</translation>
+    </message>
+    <message>
+        <source>不明なオプションです: %1</source>
+        <translation>unknown option: %1</translation>
+    </message>
+    <message>
+        <source>詳しくは &apos;%1 --help&apos; を実行して下さい。</source>
+        <translation>Try &apos;%1 --help&apos; for more information.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>・数字の入力には、指数表示を使えます。</source>
+        <translation>- Numbers may be typed in exponent notation.</translation>
+    </message>
+    <message>
+        <source>&#x3000;例）&#x3000;-0.0000000123&#x3000;＝&#x3000;-1.23E-8</source>
+        <translation>  e.g.  -0.0000000123 = -1.23E-8</translation>
+    </message>
+    <message>
+        <source>・このプログラムは、version1.00 beta1です。</source>
+        <translation>- This program is version1.00 beta1.</translation>
+    </message>
+    <message>
+        <source>&#x3000;修正予定の内容は、以下の通りです。</source>
+        <translation>  The changes planned are:</translation>
+    </message>
+    <message>
+        <source>&#x3000;1.設定画面の統一</source>
+        <translation>  1. One settings window</translation>
+    </message>
+    <message>
+        <source>&#x3000;2.保存形式の変更</source>
+        <translation>  2. A new file format</translation>
+    </message>
+    <message>
+        <source>&#x3000;&#x3000;・データ形式での読み込み</source>
+        <translation>    - Reading files in the data format</translation>
+    </message>
+    <message>
+        <source>&#x3000;&#x3000;&#x3000;現在のversionでは、計算に必要な値のみを抜き出して再描画しています。</source>
+        <translation>      This version reads only the values the calculation needs and draws again.</translation>
+    </message>
+    <message>
+        <source>&#x3000;&#x3000;・上書き保存禁止の実装</source>
+        <translation>    - No overwriting on save</translation>
+    </message>
+    <message>
+        <source>&#x3000;&#x3000;&#x3000;現在の仕様では、フォルダ内に同じ名前のファイルがあっても上書きされてしまいます。&#x3000;</source>
+        <translation>      Today a file of the same name in the folder is overwritten.</translation>
+    </message>
+    <message>
+        <source>&#x3000;3.GUIの変更</source>
+        <translation>  3. Interface changes</translation>
+    </message>
+    <message>
+        <source>&#x3000;&#x3000;計算結果の値の表示</source>
+        <translation>    Showing the calculated values</translation>
+    </message>
+    <message>
+        <source>    グラフの多重表示</source>
+        <translation>    Several curves in one chart</translation>
+    </message>
+    <message>
+        <source>    ショートカットキーの作成</source>
+        <translation>    Shortcut keys</translation>
+    </message>
+    <message>
+        <source>&#x3000;4.その他</source>
+        <translation>  4. Others</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Tomvela Version1.00&#x3000;beta1</source>
+        <translation>Tomvela Version1.00 beta1</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>ドナー密度:Nd[cm   ]</source>
+        <translation>Donor density Nd[cm   ]</translation>
+    </message>
+    <message>
+        <source>半導体の比誘電率:εs</source>
+        <translation>Rel. permittivity εs</translation>
+    </message>
+    <message>
+        <source>拡散電位:Vd[V]</source>
+        <translation>Diffusion potential Vd[V]</translation>
+    </message>
+    <message>
+        <source>C-V特性</source>
+        <translation>C-V</translation>
+    </message>
+    <message>
+        <source>1/C^2-V特性</source>
+        <translation>1/C^2-V</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>check</translation>
+    </message>
+    <message>
+        <source>電極面積:Ｓ[mm  ]</source>
+        <translation>Electrode area S[mm  ]</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>上書き保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>C-V特性の保存</source>
+        <translation>C-V Characteristic</translation>
+    </message>
+    <message>
+        <source>1/C2-V特性の保存</source>
+        <translation>1/C2-V Characteristic</translation>
+    </message>
+    <message>
+        <source>C-V,1/C2-V特性の保存</source>
+        <translation>C-V and 1/C2-V Characteristics</translation>
+    </message>
+    <message>
+        <source>名前を付けて画像を保存</source>
+        <translation>Save Picture As</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>変化電圧</source>
+        <translation>Sweep Voltage</translation>
+    </message>
+    <message>
+        <source>実行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>プログラムの終了</source>
+        <translation>Quit Program</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>変化電圧</source>
+        <translation>Sweep Voltage</translation>
+    </message>
+    <message>
+        <source>測定開始電圧:[V]</source>
+        <translation>Start:[V]</translation>
+    </message>
+    <message>
+        <source>測定終了電圧:[V]</source>
+        <translation>End:[V]</translation>
+    </message>
+    <message>
+        <source>増分値[V]</source>
+        <translation>Step[V]</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+</context>
+</TS>

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n libqcustomplot-dev
+  qt6-base-dev libqt6printsupport6 qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n libqcustomplot-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev libbenchmark-dev
 )

@@ -12,7 +12,12 @@ const char* const kUsage =
     "[--inv-picture FILE]\n"
     "       tomvela-cli --open DATAFILE [--start TEXT] [--end TEXT] [--step TEXT] [--cv FILE]\n"
     "                   [--inv FILE] [--cv-picture FILE] [--inv-picture FILE]\n"
-    "       tomvela-cli --help | --version\n";
+    "       tomvela-cli --help | --version\n"
+    "pictures: the format follows the extension of FILE: .png, .svg, .pdf, .csv (the plotted\n"
+    "          points, UTF-8), any other a 297x250 bitmap\n"
+    "  --picture-size WxHin|WxHpx  PNG size in inches or pixels (default 6x4in)\n"
+    "  --dpi N                     PNG resolution in pixels per inch (default 300)\n"
+    "  --picture-format FORMAT     bmp, png, svg, pdf or csv for FILE \"-\" (default bmp)\n";
 
 namespace {
 
@@ -35,6 +40,9 @@ std::map<std::string, std::optional<std::string>* (*)(Options&)> OptionalOptions
       {"--cv-picture", [](Options& o) { return &o.cv_picture; }},
       {"--inv-picture", [](Options& o) { return &o.inv_picture; }},
       {"--open", [](Options& o) { return &o.open_file; }},
+      {"--picture-size", [](Options& o) { return &o.picture_size; }},
+      {"--dpi", [](Options& o) { return &o.dpi; }},
+      {"--picture-format", [](Options& o) { return &o.picture_format; }},
   };
 }
 
@@ -123,6 +131,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
   if (o.help || o.version) return parsed;
   parsed.error = MissingParameter(o);
   if (parsed.error.empty()) parsed.error = OutputClash(o);
+  if (parsed.error.empty()) {
+    ParsedPictureOptions picture = ParsePictureOptions(o.picture_size, o.dpi, o.picture_format);
+    o.picture = picture.options;
+    parsed.error = std::move(picture.error);
+  }
   return parsed;
 }
 

@@ -7,6 +7,8 @@
 
 #include "cli/cli_options.h"
 #include "core/error.h"
+#include "core/files/atomic_file.h"
+#include "core/files/plotted_points_csv.h"
 #include "core/messages.h"
 #include "core/session/characteristic_runner.h"
 
@@ -56,13 +58,28 @@ void WriteLog(const CharacteristicLog& log, const std::string& file, std::ostrea
   CheckWritten(out);
 }
 
-void WritePicture(PictureCharts& charts, Characteristic c, const std::string& file,
-                  std::ostream& out) {
+PictureFormat FormatOf(const Options& o, const std::string& file) {
+  return file == "-" ? o.picture.standard_output_format : PictureFormatOf(file);
+}
+
+// The charts draw every format but CSV, which comes from the log.
+bool NeedsCharts(const Options& o) {
+  for (const auto& file : {o.cv_picture, o.inv_picture}) {
+    if (file && FormatOf(o, *file) != PictureFormat::kCsv) return true;
+  }
+  return false;
+}
+
+void WritePicture(const Options& o, PictureCharts* charts, const CharacteristicLog& log,
+                  Characteristic c, const std::string& file, std::ostream& out) {
+  const PictureFormat format = FormatOf(o, file);
+  const std::string bytes = format == PictureFormat::kCsv
+                                ? PlottedPointsCsv(c, log.points())
+                                : charts->PictureBytes(c, format, o.picture.png);
   if (file != "-") {
-    charts.SaveChartPicture(c, file);
+    WriteFileAtomically(file, bytes);
     return;
   }
-  const std::string bytes = charts.PictureBytes(c);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   CheckWritten(out);
 }
@@ -124,8 +141,12 @@ int Run(const Options& o, std::ostream& out, std::ostream& err, PictureCharts* p
       o.open_file ? runner.RunDataFile(*o.open_file, input) : runner.Start(input);
   if (!Ran(result)) return 1;
   WriteLogs(logs[0], logs[1], o, out);
-  if (o.cv_picture) WritePicture(*pictures, Characteristic::Cv, *o.cv_picture, out);
-  if (o.inv_picture) WritePicture(*pictures, Characteristic::InvCapSquared, *o.inv_picture, out);
+  if (o.cv_picture) {
+    WritePicture(o, pictures, logs[0], Characteristic::Cv, *o.cv_picture, out);
+  }
+  if (o.inv_picture) {
+    WritePicture(o, pictures, logs[1], Characteristic::InvCapSquared, *o.inv_picture, out);
+  }
   return 0;
 }
 
@@ -143,7 +164,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
   if (o.version) return WriteInformation(kVersion, out, err);
   std::unique_ptr<PictureCharts> pictures;
   try {
-    if (o.cv_picture || o.inv_picture) {
+    if (NeedsCharts(o)) {
       if (make_pictures) pictures = make_pictures();
       if (!pictures) throw Error(std::string(messages::kNoPictureSupport));
     }

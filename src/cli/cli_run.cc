@@ -70,18 +70,24 @@ bool NeedsCharts(const Options& o) {
   return false;
 }
 
+// A picture, or the plotted points, to file or standard output; the points
+// come straight from the log, a piece at a time.
 void WritePicture(const Options& o, PictureCharts* charts, const CharacteristicLog& log,
                   Characteristic c, const std::string& file, std::ostream& out) {
+  const ByteSink to_out = [&out](std::string_view bytes) {
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  };
   const PictureFormat format = FormatOf(o, file);
-  const std::string bytes = format == PictureFormat::kCsv
-                                ? PlottedPointsCsv(c, log.points())
-                                : charts->PictureBytes(c, format, o.picture.png);
-  if (file != "-") {
-    WriteFileAtomically(file, bytes);
-    return;
+  if (format == PictureFormat::kCsv && file != "-") {
+    SavePlottedPointsCsv(c, log.points(), file);
+  } else if (format == PictureFormat::kCsv) {
+    WritePlottedPointsCsv(c, log.points(), to_out);
+  } else if (file != "-") {
+    WriteFileAtomically(file, charts->PictureBytes(c, format, o.picture.png));
+  } else {
+    to_out(charts->PictureBytes(c, format, o.picture.png));
   }
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  CheckWritten(out);
+  if (file == "-") CheckWritten(out);
 }
 
 // --help and --version: text on standard output, which must take it.

@@ -150,5 +150,19 @@ TEST(PlottedPointsCsvTest, ValuesTooLargeForTheUnitAreClippedAsPlotted) {
             "V [V],C [uF]\n0.5,1.7976931348623157e+308\n0.25,500000\n");
 }
 
+TEST(PlottedPointsCsvTest, LongTextArrivesWholeInPiecesOfAboutAMegabyte) {
+  const std::vector<LogPoint> points(300'000, LogPoint{0.5, 0.5e-6});  // "0.5,0.5\n"
+  std::vector<std::size_t> pieces;
+  std::string text;
+  WritePlottedPointsCsv(Characteristic::Cv, points, [&](std::string_view bytes) {
+    pieces.push_back(bytes.size());
+    text += bytes;
+  });
+  std::string expected = "V [V],C [uF]\n";
+  for (std::size_t i = 0; i < points.size(); ++i) expected += "0.5,0.5\n";
+  EXPECT_EQ(text, expected);
+  EXPECT_EQ(pieces.size(), 3u);
+}
+
 }  // namespace
 }  // namespace tomvela

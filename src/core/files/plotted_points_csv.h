@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/files/atomic_file.h"
 #include "core/files/characteristic_log.h"
 #include "core/model/characteristic.h"
 
@@ -24,7 +25,16 @@ namespace tomvela {
 // The header line, without its line end.
 std::string_view PlottedPointsHeader(Characteristic c);
 
-// points: the log's (voltage, value in the log's unit).
+// points: the log's (voltage, value in the log's unit). The text is handed
+// to sink in pieces of about a megabyte.
+void WritePlottedPointsCsv(Characteristic c, const std::vector<LogPoint>& points,
+                           const ByteSink& sink);
+// The same text in one string.
 std::string PlottedPointsCsv(Characteristic c, const std::vector<LogPoint>& points);
+
+// Writes the text to path through the atomic save (atomic_file.h), whose
+// Error passes through, such as "ファイル <path> を作成できません".
+void SavePlottedPointsCsv(Characteristic c, const std::vector<LogPoint>& points,
+                          const std::string& path);
 
 }  // namespace tomvela

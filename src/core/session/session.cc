@@ -72,7 +72,7 @@ void Session::SavePictureAs(Characteristic c) {
   // The plotted points come from the log, which holds them as the run made
   // them; every other format is a drawing of the chart.
   if (PictureFormatOf(*picture_file_name_) == PictureFormat::kCsv) {
-    WriteFileAtomically(*picture_file_name_, PlottedPointsCsv(c, Log(c).points()));
+    SavePlottedPointsCsv(c, Log(c).points(), *picture_file_name_);
   } else {
     charts_.SaveChartPicture(c, *picture_file_name_);
   }

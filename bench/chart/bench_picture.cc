@@ -2,12 +2,12 @@
 // (the file write is the atomic save's, timed elsewhere), and the plotted
 // points of a ten-million-point log as CSV text, handed on a piece at a time.
 
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
-
-#include <QApplication>
-#include <benchmark/benchmark.h>
 
 #include "chart/characteristic_chart.h"
 #include "chart/chart_picture.h"
@@ -51,8 +51,8 @@ void BM_PlottedPointsCsv(benchmark::State& state) {
   }
   state.counters["file_bytes"] = static_cast<double>(bytes);
   state.counters["ns_per_point"] = benchmark::Counter(
-      static_cast<double>(kPoints), benchmark::Counter::kIsIterationInvariantRate |
-                                        benchmark::Counter::kInvert);
+      static_cast<double>(kPoints),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PlottedPointsCsv)->Unit(benchmark::kMillisecond);
 

@@ -56,8 +56,7 @@ std::string PlottedPointsCsv(Characteristic c, const std::vector<LogPoint>& poin
 
 void SavePlottedPointsCsv(Characteristic c, const std::vector<LogPoint>& points,
                           const std::string& path) {
-  WriteFileAtomically(path,
-                      [&](const ByteSink& sink) { WritePlottedPointsCsv(c, points, sink); });
+  WriteFileAtomically(path, [&](const ByteSink& sink) { WritePlottedPointsCsv(c, points, sink); });
 }
 
 }  // namespace tomvela

@@ -21,8 +21,7 @@ class OffscreenCharts final : public PictureCharts {
   void SaveChartPicture(Characteristic c, const std::string& path) override {
     tomvela::SaveChartPicture(Chart(c), path);
   }
-  std::string PictureBytes(Characteristic c, PictureFormat format,
-                           const RasterSize& png) override {
+  std::string PictureBytes(Characteristic c, PictureFormat format, const RasterSize& png) override {
     return EncodePicture(Chart(c), format, png);
   }
 

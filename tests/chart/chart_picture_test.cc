@@ -199,7 +199,8 @@ TEST_F(ChartPictureTest, SaveChoosesTheFormatByExtension) {
     const char* name;
     std::string start;
   } cases[] = {
-      {"cv.PNG", "\x89PNG"}, {"cv.svg", "<?xml"}, {"cv.Pdf", "%PDF-"}, {"cv.bmp", "BM"}, {"cv.tiff", "BM"},
+      {"cv.PNG", "\x89PNG"}, {"cv.svg", "<?xml"}, {"cv.Pdf", "%PDF-"},
+      {"cv.bmp", "BM"},       {"cv.tiff", "BM"},
   };
   for (const Case& c : cases) {
     SaveChartPicture(chart, PathOf(c.name), {320, 200, 96});

@@ -94,6 +94,10 @@ std::string EncodePdf(CharacteristicChart& chart) {
                   QPageSize::Point, QString(), QPageSize::ExactMatch));
     QCPPainter painter(&pdf);
     painter.setMode(QCPPainter::pmVectorized);
+    // The page is whole points, up to a pixel larger than the chart: the
+    // strip left over takes the chart's background, not the paper's white.
+    painter.fillRect(QRect(0, 0, pdf.width() + 1, pdf.height() + 1),
+                     chart.palette().color(QPalette::Button));
     DrawChartAt(chart, painter, QSize(kChartWidth, kChartHeight));
   }
   return BytesOf(bytes);

@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n libqcustomplot-dev
+  qt6-base-dev libqt6printsupport6 qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n libqcustomplot-dev
   libqt6svg6
   qt6-tools-dev qt6-l10n-tools
   fonts-ipafont-gothic fonts-ipafont-mincho

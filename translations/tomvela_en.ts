@@ -137,6 +137,34 @@
         <source>オプション:</source>
         <translation>Options:</translation>
     </message>
+    <message>
+        <source>PNG の画像の大きさ (インチか、ピクセル)</source>
+        <translation>size of a PNG picture (inches or pixels)</translation>
+    </message>
+    <message>
+        <source>PNG の画像の解像度</source>
+        <translation>resolution of a PNG picture</translation>
+    </message>
+    <message>
+        <source>標準出力 (-) に書く画像の形式。ファイルの形式は名前の拡張子 (.png .svg .pdf .csv、ほかはビットマップ) による</source>
+        <translation>format of a picture written to standard output (-); a file's format follows its name's extension (.png .svg .pdf .csv, any other a bitmap)</translation>
+    </message>
+    <message>
+        <source>--dpi には 1 インチあたりのピクセル数を指定して下さい (例: 300)</source>
+        <translation>--dpi takes a number of pixels per inch, such as 300</translation>
+    </message>
+    <message>
+        <source>--picture-size には WxHin か WxHpx を指定して下さい (例: 3x2in, 900x600px)</source>
+        <translation>--picture-size takes WxHin or WxHpx, such as 3x2in or 900x600px</translation>
+    </message>
+    <message>
+        <source>--picture-size と --dpi: %1</source>
+        <translation>--picture-size and --dpi: %1</translation>
+    </message>
+    <message>
+        <source>--picture-format には bmp, png, svg, pdf, csv のいずれかを指定して下さい</source>
+        <translation>--picture-format takes bmp, png, svg, pdf or csv</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -205,8 +233,8 @@
         <translation>Could not open the file.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; は浮動小数点数ではありません</source>
-        <translation>&apos;%1&apos; is not a valid floating point value</translation>
+        <source>'%1' は浮動小数点数ではありません</source>
+        <translation>'%1' is not a valid floating point value</translation>
     </message>
     <message>
         <source>ファイル %1 を作成できません</source>
@@ -236,6 +264,14 @@
         <source>この tomvela-cli は画像の保存に対応していません</source>
         <translation>This tomvela-cli cannot save pictures</translation>
     </message>
+    <message>
+        <source>解像度は 10～4800 dpi にして下さい</source>
+        <translation>the resolution must be 10 to 4800 dpi</translation>
+    </message>
+    <message>
+        <source>画像の各辺は 16～10000 ピクセルにして下さい</source>
+        <translation>each side of the picture must be 16 to 10000 pixels</translation>
+    </message>
 </context>
 <context>
     <name>FileQuestions</name>
@@ -248,8 +284,8 @@
         <translation>Text files|*.txt</translation>
     </message>
     <message>
-        <source>ビットマップ (*.bmp)|*.bmp|JPEG イメージファイル (*.jpg)|*.jpg|JPEG イメージファイル (*.jpeg)|*.jpeg|アイコン (*.ico)|*.ico|エンハンス メタファイル (*.emf)|*.emf|メタファイル (*.wmf)|*.wmf|すべてのファイル (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf</source>
-        <translation>Bitmap (*.bmp)|*.bmp|JPEG image (*.jpg)|*.jpg|JPEG image (*.jpeg)|*.jpeg|Icon (*.ico)|*.ico|Enhanced metafile (*.emf)|*.emf|Metafile (*.wmf)|*.wmf|All files (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf</translation>
+        <source>ビットマップ (*.bmp)|*.bmp|JPEG イメージファイル (*.jpg)|*.jpg|JPEG イメージファイル (*.jpeg)|*.jpeg|アイコン (*.ico)|*.ico|エンハンス メタファイル (*.emf)|*.emf|メタファイル (*.wmf)|*.wmf|すべてのファイル (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf|PNG イメージファイル (*.png)|*.png|SVG イメージファイル (*.svg)|*.svg|PDF ファイル (*.pdf)|*.pdf|CSV ファイル (プロットした点) (*.csv)|*.csv</source>
+        <translation>Bitmap (*.bmp)|*.bmp|JPEG image (*.jpg)|*.jpg|JPEG image (*.jpeg)|*.jpeg|Icon (*.ico)|*.ico|Enhanced metafile (*.emf)|*.emf|Metafile (*.wmf)|*.wmf|All files (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf|PNG image (*.png)|*.png|SVG image (*.svg)|*.svg|PDF file (*.pdf)|*.pdf|CSV file, plotted points (*.csv)|*.csv</translation>
     </message>
 </context>
 <context>
@@ -271,7 +307,7 @@ Options:
   --lang ja|en   language of the interface (default: from the locale (LC_ALL, LC_MESSAGES, LANG, LANGUAGE); example: --lang en)
   -h, --help     show this help and exit
   --version      show the version and exit
-Qt&apos;s options (-platform NAME, -style NAME and the like) work too.
+Qt's options (-platform NAME, -style NAME and the like) work too.
 </translation>
     </message>
     <message>
@@ -287,8 +323,8 @@ Qt&apos;s options (-platform NAME, -style NAME and the like) work too.
         <translation>unknown option: %1</translation>
     </message>
     <message>
-        <source>詳しくは &apos;%1 --help&apos; を実行して下さい。</source>
-        <translation>Try &apos;%1 --help&apos; for more information.</translation>
+        <source>詳しくは '%1 --help' を実行して下さい。</source>
+        <translation>Try '%1 --help' for more information.</translation>
     </message>
 </context>
 <context>
@@ -298,7 +334,7 @@ Qt&apos;s options (-platform NAME, -style NAME and the like) work too.
         <translation>- Numbers may be typed in exponent notation.</translation>
     </message>
     <message>
-        <source>&#x3000;例）&#x3000;-0.0000000123&#x3000;＝&#x3000;-1.23E-8</source>
+        <source>　例）　-0.0000000123　＝　-1.23E-8</source>
         <translation>  e.g.  -0.0000000123 = -1.23E-8</translation>
     </message>
     <message>
@@ -306,39 +342,39 @@ Qt&apos;s options (-platform NAME, -style NAME and the like) work too.
         <translation>- This program is version1.00 beta1.</translation>
     </message>
     <message>
-        <source>&#x3000;修正予定の内容は、以下の通りです。</source>
+        <source>　修正予定の内容は、以下の通りです。</source>
         <translation>  The changes planned are:</translation>
     </message>
     <message>
-        <source>&#x3000;1.設定画面の統一</source>
+        <source>　1.設定画面の統一</source>
         <translation>  1. One settings window</translation>
     </message>
     <message>
-        <source>&#x3000;2.保存形式の変更</source>
+        <source>　2.保存形式の変更</source>
         <translation>  2. A new file format</translation>
     </message>
     <message>
-        <source>&#x3000;&#x3000;・データ形式での読み込み</source>
+        <source>　　・データ形式での読み込み</source>
         <translation>    - Reading files in the data format</translation>
     </message>
     <message>
-        <source>&#x3000;&#x3000;&#x3000;現在のversionでは、計算に必要な値のみを抜き出して再描画しています。</source>
+        <source>　　　現在のversionでは、計算に必要な値のみを抜き出して再描画しています。</source>
         <translation>      This version reads only the values the calculation needs and draws again.</translation>
     </message>
     <message>
-        <source>&#x3000;&#x3000;・上書き保存禁止の実装</source>
+        <source>　　・上書き保存禁止の実装</source>
         <translation>    - No overwriting on save</translation>
     </message>
     <message>
-        <source>&#x3000;&#x3000;&#x3000;現在の仕様では、フォルダ内に同じ名前のファイルがあっても上書きされてしまいます。&#x3000;</source>
+        <source>　　　現在の仕様では、フォルダ内に同じ名前のファイルがあっても上書きされてしまいます。　</source>
         <translation>      Today a file of the same name in the folder is overwritten.</translation>
     </message>
     <message>
-        <source>&#x3000;3.GUIの変更</source>
+        <source>　3.GUIの変更</source>
         <translation>  3. Interface changes</translation>
     </message>
     <message>
-        <source>&#x3000;&#x3000;計算結果の値の表示</source>
+        <source>　　計算結果の値の表示</source>
         <translation>    Showing the calculated values</translation>
     </message>
     <message>
@@ -350,14 +386,14 @@ Qt&apos;s options (-platform NAME, -style NAME and the like) work too.
         <translation>    Shortcut keys</translation>
     </message>
     <message>
-        <source>&#x3000;4.その他</source>
+        <source>　4.その他</source>
         <translation>  4. Others</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Tomvela Version1.00&#x3000;beta1</source>
+        <source>Tomvela Version1.00　beta1</source>
         <translation>Tomvela Version1.00 beta1</translation>
     </message>
     <message>
@@ -455,6 +491,41 @@ Qt&apos;s options (-platform NAME, -style NAME and the like) work too.
     <message>
         <source>バージョン情報</source>
         <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>PngSizeDialog</name>
+    <message>
+        <source>インチ</source>
+        <translation>inches</translation>
+    </message>
+    <message>
+        <source>ピクセル</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>幅</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>高さ</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>単位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>解像度 [dpi]</source>
+        <translation>Resolution [dpi]</translation>
+    </message>
+    <message>
+        <source>%1 x %2 ピクセル</source>
+        <translation>%1 x %2 pixels</translation>
+    </message>
+    <message>
+        <source>各辺 %1～%2 ピクセルにしてください</source>
+        <translation>Each side must be %1 to %2 pixels</translation>
     </message>
 </context>
 <context>

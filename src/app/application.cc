@@ -91,7 +91,7 @@ void Application::SetSaveEnabled(bool enabled) { main_window_->SetSaveEnabled(en
 SeriesSink& Application::Series(Characteristic c) { return main_window_->Chart(c); }
 
 void Application::SaveChartPicture(Characteristic c, const std::string& path) {
-  tomvela::SaveChartPicture(main_window_->Chart(c), path);
+  tomvela::SaveChartPicture(main_window_->Chart(c), path, file_questions_.png_size().Raster());
 }
 
 }  // namespace tomvela::app

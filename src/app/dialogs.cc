@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "app/app_title.h"
+#include "app/png_size_dialog.h"
 #include "core/error.h"
 
 namespace tomvela::app {
@@ -77,6 +78,7 @@ Dialogs QtDialogs() {
       .message = [](const QString& text) { ShowBox(QMessageBox::NoIcon, text); },
       .error = [](const QString& text) { ShowBox(QMessageBox::Critical, text); },
       .file = RunFileDialog,
+      .png_size = RunPngSizeDialog,
   };
 }
 

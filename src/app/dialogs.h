@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/png_size.h"
 #include "core/messages.h"
 #include "core/text/translation.h"
 
@@ -35,6 +36,9 @@ struct Dialogs {
   // path and filter in state and returns true; a cancel changes nothing and
   // returns false.
   std::function<bool(FileDialogState& state)> file;
+  // The size of a PNG picture (png_size_dialog.h), asked from state. OK stores
+  // the answer in state and returns true; Cancel returns false.
+  std::function<bool(PngSize& state)> png_size;
 };
 
 // The Qt dialogs.

@@ -1,8 +1,12 @@
 #include "app/file_questions.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <iterator>
+#include <string_view>
 
 #include "app/file_filter.h"
+#include "core/files/picture_format.h"
 
 namespace tomvela::app {
 namespace {
@@ -11,6 +15,8 @@ namespace {
 constexpr const char* kLogFilter = QT_TRANSLATE_NOOP(
     "FileQuestions", "ﾃｷｽﾄﾌｧｲﾙ(*.txt)|*.txt|ｿｰｽﾌｧｲﾙ(*.cpp,*.c,*.h)|*.cpp;*.c;*.h");
 constexpr const char* kOpenFilter = QT_TRANSLATE_NOOP("FileQuestions", "ﾃｷｽﾄ|*.txt");
+// The formats for papers and other programs come after the first seven, so
+// that those keep their places in the list.
 constexpr const char* kPictureFilter = QT_TRANSLATE_NOOP(
     "FileQuestions",
     "ビットマップ (*.bmp)|*.bmp|"
@@ -19,7 +25,18 @@ constexpr const char* kPictureFilter = QT_TRANSLATE_NOOP(
     "アイコン (*.ico)|*.ico|"
     "エンハンス メタファイル (*.emf)|*.emf|"
     "メタファイル (*.wmf)|*.wmf|"
-    "すべてのファイル (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf");
+    "すべてのファイル (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf|"
+    "PNG イメージファイル (*.png)|*.png|"
+    "SVG イメージファイル (*.svg)|*.svg|"
+    "PDF ファイル (*.pdf)|*.pdf|"
+    "CSV ファイル (プロットした点) (*.csv)|*.csv");
+
+// The picture filters whose format is not a bitmap, by their place in the
+// list; a name confirmed with one of them and typed without an extension
+// gets the format's extension.
+constexpr int kFirstExportFilter = 7;
+constexpr PictureFormat kExportFormats[] = {PictureFormat::kPng, PictureFormat::kSvg,
+                                            PictureFormat::kPdf, PictureFormat::kCsv};
 
 // The name a save dialog starts with: the pattern of its first filter.
 constexpr const char* kLogStartName = "*.txt";
@@ -35,6 +52,18 @@ std::optional<std::string> Ask(FileDialogState& dialog) {
   return dialog.file_name.toStdString();
 }
 
+// The chosen name, with the extension of the chosen export filter when it
+// has none. The bitmap filters add nothing: a bitmap is saved under the name
+// as typed.
+QString WithFilterExtension(const FileDialogState& dialog) {
+  const int format = dialog.filter_index - kFirstExportFilter;
+  if (format < 0 || format >= static_cast<int>(std::size(kExportFormats))) return dialog.file_name;
+  if (!QFileInfo(dialog.file_name).suffix().isEmpty()) return dialog.file_name;
+  const std::string_view extension = ExtensionOf(kExportFormats[format]);
+  return dialog.file_name +
+         QString::fromLatin1(extension.data(), static_cast<qsizetype>(extension.size()));
+}
+
 }  // namespace
 
 FileQuestions::FileQuestions() {
@@ -45,10 +74,20 @@ FileQuestions::FileQuestions() {
 }
 
 std::optional<std::string> FileQuestions::AskSavePath(SaveQuestion question) {
-  FileDialogState& dialog = question == SaveQuestion::kLog ? log_dialog_ : picture_dialog_;
-  dialog.file_name =
-      QString::fromUtf8(question == SaveQuestion::kLog ? kLogStartName : kPictureStartName);
-  return Ask(dialog);
+  if (question == SaveQuestion::kPicture) return AskPicturePath();
+  log_dialog_.file_name = QString::fromUtf8(kLogStartName);
+  return Ask(log_dialog_);
+}
+
+std::optional<std::string> FileQuestions::AskPicturePath() {
+  picture_dialog_.file_name = QString::fromUtf8(kPictureStartName);
+  if (!Ask(picture_dialog_)) return std::nullopt;
+  picture_dialog_.file_name = WithFilterExtension(picture_dialog_);
+  const std::string path = picture_dialog_.file_name.toStdString();
+  if (PictureFormatOf(path) == PictureFormat::kPng && !CurrentDialogs().png_size(png_size_)) {
+    return std::nullopt;
+  }
+  return path;
 }
 
 std::optional<std::string> FileQuestions::AskOpenPath() { return Ask(open_dialog_); }

@@ -3,8 +3,10 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <stdexcept>
 
 #include "chart/characteristic_chart.h"
+#include "chart/scaled_pictures.h"
 #include "core/files/atomic_file.h"
 
 namespace tomvela {
@@ -17,8 +19,24 @@ std::string EncodeBmp(const QImage& image) {
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-void SaveChartPicture(CharacteristicChart& chart, const std::string& path) {
-  WriteFileAtomically(path, chart.RenderBmp());
+std::string EncodePicture(CharacteristicChart& chart, PictureFormat format, const RasterSize& png) {
+  switch (format) {
+    case PictureFormat::kBmp:
+      return chart.RenderBmp();
+    case PictureFormat::kPng:
+      return EncodePng(chart, png);
+    case PictureFormat::kSvg:
+      return EncodeSvg(chart);
+    case PictureFormat::kPdf:
+      return EncodePdf(chart);
+    case PictureFormat::kCsv:
+      break;
+  }
+  throw std::invalid_argument("the plotted points are written from the log, not drawn");
+}
+
+void SaveChartPicture(CharacteristicChart& chart, const std::string& path, const RasterSize& png) {
+  WriteFileAtomically(path, EncodePicture(chart, PictureFormatOf(path), png));
 }
 
 }  // namespace tomvela

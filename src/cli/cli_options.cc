@@ -36,6 +36,9 @@ std::map<std::string, std::optional<std::string>* (*)(Options&)> OptionalOptions
       {"--inv-picture", [](Options& o) { return &o.inv_picture; }},
       {"--open", [](Options& o) { return &o.open_file; }},
       {"--lang", [](Options& o) { return &o.lang; }},
+      {"--picture-size", [](Options& o) { return &o.picture_size; }},
+      {"--dpi", [](Options& o) { return &o.dpi; }},
+      {"--picture-format", [](Options& o) { return &o.picture_format; }},
   };
 }
 
@@ -142,6 +145,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
   if (o.help || o.version) return parsed;
   parsed.error = MissingParameter(o);
   if (parsed.error.empty()) parsed.error = OutputClash(o);
+  if (parsed.error.empty()) {
+    ParsedPictureOptions picture = ParsePictureOptions(o.picture_size, o.dpi, o.picture_format);
+    o.picture = picture.options;
+    parsed.error = std::move(picture.error);
+  }
   return parsed;
 }
 

@@ -2,19 +2,23 @@
 // The command line of tomvela-cli.
 //   tomvela-cli --nd TEXT --eps TEXT --vd TEXT --area TEXT [--start TEXT]
 //               [--end TEXT] [--step TEXT] [--cv FILE] [--inv FILE]
-//               [--cv-picture FILE] [--inv-picture FILE]
+//               [--cv-picture FILE] [--inv-picture FILE] [--picture-size WxHin|WxHpx]
+//               [--dpi N] [--picture-format bmp|png|svg|pdf|csv]
 //   tomvela-cli --open DATAFILE [parameter and sweep options as above]
 //   [--lang ja|en] with any of them; --help lists every option (option_help.h).
 // Every option takes the next argument as its value, whatever it starts with
 // ("--start -10"); "--start=-10" works too. FILE "-" is standard output. Two
 // output options naming one file are a usage error, except both logs on
-// standard output, which are written one after the other.
+// standard output, which are written one after the other. A picture's format
+// follows its file name's extension (.png, .svg, .pdf, .csv; any other is a
+// bitmap); on standard output it is --picture-format's (picture_options.h).
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/text/translation.h"
+#include "cli/picture_options.h"
 
 namespace tomvela::cli {
 
@@ -26,6 +30,8 @@ struct Options {
   std::optional<std::string> open_file;
   std::optional<std::string> lang;   // --lang as given
   std::optional<Language> language;  // and as understood
+  std::optional<std::string> picture_size, dpi, picture_format;
+  PictureOptions picture;  // read from the three texts above
   bool help = false;
   bool version = false;
 };

@@ -20,7 +20,9 @@ class OffscreenCharts final : public PictureCharts {
   void SaveChartPicture(Characteristic c, const std::string& path) override {
     tomvela::SaveChartPicture(Chart(c), path);
   }
-  std::string PictureBytes(Characteristic c) override { return Chart(c).RenderBmp(); }
+  std::string PictureBytes(Characteristic c, PictureFormat format, const RasterSize& png) override {
+    return EncodePicture(Chart(c), format, png);
+  }
 
  private:
   static std::unique_ptr<QApplication> MakeApplication() {

@@ -1,6 +1,7 @@
 #pragma once
 // Chart pictures for tomvela-cli: the program's two charts, drawn without a
-// display (Qt's offscreen platform) and saved as Windows bitmaps.
+// display (Qt's offscreen platform) and saved as bitmaps, PNG, SVG or PDF
+// (chart/chart_picture.h).
 
 #include <memory>
 

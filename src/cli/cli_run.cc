@@ -8,6 +8,8 @@
 #include "cli/cli_options.h"
 #include "cli/option_help.h"
 #include "core/error.h"
+#include "core/files/atomic_file.h"
+#include "core/files/plotted_points_csv.h"
 #include "core/messages.h"
 #include "core/session/characteristic_runner.h"
 #include "core/text/language_choice.h"
@@ -58,15 +60,36 @@ void WriteLog(const CharacteristicLog& log, const std::string& file, std::ostrea
   CheckWritten(out);
 }
 
-void WritePicture(PictureCharts& charts, Characteristic c, const std::string& file,
-                  std::ostream& out) {
-  if (file != "-") {
-    charts.SaveChartPicture(c, file);
-    return;
+PictureFormat FormatOf(const Options& o, const std::string& file) {
+  return file == "-" ? o.picture.standard_output_format : PictureFormatOf(file);
+}
+
+// The charts draw every format but CSV, which comes from the log.
+bool NeedsCharts(const Options& o) {
+  for (const auto& file : {o.cv_picture, o.inv_picture}) {
+    if (file && FormatOf(o, *file) != PictureFormat::kCsv) return true;
   }
-  const std::string bytes = charts.PictureBytes(c);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  CheckWritten(out);
+  return false;
+}
+
+// A picture, or the plotted points, to file or standard output; the points
+// come straight from the log, a piece at a time.
+void WritePicture(const Options& o, PictureCharts* charts, const CharacteristicLog& log,
+                  Characteristic c, const std::string& file, std::ostream& out) {
+  const ByteSink to_out = [&out](std::string_view bytes) {
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  };
+  const PictureFormat format = FormatOf(o, file);
+  if (format == PictureFormat::kCsv && file != "-") {
+    SavePlottedPointsCsv(c, log.points(), file);
+  } else if (format == PictureFormat::kCsv) {
+    WritePlottedPointsCsv(c, log.points(), to_out);
+  } else if (file != "-") {
+    WriteFileAtomically(file, charts->PictureBytes(c, format, o.picture.png));
+  } else {
+    to_out(charts->PictureBytes(c, format, o.picture.png));
+  }
+  if (file == "-") CheckWritten(out);
 }
 
 // --help and --version: text on standard output, which must take it.
@@ -126,8 +149,12 @@ int Run(const Options& o, std::ostream& out, std::ostream& err, PictureCharts* p
       o.open_file ? runner.RunDataFile(*o.open_file, input) : runner.Start(input);
   if (!Ran(result)) return 1;
   WriteLogs(logs[0], logs[1], o, out);
-  if (o.cv_picture) WritePicture(*pictures, Characteristic::Cv, *o.cv_picture, out);
-  if (o.inv_picture) WritePicture(*pictures, Characteristic::InvCapSquared, *o.inv_picture, out);
+  if (o.cv_picture) {
+    WritePicture(o, pictures, logs[0], Characteristic::Cv, *o.cv_picture, out);
+  }
+  if (o.inv_picture) {
+    WritePicture(o, pictures, logs[1], Characteristic::InvCapSquared, *o.inv_picture, out);
+  }
   return 0;
 }
 
@@ -152,7 +179,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
   if (o.version) return WriteInformation("tomvela-cli " + std::string(kVersion) + "\n", out, err);
   std::unique_ptr<PictureCharts> pictures;
   try {
-    if (o.cv_picture || o.inv_picture) {
+    if (NeedsCharts(o)) {
       if (make_pictures) pictures = make_pictures();
       if (!pictures) throw Error(std::string(Translate(messages::kNoPictureSupport)));
     }

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "core/files/picture_format.h"
+#include "core/files/raster_size.h"
 #include "core/session/chart_port.h"
 
 namespace tomvela::cli {
@@ -21,8 +23,10 @@ namespace tomvela::cli {
 // points, and ChartPort::SaveChartPicture saves one.
 class PictureCharts : public ChartPort {
  public:
-  // The picture SaveChartPicture would write, as bytes.
-  virtual std::string PictureBytes(Characteristic c) = 0;
+  // The chart of c as a file of format (never kCsv), as bytes; png is the
+  // size of a kPng picture.
+  virtual std::string PictureBytes(Characteristic c, PictureFormat format,
+                                   const RasterSize& png) = 0;
 };
 
 // Makes the charts when a picture option is given; may be empty, or return

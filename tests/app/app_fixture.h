@@ -32,8 +32,8 @@ struct FileAnswer {
 };
 
 // While it lives, boxes and file dialogs are journaled ("message …",
-// "error …", "save <name>", "open <name>") and file dialogs take the next
-// answer (nullopt or none left: cancel).
+// "error …", "save <name>", "open <name>", "png size") and file dialogs take
+// the next answer (nullopt or none left: cancel).
 class ScopedDialogs {
  public:
   ScopedDialogs() : saved_(app::CurrentDialogs()) {
@@ -41,6 +41,7 @@ class ScopedDialogs {
         .message = [this](const QString& text) { journal.append("message " + text); },
         .error = [this](const QString& text) { journal.append("error " + text); },
         .file = [this](app::FileDialogState& state) { return Answer(state); },
+        .png_size = [this](app::PngSize& state) { return AnswerPngSize(state); },
     };
   }
   ~ScopedDialogs() { app::CurrentDialogs() = saved_; }
@@ -50,8 +51,19 @@ class ScopedDialogs {
   QStringList journal;
   std::vector<app::FileDialogState> offered;
   std::deque<std::optional<FileAnswer>> answers;
+  // The PNG size questions ("png size" in the journal) take the next answer:
+  // nullopt cancels; none left confirms the size offered.
+  std::deque<std::optional<app::PngSize>> png_sizes;
 
  private:
+  bool AnswerPngSize(app::PngSize& state) {
+    journal.append("png size");
+    if (png_sizes.empty()) return true;
+    const std::optional<app::PngSize> answer = png_sizes.front();
+    png_sizes.pop_front();
+    if (answer) state = *answer;
+    return answer.has_value();
+  }
   bool Answer(app::FileDialogState& state) {
     const bool save = state.mode == app::FileDialogState::Mode::kSave;
     journal.append(QString(save ? "save " : "open ") + state.file_name);

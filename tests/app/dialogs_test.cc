@@ -1,8 +1,15 @@
 // The real Qt boxes and file dialogs, answered from inside their event loop.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -122,6 +129,41 @@ TEST(QtDialogs, SaveDialogReplacesWithoutAskingAndRemembersTheConfirmedFilter) {
   EXPECT_EQ(seen.filter, "Src");
   EXPECT_EQ(state.file_name, "*.txt");
   EXPECT_EQ(state.filter_index, 1);
+}
+
+// The PNG size question on state; answer acts on the dialog once it is up.
+bool RunPngSize(PngSize& state, const std::function<void(QDialog*)>& answer) {
+  WhenModalShown([answer](QWidget* modal) {
+    auto* dialog = qobject_cast<QDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    answer(dialog);
+  });
+  return QtDialogs().png_size(state);
+}
+
+TEST(QtDialogs, PngSizeConvertsUnitsRefusesImpossibleSizesAndKeepsStateOnCancel) {
+  PngSize state;  // 6 x 4 in at 300 dpi
+  ASSERT_TRUE(RunPngSize(state, [](QDialog* dialog) {
+    auto* label = dialog->findChild<QLabel*>("png_pixels_label");
+    EXPECT_EQ(label->text(), QString::fromUtf8("1800 x 1200 ピクセル"));
+    dialog->findChild<QComboBox*>("png_unit_box")->setCurrentIndex(1);  // pixels
+    auto* width = dialog->findChild<QDoubleSpinBox*>("png_width_edit");
+    EXPECT_EQ(width->value(), 1800);
+    auto* ok = dialog->findChild<QDialogButtonBox*>("png_buttons")->button(QDialogButtonBox::Ok);
+    width->setValue(10);  // under 16 pixels
+    EXPECT_FALSE(ok->isEnabled());
+    width->setValue(900);
+    dialog->findChild<QSpinBox*>("png_dpi_edit")->setValue(150);
+    ok->click();
+  }));
+  EXPECT_EQ(state.Raster(), (RasterSize{900, 1200, 150}));
+
+  const PngSize before = state;
+  EXPECT_FALSE(RunPngSize(state, [](QDialog* dialog) {
+    dialog->findChild<QSpinBox*>("png_dpi_edit")->setValue(600);
+    dialog->reject();
+  }));
+  EXPECT_EQ(state.Raster(), before.Raster());
 }
 
 TEST(QtDialogs, OpenDialogTakesAMissingNameAndOffersTheLastConfirmedOne) {

@@ -1,10 +1,12 @@
 // The program's windows driven through their widgets, with the boxes and
 // file dialogs answered by the test: what a user sees at start, what the keys
 // and buttons run, and how the help and settings windows come and go.
+#include <filesystem>
 #include <functional>
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -288,10 +290,49 @@ TEST_F(WindowsTest, PicturesAreBitmapsWhateverTheName) {
   dialogs.answers = {FileAnswer{jpg, 1}, std::nullopt};
   Trigger("save_both_pictures_action");  // C-V first; the second dialog is cancelled
   EXPECT_EQ(dialogs.journal, QStringList({"save *.bmp", "save *.bmp"}));
-  EXPECT_EQ(dialogs.offered.front().name_filters.size(), 7);
+  EXPECT_EQ(dialogs.offered.front().name_filters.size(), 11);  // 7 bitmaps, PNG, SVG, PDF, CSV
   EXPECT_EQ(dialogs.offered.back().filter_index, 1);
   EXPECT_EQ(ReadFile(jpg.toStdString()).substr(0, 2), "BM");
   EXPECT_EQ(session().PictureFileName(), std::nullopt);  // the last question was cancelled
+}
+
+TEST_F(WindowsTest, PictureFormatsFollowTheNameOrTheChosenFilter) {
+  Click("sample_button");
+  enum Filter { kBitmap = 0, kPng = 7, kSvg = 8, kPdf = 9, kCsv = 10 };
+  struct Case {
+    const char* typed;
+    int filter;
+    const char* saved;  // the file written
+    std::string start;
+  } cases[] = {
+      {"a", kPng, "a.png", "\x89PNG"},    {"b", kSvg, "b.svg", "<?xml"},
+      {"c", kPdf, "c.pdf", "%PDF-"},       {"d", kCsv, "d.csv", "V [V],C [uF]\n"},
+      {"e", kBitmap, "e", "BM"},           {"f.svg", kPng, "f.svg", "<?xml"},
+      {"g.PNG", kBitmap, "g.PNG", "\x89PNG"},
+  };
+  for (const Case& c : cases) {
+    dialogs.answers = {FileAnswer{QString::fromStdString(dir.File(c.typed)), c.filter}};
+    Trigger("save_cv_picture_action");
+    EXPECT_EQ(session().PictureFileName(), dir.File(c.saved)) << c.typed;
+    EXPECT_EQ(ReadFile(dir.File(c.saved)).substr(0, c.start.size()), c.start) << c.typed;
+  }
+}
+
+TEST_F(WindowsTest, PngAsksItsSizeOnceAndKeepsItForTheSession) {
+  Click("sample_button");
+  const QString png = QString::fromStdString(dir.File("cv.png"));
+  dialogs.answers = {FileAnswer{png}, FileAnswer{png}, FileAnswer{png}};
+  dialogs.png_sizes = {std::nullopt, PngSize{PngSize::Unit::kPixels, 400, 300, 200}};
+  Trigger("save_cv_picture_action");  // the size question is cancelled: no file
+  EXPECT_FALSE(std::filesystem::exists(png.toStdString()));
+  EXPECT_EQ(session().PictureFileName(), std::nullopt);
+  Trigger("save_cv_picture_action");
+  Trigger("save_inv_picture_action");  // offered the size answered last; confirmed
+  EXPECT_EQ(dialogs.journal, QStringList({"save *.bmp", "png size", "save *.bmp", "png size",
+                                          "save *.bmp", "png size"}));
+  const QImage image(png);
+  EXPECT_EQ(image.size(), QSize(400, 300));
+  EXPECT_EQ(image.dotsPerMeterX(), DotsPerMetre(200));
 }
 
 TEST_F(WindowsTest, SettingsWindowShowsSetsAndHides) {

@@ -1,11 +1,14 @@
 #include "chart/chart_picture.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -88,6 +91,122 @@ TEST_F(ChartPictureTest, FailedSaveReportsTheFile) {
   } catch (const Error& error) {
     EXPECT_EQ(std::string(error.what()), "ファイル " + path + " を作成できません");
   }
+}
+
+// The columns holding pure red (the series line), as [first, last], and the
+// red pixels of the column a quarter of the way along, where the sample C-V
+// line is nearly flat: the line's width.
+struct RedExtent {
+  int first = -1;
+  int last = -1;
+  int width = 0;
+};
+RedExtent RedLineExtent(const QImage& image) {
+  const auto red_in = [&image](int x) {
+    return testing::CountPixels(image, QRect(x, 0, 1, image.height()), Qt::red);
+  };
+  RedExtent extent;
+  for (int x = 0; x < image.width(); ++x) {
+    if (red_in(x) == 0) continue;
+    if (extent.first < 0) extent.first = x;
+    extent.last = x;
+  }
+  extent.width = red_in(extent.first + (extent.last - extent.first) / 4);
+  return extent;
+}
+
+TEST_F(ChartPictureTest, PngHasTheSizeAndResolutionAskedForWithScaledDrawing) {
+  CharacteristicChart chart(kCvChartSettings);
+  testing::AddSampleCv(chart);
+  const std::string bmp = chart.RenderBmp();
+  const QRect plot = chart.PlotRect();
+  const auto png_of = [&chart](const RasterSize& size) {
+    const std::string png = EncodePicture(chart, PictureFormat::kPng, size);
+    return QImage::fromData(
+        QByteArray::fromRawData(png.data(), static_cast<qsizetype>(png.size())), "PNG");
+  };
+
+  const QImage image = png_of(RasterSizeFromInches(3, 2, 300));
+  ASSERT_EQ(image.size(), QSize(900, 600));
+  EXPECT_EQ(image.dotsPerMeterX(), 11811);  // 300 dpi
+  EXPECT_EQ(image.dotsPerMeterY(), 11811);
+  // The same chart as at 96 dpi, 300/96 times larger, line width included.
+  const RedExtent line = RedLineExtent(image);
+  const RedExtent screen_line = RedLineExtent(png_of({288, 192, 96}));
+  EXPECT_NEAR(line.first, screen_line.first * 3.125, 4);
+  EXPECT_NEAR(line.last, screen_line.last * 3.125, 4);
+  EXPECT_EQ(screen_line.width, 1);
+  EXPECT_GE(line.width, 3);
+
+  // The chart on screen is laid out as before.
+  EXPECT_EQ(chart.PlotRect(), plot);
+  EXPECT_EQ(chart.RenderBmp(), bmp);
+}
+
+// The contents of an SVG document's <text> elements, in document order and
+// run together: Qt writes a label as one element per run of one script
+// ("1/C＾2[1/", "μ", "F＾2]").
+QString SvgTexts(const std::string& svg, QString* error) {
+  QXmlStreamReader reader(QByteArray::fromStdString(svg));
+  QString texts;
+  while (!reader.atEnd()) {
+    reader.readNext();
+    if (reader.isStartElement() && reader.name() == QLatin1String("text")) {
+      texts += reader.readElementText();
+    }
+  }
+  if (reader.hasError()) *error = reader.errorString();
+  return texts;
+}
+
+TEST_F(ChartPictureTest, SvgIsXmlWithTheTitlesAsText) {
+  struct Case {
+    const ChartSettings& settings;
+    const char* texts[3];
+  } cases[] = {
+      {kCvChartSettings, {"ショットキー接合素子のC-V特性", "C[μF]", "V[V]"}},
+      {kInverseSquareChartSettings, {"ショットキー接合素子の1/C^2-V特性", "1/C＾2[1/μF＾2]", "V[V]"}},
+  };
+  for (const Case& c : cases) {
+    CharacteristicChart chart(c.settings);
+    testing::AddSampleCv(chart);
+    QString error;
+    const QString texts = SvgTexts(EncodePicture(chart, PictureFormat::kSvg), &error);
+    EXPECT_EQ(error, QString());
+    for (const char* text : c.texts) {
+      EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
+    }
+  }
+}
+
+TEST_F(ChartPictureTest, PdfIsOnePageWithItsFontsEmbedded) {
+  CharacteristicChart chart(kInverseSquareChartSettings);
+  testing::AddSampleInverseSquare(chart);
+  const std::string pdf = EncodePicture(chart, PictureFormat::kPdf);
+  EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+  int pages = 0;
+  for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
+       at = pdf.find("/Type /Page", at + 1)) {
+    if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
+  }
+  EXPECT_EQ(pages, 1);
+  EXPECT_NE(pdf.find("/FontFile"), std::string::npos);  // the Japanese title's face
+}
+
+TEST_F(ChartPictureTest, SaveChoosesTheFormatByExtension) {
+  CharacteristicChart chart(kCvChartSettings);
+  struct Case {
+    const char* name;
+    std::string start;
+  } cases[] = {
+      {"cv.PNG", "\x89PNG"}, {"cv.svg", "<?xml"}, {"cv.Pdf", "%PDF-"},
+      {"cv.bmp", "BM"},       {"cv.tiff", "BM"},
+  };
+  for (const Case& c : cases) {
+    SaveChartPicture(chart, PathOf(c.name), {320, 200, 96});
+    EXPECT_EQ(ReadFile(PathOf(c.name)).substr(0, c.start.size()), c.start) << c.name;
+  }
+  EXPECT_THROW(EncodePicture(chart, PictureFormat::kCsv), std::invalid_argument);
 }
 
 }  // namespace

@@ -167,5 +167,46 @@ TEST(Cli, HelpListsEveryOptionWithItsUnitDefaultAndExample) {
       << "Japanese left in the English help";
 }
 
+TEST(Cli, PictureOptionsAreCheckedAsUsage) {
+  struct Case {
+    std::vector<std::string> options;
+    std::string error;  // the first line of standard error
+  } cases[] = {
+      {{"--picture-size", "3x2"},
+       "--picture-size takes WxHin or WxHpx, such as 3x2in or 900x600px"},
+      {{"--picture-size", "3,5x2in"},
+       "--picture-size takes WxHin or WxHpx, such as 3x2in or 900x600px"},
+      {{"--picture-size", "900.5x600px"},
+       "--picture-size takes WxHin or WxHpx, such as 3x2in or 900x600px"},
+      {{"--picture-size", "100x2in"},
+       "--picture-size and --dpi: each side of the picture must be 16 to 10000 pixels"},
+      {{"--dpi", "0"}, "--dpi takes a number of pixels per inch, such as 300"},
+      {{"--dpi", "5000"}, "--picture-size and --dpi: the resolution must be 10 to 4800 dpi"},
+      {{"--picture-format", "jpg"}, "--picture-format takes bmp, png, svg, pdf or csv"},
+  };
+  for (Case c : cases) {
+    c.options.insert(c.options.end(), {"--lang", "en"});
+    Cli r = RunTool(Sample(c.options));
+    EXPECT_EQ(r.status, 2) << c.options[1];
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "tomvela-cli: " + c.error);
+  }
+}
+
+// The plotted points come from the run, so a tool without charts writes them.
+TEST(Cli, CsvOfThePlottedPointsNeedsNoCharts) {
+  TempDir dir;
+  Cli r = RunTool(Sample({"--inv-picture", dir.File("inv.csv"), "--end", "-9.85"}));
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::string csv = ReadFile(dir.File("inv.csv"));
+  EXPECT_EQ(csv.substr(0, 25), "V [V],1/C^2 [1/uF^2]\n-10,");
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 3);  // -10 and -9.9
+
+  Cli to_stdout =
+      RunTool(Sample({"--cv-picture", "-", "--picture-format", "CSV", "--end", "-9.85"}));
+  EXPECT_EQ(to_stdout.status, 0) << to_stdout.err;
+  EXPECT_EQ(to_stdout.out.substr(0, 13), "V [V],C [uF]\n");
+  EXPECT_EQ(RunTool(Sample({"--cv-picture", "-"})).status, 1);  // a bitmap needs the charts
+}
+
 }  // namespace
 }  // namespace tomvela::cli

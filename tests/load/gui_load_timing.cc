@@ -57,7 +57,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "box: %s\n", text.toUtf8().constData());
   };
   tomvela::app::CurrentDialogs() = tomvela::app::Dialogs{
-      .message = show, .error = show, .file = [](auto&) { return false; }};
+      .message = show,
+      .error = show,
+      .file = [](auto&) { return false; },
+      .png_size = [](auto&) { return false; }};
 
   tomvela::app::Application program(tomvela::NumberFormat{'.'});
   tomvela::app::MainWindow& main_window = program.main_window();

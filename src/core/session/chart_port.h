@@ -36,8 +36,9 @@ class ChartPort {
  public:
   virtual ~ChartPort() = default;
   virtual SeriesSink& Series(Characteristic c) = 0;
-  // Draws the chart of c and saves it at path; throws Error as the atomic
-  // save does (files/atomic_file.h).
+  // Draws the chart of c and saves it at path in the format its extension
+  // names (files/picture_format.h; the session writes CSV itself); throws
+  // Error as the atomic save does (files/atomic_file.h).
   virtual void SaveChartPicture(Characteristic c, const std::string& path) = 0;
 };
 

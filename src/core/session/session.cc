@@ -1,5 +1,7 @@
 #include "core/session/session.h"
 
+#include "core/files/picture_format.h"
+#include "core/files/plotted_points_csv.h"
 #include "core/messages.h"
 
 namespace tomvela {
@@ -66,7 +68,14 @@ void Session::OverwriteSave(Selection ticked) {
 
 void Session::SavePictureAs(Characteristic c) {
   picture_file_name_ = user_.AskSavePath(SaveQuestion::kPicture);
-  if (picture_file_name_) charts_.SaveChartPicture(c, *picture_file_name_);
+  if (!picture_file_name_) return;
+  // The plotted points come from the log, which holds them as the run made
+  // them; every other format is a drawing of the chart.
+  if (PictureFormatOf(*picture_file_name_) == PictureFormat::kCsv) {
+    SavePlottedPointsCsv(c, Log(c).points(), *picture_file_name_);
+  } else {
+    charts_.SaveChartPicture(c, *picture_file_name_);
+  }
 }
 
 void Session::SaveBothPicturesAs() {

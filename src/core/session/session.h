@@ -45,8 +45,11 @@ class Session {
   // With both names remembered, writes each ticked log to its name without a
   // question; otherwise asks as the "save as" commands do for the ticked logs.
   void OverwriteSave(Selection ticked);
+  // Asks for a name, then saves the chart of c in the format its extension
+  // names (picture_format.h): "cv.csv" gets the plotted points of the log,
+  // any other name a picture drawn by the ChartPort.
   void SavePictureAs(Characteristic c);
-  // The C-V chart first.
+  // The C-V chart first; each question picks its own format.
   void SaveBothPicturesAs();
 
   void ShowSweepSettings();

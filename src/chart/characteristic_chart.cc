@@ -121,6 +121,10 @@ class PointStore : public QCPGraphDataContainer {
     room_ = std::move(room);
   }
 
+  // Room for this many points in the container itself; throws
+  // std::bad_alloc when the memory is not there.
+  void ReserveNow(std::size_t points) { mData.reserve(static_cast<qsizetype>(points)); }
+
   // Gives the points' memory back, keeping only the room reserved for the
   // next fill.
   void Release() {
@@ -135,6 +139,24 @@ class PointStore : public QCPGraphDataContainer {
 
  private:
   QVector<QCPGraphData> room_;
+};
+
+// Points filled away from the chart, in the container the chart will draw.
+class ChartDraft final : public SeriesDraft {
+ public:
+  explicit ChartDraft(CharacteristicChart& chart)
+      : chart_(chart), store_(QSharedPointer<PointStore>::create()) {}
+  void Reserve(std::size_t points) override { store_->ReserveNow(points); }
+  void Add(double x, double y) override {
+    if (store_->isEmpty() || y > max_y_) max_y_ = y;
+    store_->Insert(QCPGraphData(x, y));
+  }
+  void Commit() override { chart_.TakePoints(std::exchange(store_, {}), max_y_); }
+
+ private:
+  CharacteristicChart& chart_;
+  QSharedPointer<PointStore> store_;
+  double max_y_ = 0;
 };
 
 // The rubber band of a zoom drag, on the overlay layer so that moving it
@@ -310,6 +332,17 @@ void CharacteristicChart::Reserve(std::size_t points) { points_->Reserve(points)
 void CharacteristicChart::Add(double x, double y) {
   if (points_->isEmpty() || y > max_y_) max_y_ = y;
   points_->Insert(QCPGraphData(x, y));
+  MarkForRepaint();
+}
+
+std::unique_ptr<SeriesDraft> CharacteristicChart::NewDraft() {
+  return std::make_unique<ChartDraft>(*this);
+}
+
+void CharacteristicChart::TakePoints(QSharedPointer<PointStore> store, double max_y) {
+  points_ = std::move(store);
+  graph(0)->setData(points_);
+  max_y_ = max_y;
   MarkForRepaint();
 }
 

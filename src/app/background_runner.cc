@@ -1,0 +1,76 @@
+#include "app/background_runner.h"
+
+#include <QApplication>
+
+#include "app/dialogs.h"
+#include "app/run_progress_window.h"
+
+namespace tomvela::app {
+namespace {
+
+// Often enough for the bar to move smoothly, seldom enough to cost nothing.
+constexpr int kPollMilliseconds = 30;
+
+}  // namespace
+
+BackgroundRunner::BackgroundRunner(QWidget& main_window, Hooks hooks)
+    : hooks_(std::move(hooks)),
+      progress_(std::make_unique<RunProgressWindow>(main_window, [this] { Cancel(); })) {
+  poll_.setInterval(kPollMilliseconds);
+  connect(&poll_, &QTimer::timeout, this, [this] { Poll(); });
+}
+
+BackgroundRunner::~BackgroundRunner() { Cancel(); }
+
+void BackgroundRunner::Launch(std::shared_ptr<RunJob> job, std::function<void()> finish) {
+  job_ = job;
+  finish_ = std::move(finish);
+  computed_.store(false);
+  error_ = nullptr;
+  hooks_.set_running(true);
+  progress_->Open();
+  poll_.start();
+  worker_ = std::jthread([this, job = std::move(job)](std::stop_token stop) {
+    try {
+      job->Compute(stop);
+    } catch (...) {
+      error_ = std::current_exception();
+    }
+    computed_.store(true, std::memory_order_release);
+  });
+}
+
+void BackgroundRunner::Cancel() {
+  if (!running()) return;
+  worker_.request_stop();
+  worker_.join();
+  EndRun();
+}
+
+void BackgroundRunner::Poll() {
+  // Read first, so that a job seen computed shows its last fraction.
+  const bool computed = computed_.load(std::memory_order_acquire);
+  progress_->SetFraction(job_->Fraction());
+  if (!computed) return;
+  // A box the user has open keeps the run's end, and its message, waiting.
+  if (QApplication::activeModalWidget()) return;
+  worker_.join();
+  const std::exception_ptr error = error_;
+  const std::function<void()> finish = std::move(finish_);
+  EndRun();
+  RunGuarded([&] {
+    if (error) std::rethrow_exception(error);
+    finish();
+  });
+  hooks_.redraw();
+}
+
+void BackgroundRunner::EndRun() {
+  poll_.stop();
+  progress_->hide();
+  job_.reset();
+  finish_ = nullptr;
+  hooks_.set_running(false);
+}
+
+}  // namespace tomvela::app

@@ -18,8 +18,7 @@ Application::Application(NumberFormat field_format)
       help_window_(std::make_unique<HelpWindow>(*main_window_)),
       settings_window_(std::make_unique<SettingsWindow>(*this, field_format)),
       background_runner_(std::make_unique<BackgroundRunner>(
-          *main_window_, BackgroundRunner::Hooks{[this](bool running) { SetRunning(running); },
-                                                 [this] { main_window_->RefreshCharts(); }})),
+          *main_window_, [this](bool running) { SetRunning(running); })),
       session_(*this, *this, field_format, background_runner_.get()) {
   // The program ends only by closing the main window, Exit or End, and
   // without asking the other windows to close as Qt's quit would.
@@ -35,7 +34,9 @@ InputSnapshot Application::Snapshot() const {
 template <typename Command>
 void Application::RunAndRedraw(Command&& command) {
   RunGuarded(std::forward<Command>(command));
-  main_window_->RefreshCharts();
+  // A run gone to the background has changed nothing yet; its end queues
+  // the charts' replots itself.
+  if (!background_runner_->running()) main_window_->RefreshCharts();
 }
 
 void Application::Start() {

@@ -13,8 +13,9 @@ constexpr int kPollMilliseconds = 30;
 
 }  // namespace
 
-BackgroundRunner::BackgroundRunner(QWidget& main_window, Hooks hooks)
-    : hooks_(std::move(hooks)),
+BackgroundRunner::BackgroundRunner(QWidget& main_window,
+                                   std::function<void(bool running)> set_running)
+    : set_running_(std::move(set_running)),
       progress_(std::make_unique<RunProgressWindow>(main_window, [this] { Cancel(); })) {
   poll_.setInterval(kPollMilliseconds);
   connect(&poll_, &QTimer::timeout, this, [this] { Poll(); });
@@ -27,7 +28,7 @@ void BackgroundRunner::Launch(std::shared_ptr<RunJob> job, std::function<void()>
   finish_ = std::move(finish);
   computed_.store(false);
   error_ = nullptr;
-  hooks_.set_running(true);
+  set_running_(true);
   progress_->Open();
   poll_.start();
   worker_ = std::jthread([this, job = std::move(job)](std::stop_token stop) {
@@ -62,7 +63,6 @@ void BackgroundRunner::Poll() {
     if (error) std::rethrow_exception(error);
     finish();
   });
-  hooks_.redraw();
 }
 
 void BackgroundRunner::EndRun() {
@@ -70,7 +70,7 @@ void BackgroundRunner::EndRun() {
   progress_->hide();
   job_.reset();
   finish_ = nullptr;
-  hooks_.set_running(false);
+  set_running_(false);
 }
 
 }  // namespace tomvela::app

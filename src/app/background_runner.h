@@ -36,13 +36,8 @@ inline constexpr std::size_t kLongRunPoints = 1'500'000;
 class BackgroundRunner final : public QObject, public BackgroundRuns {
  public:
   // set_running(true) when a run starts, (false) when it has ended either
-  // way; redraw after a finish.
-  struct Hooks {
-    std::function<void(bool running)> set_running;
-    std::function<void()> redraw;
-  };
-
-  BackgroundRunner(QWidget& main_window, Hooks hooks);
+  // way.
+  BackgroundRunner(QWidget& main_window, std::function<void(bool running)> set_running);
   // Cancels the run in progress and waits for the worker.
   ~BackgroundRunner() override;
 
@@ -60,7 +55,7 @@ class BackgroundRunner final : public QObject, public BackgroundRuns {
   void Poll();
   void EndRun();
 
-  Hooks hooks_;
+  std::function<void(bool running)> set_running_;
   std::size_t long_run_points_ = kLongRunPoints;
   std::unique_ptr<RunProgressWindow> progress_;
   QTimer poll_;

@@ -8,6 +8,7 @@
 //   tomvela_gui_load [--at-once] [START END STEP [VD]]
 // Defaults: -10 -0.0000005 0.000001 0.6, a sweep of 10,000,000 points.
 // --at-once computes on the GUI thread, as a short run does.
+#include <time.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -45,8 +46,18 @@ void Wait(int ms) {
   loop.exec();
 }
 
+// The GUI thread's own CPU time, in nanoseconds.
+qint64 ThreadCpuNs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<qint64>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
 // Watches the event loop with a 1 ms timer: the longest gap between two
-// ticks, and the highest resident memory seen at the ticks.
+// ticks, and the highest resident memory seen at the ticks. On a busy machine
+// a gap also holds time the thread waited for a core, so the GUI thread's
+// CPU time in each gap is kept too: the longest of those is the work that
+// blocked the loop.
 class LoopWatch {
  public:
   LoopWatch() {
@@ -56,6 +67,8 @@ class LoopWatch {
   }
   void Start() {
     longest_ms_ = 0;
+    longest_cpu_ms_ = 0;
+    last_cpu_ = ThreadCpuNs();
     peak_kb_ = RssKb();
     ticks_ = 0;
     clock_.start();
@@ -64,20 +77,26 @@ class LoopWatch {
   }
   void Stop() { timer_.stop(); }
   double longest_ms() const { return longest_ms_; }
+  double longest_cpu_ms() const { return longest_cpu_ms_; }
   long peak_kb() const { return peak_kb_; }
   qint64 elapsed_ms() const { return clock_.elapsed(); }
 
  private:
   void Tick() {
     const qint64 now = clock_.nsecsElapsed();
+    const qint64 cpu = ThreadCpuNs();
     longest_ms_ = std::max(longest_ms_, static_cast<double>(now - last_) / 1e6);
+    longest_cpu_ms_ = std::max(longest_cpu_ms_, static_cast<double>(cpu - last_cpu_) / 1e6);
     last_ = now;
+    last_cpu_ = cpu;
     if (++ticks_ % 5 == 0) peak_kb_ = std::max(peak_kb_, RssKb());
   }
   QTimer timer_;
   QElapsedTimer clock_;
   qint64 last_ = 0;
+  qint64 last_cpu_ = 0;
   double longest_ms_ = 0;
+  double longest_cpu_ms_ = 0;
   long peak_kb_ = 0;
   long ticks_ = 0;
 };
@@ -163,7 +182,10 @@ int main(int argc, char** argv) {
     std::printf("Start handler %lld ms; run done after %lld ms; longest replot %lld ms\n",
                 static_cast<long long>(handler_ms), static_cast<long long>(computed_ms),
                 static_cast<long long>(longest_replot_ms));
-    std::printf("longest event-loop block: %.1f ms\n", watch.longest_ms());
+    std::printf(
+        "longest event-loop block: %.1f ms wall; longest GUI-thread work between ticks: %.1f ms "
+        "CPU\n",
+        watch.longest_ms(), watch.longest_cpu_ms());
     std::printf("RSS after: %ld KB, peak: %ld KB\n", kept_kb, watch.peak_kb());
     std::printf("bytes per point per characteristic: %.1f kept, %.1f at the peak\n",
                 static_cast<double>(kept_kb - base_kb) * per_point,

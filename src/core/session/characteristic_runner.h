@@ -15,6 +15,7 @@
 //   Start({{"", ...}, ...}) -> kRefused after "ドナー密度が正しくありません"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -70,7 +71,7 @@ class CharacteristicRunner {
   void ClearOutputs();
 
   SweepCheckOutcome sweep_check() const { return sweep_check_; }
-  // The last run whose outputs are on show.
+  // The last run that computed; its outputs went on show.
   const std::optional<LastRun>& last_run() const { return last_run_; }
 
  private:

@@ -57,12 +57,17 @@ void BackgroundRunner::Poll() {
   if (QApplication::activeModalWidget()) return;
   worker_.join();
   const std::exception_ptr error = error_;
-  const std::function<void()> finish = std::move(finish_);
+  std::shared_ptr<RunJob> job = job_;
+  std::function<void()> finish = std::move(finish_);
   EndRun();
   RunGuarded([&] {
     if (error) std::rethrow_exception(error);
     finish();
   });
+  // The job now holds the outputs it replaced: hundreds of megabytes after a
+  // long run, freed on the worker rather than between two events.
+  finish = nullptr;
+  worker_ = std::jthread([job = std::move(job)]() mutable { job.reset(); });
 }
 
 void BackgroundRunner::EndRun() {

@@ -11,6 +11,7 @@
 
 #include "chart/chart_picture.h"
 #include "chart/japanese_font.h"
+#include "chart/replot_queue.h"
 #include "chart/step_down_ticker.h"
 
 namespace tomvela {
@@ -151,7 +152,8 @@ class ChartDraft final : public SeriesDraft {
     if (store_->isEmpty() || y > max_y_) max_y_ = y;
     store_->Insert(QCPGraphData(x, y));
   }
-  void Commit() override { chart_.TakePoints(std::exchange(store_, {}), max_y_); }
+  // Keeps the chart's old points, to be freed with the draft.
+  void Commit() override { store_ = chart_.TakePoints(std::exchange(store_, {}), max_y_); }
 
  private:
   CharacteristicChart& chart_;
@@ -339,17 +341,22 @@ std::unique_ptr<SeriesDraft> CharacteristicChart::NewDraft() {
   return std::make_unique<ChartDraft>(*this);
 }
 
-void CharacteristicChart::TakePoints(QSharedPointer<PointStore> store, double max_y) {
-  points_ = std::move(store);
+QSharedPointer<PointStore> CharacteristicChart::TakePoints(QSharedPointer<PointStore> store,
+                                                           double max_y) {
+  QSharedPointer<PointStore> old = std::exchange(points_, std::move(store));
   graph(0)->setData(points_);
   max_y_ = max_y;
   MarkForRepaint();
+  return old;
 }
 
 void CharacteristicChart::MarkForRepaint() {
   if (repaint_queued_) return;
   repaint_queued_ = true;
-  replot(rpQueuedReplot);
+  // Each layout clears the flag: a chart replotted meanwhile is not again.
+  QueueReplot(this, [this] {
+    if (repaint_queued_) replot(rpRefreshHint);
+  });
 }
 
 void CharacteristicChart::Refresh() { replot(rpQueuedRefresh); }

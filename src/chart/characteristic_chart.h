@@ -110,8 +110,9 @@ class CharacteristicChart : public QCustomPlot, public SeriesSink {
   void SetupAxes();
   void SetupSeries();
   void MarkForRepaint();
-  // The points become those of store, whose largest y is max_y.
-  void TakePoints(QSharedPointer<PointStore> store, double max_y);
+  // The points become those of store, whose largest y is max_y; returns the
+  // points replaced.
+  QSharedPointer<PointStore> TakePoints(QSharedPointer<PointStore> store, double max_y);
   void ApplyAutomaticRanges();
   void LayOut();
   struct Extent {

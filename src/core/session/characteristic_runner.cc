@@ -139,11 +139,17 @@ CommandResult CharacteristicRunner::Finish(RunJob& job) {
     feedback_.ShowMessage(messages::kOutOfMemory);
     return CommandResult::kOutOfMemory;
   }
-  ClearOutputs();
   last_run_ = job.run();
   for (Characteristic c : kBothCharacteristics) {
-    if (!job.run().selection.Has(c)) continue;
-    *outputs_.logs[IndexOf(c)] = std::move(job.Log(c));
+    CharacteristicLog& log = *outputs_.logs[IndexOf(c)];
+    if (!job.run().selection.Has(c)) {
+      outputs_.series[IndexOf(c)]->Clear();
+      log.Clear();
+      continue;
+    }
+    // The outputs replaced go into the job, so that they are freed where the
+    // job is: a long run's old points are let go off the GUI thread.
+    std::swap(log, job.Log(c));
     job.Draft(c).Commit();
   }
   if (job.first_early_end() == SweepEnd::kFinished) return CommandResult::kCompleted;

@@ -26,7 +26,8 @@ class SeriesDraft {
   virtual void Reserve(std::size_t points) = 0;
   // Adds (x, y) in the order SeriesSink::Add keeps.
   virtual void Add(double x, double y) = 0;
-  // The series' points become the draft's, replacing all it had. Once only.
+  // The series' points become the draft's, replacing all it had. Once only;
+  // the draft may keep the points replaced until it is destroyed.
   virtual void Commit() = 0;
 };
 

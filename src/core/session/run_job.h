@@ -58,6 +58,7 @@ class RunJob {
   Outcome outcome() const { return outcome_; }
   // The first sweep of the run that ended early, kFinished when none did.
   SweepEnd first_early_end() const { return first_early_end_; }
+  // The log computed; after Finish, the one it replaced.
   CharacteristicLog& Log(Characteristic c) { return logs_[IndexOf(c)]; }
   SeriesDraft& Draft(Characteristic c) { return *drafts_[IndexOf(c)]; }
 

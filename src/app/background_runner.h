@@ -29,8 +29,8 @@ namespace tomvela::app {
 
 class RunProgressWindow;
 
-// About 0.2 s of computing on a current desktop machine: a run computes some
-// 8 million points a second (a C-V and a 1/C²-V point each count).
+// About 0.2 s of computing or less: a run computes 8 to 12 million points a
+// second on a current desktop machine (a C-V and a 1/C²-V point each count).
 inline constexpr std::size_t kLongRunPoints = 1'500'000;
 
 class BackgroundRunner final : public QObject, public BackgroundRuns {

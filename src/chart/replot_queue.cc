@@ -19,12 +19,20 @@ std::deque<Entry>& Pending() {
   return pending;
 }
 
+// The application the next ReplotOne is posted to; null when none is, or when
+// that application has gone with the post undelivered.
+QPointer<QCoreApplication>& PostedTo() {
+  static QPointer<QCoreApplication> application;
+  return application;
+}
+
 void PostNext();
 
 // One replot, then the next in a later pass: Qt holds an event posted while
 // posted events are being delivered back until the following pass, which is
 // when timers and input get their turn.
 void ReplotOne() {
+  PostedTo() = nullptr;
   std::deque<Entry>& pending = Pending();
   while (!pending.empty()) {
     Entry entry = std::move(pending.front());
@@ -33,11 +41,13 @@ void ReplotOne() {
     entry.replot();
     break;
   }
-  if (!pending.empty()) PostNext();
+  if (!pending.empty() && !PostedTo()) PostNext();
 }
 
 void PostNext() {
-  QMetaObject::invokeMethod(QCoreApplication::instance(), &ReplotOne, Qt::QueuedConnection);
+  if (!QCoreApplication::instance()) return;  // no event loop to run it
+  PostedTo() = QCoreApplication::instance();
+  QMetaObject::invokeMethod(PostedTo().data(), &ReplotOne, Qt::QueuedConnection);
 }
 
 }  // namespace
@@ -45,7 +55,7 @@ void PostNext() {
 void QueueReplot(QObject* owner, std::function<void()> replot) {
   std::deque<Entry>& pending = Pending();
   pending.push_back({owner, std::move(replot)});
-  if (pending.size() == 1) PostNext();
+  if (!PostedTo()) PostNext();
 }
 
 }  // namespace tomvela

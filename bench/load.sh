@@ -3,8 +3,11 @@
 # -0.0000005, step 0.000001, Vd 0.6), timed twice:
 #   1. tomvela-cli writing both data files (about 1.1 GB): wall time, peak
 #      resident memory, and that memory per point per characteristic;
-#   2. the real main window offscreen (tests/load/gui_load_timing.cc): the Start
-#      handler, the event loop running again, the queued replots, and memory.
+#   2. the real main window offscreen (tests/load/gui_load_timing.cc), the run
+#      on its worker thread: the Start handler, the longest time the event loop
+#      was blocked, the run's time, the longest replot, and memory per point
+#      per characteristic, into empty charts and replacing a run on show
+#      (tomvela_gui_load --at-once computes on the GUI thread instead).
 # usage: bench/load.sh [BUILD_DIR] [RUNS]
 #   BUILD_DIR defaults to build/release; the two programs are built there first.
 set -euo pipefail

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include "app/background_runner.h"
 #include "app/dialogs.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
@@ -16,7 +17,9 @@ Application::Application(NumberFormat field_format)
     : main_window_(std::make_unique<MainWindow>(*this)),
       help_window_(std::make_unique<HelpWindow>(*main_window_)),
       settings_window_(std::make_unique<SettingsWindow>(*this, field_format)),
-      session_(*this, *this, field_format) {
+      background_runner_(std::make_unique<BackgroundRunner>(
+          *main_window_, [this](bool running) { SetRunning(running); })),
+      session_(*this, *this, field_format, background_runner_.get()) {
   // The program ends only by closing the main window, Exit or End, and
   // without asking the other windows to close as Qt's quit would.
   QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -31,7 +34,9 @@ InputSnapshot Application::Snapshot() const {
 template <typename Command>
 void Application::RunAndRedraw(Command&& command) {
   RunGuarded(std::forward<Command>(command));
-  main_window_->RefreshCharts();
+  // A run gone to the background has changed nothing yet; its end queues
+  // the charts' replots itself.
+  if (!background_runner_->running()) main_window_->RefreshCharts();
 }
 
 void Application::Start() {
@@ -70,7 +75,15 @@ void Application::ShowAbout() { session_.ShowAbout(); }
 
 // Ending the program asks no window anything: the event loop stops, main
 // returns 0, and the windows go without a close event.
-void Application::Quit() { QCoreApplication::exit(0); }
+void Application::Quit() {
+  background_runner_->Cancel();
+  QCoreApplication::exit(0);
+}
+
+void Application::SetRunning(bool running) {
+  main_window_->SetRunning(running);
+  settings_window_->SetApplyEnabled(!running);
+}
 
 void Application::ShowMessage(std::string_view text) {
   app::ShowMessage(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));

@@ -5,6 +5,9 @@
 // hands it to the Session, and lets the Session answer through the UserPort
 // and ChartPort this object implements over the windows.
 //
+// A run that would take long computes on a worker thread (background_runner.h):
+// the command returns at once and the charts and logs change when it ends.
+//
 // No command lets an exception out: one that leaves the session is shown in
 // the error box, and what the command did before it stays done.
 
@@ -15,6 +18,7 @@
 
 namespace tomvela::app {
 
+class BackgroundRunner;
 class HelpWindow;
 class MainWindow;
 class SettingsWindow;
@@ -31,6 +35,7 @@ class Application final : public UserPort, public ChartPort {
   MainWindow& main_window() const { return *main_window_; }
   SettingsWindow& settings_window() const { return *settings_window_; }
   HelpWindow& help_window() const { return *help_window_; }
+  BackgroundRunner& background_runner() const { return *background_runner_; }
   const Session& session() const { return session_; }
 
   // The commands of the windows.
@@ -47,7 +52,8 @@ class Application final : public UserPort, public ChartPort {
   void ApplySweepSettings();
   void ShowHelp();
   void ShowAbout();
-  // Ends the program with status 0 without asking any window to close.
+  // Ends the program with status 0 without asking any window to close; a run
+  // in progress is cancelled.
   void Quit();
 
  private:
@@ -63,6 +69,8 @@ class Application final : public UserPort, public ChartPort {
   void SaveChartPicture(Characteristic c, const std::string& path) override;
 
   InputSnapshot Snapshot() const;
+  // Turns off, or back on, the commands a run in progress would conflict with.
+  void SetRunning(bool running);
   // Runs a session command guarded, then draws the charts as it left them.
   template <typename Command>
   void RunAndRedraw(Command&& command);
@@ -71,6 +79,9 @@ class Application final : public UserPort, public ChartPort {
   std::unique_ptr<HelpWindow> help_window_;
   std::unique_ptr<SettingsWindow> settings_window_;
   FileQuestions file_questions_;
+  // After the windows, whose charts its job fills; before the session that
+  // launches runs on it.
+  std::unique_ptr<BackgroundRunner> background_runner_;
   Session session_;  // after the windows: it holds the charts' series
 };
 

@@ -230,7 +230,24 @@ CharacteristicChart& MainWindow::Chart(Characteristic c) const {
   return c == Characteristic::Cv ? *cv_chart_ : *inv_chart_;
 }
 
-void MainWindow::SetSaveEnabled(bool enabled) { overwrite_save_action_->setEnabled(enabled); }
+void MainWindow::SetSaveEnabled(bool enabled) {
+  save_offered_ = enabled;
+  overwrite_save_action_->setEnabled(save_offered_ && !running_);
+}
+
+void MainWindow::SetRunning(bool running) {
+  running_ = running;
+  for (const char* name : {"start_button", "sample_button", "clear_button"}) {
+    findChild<QPushButton*>(name)->setEnabled(!running);
+  }
+  for (const char* name : {"open_action", "run_action"}) {
+    findChild<QAction*>(name)->setEnabled(!running);
+  }
+  for (const char* name : {"save_logs_menu", "save_pictures_menu"}) {
+    findChild<QMenu*>(name)->menuAction()->setEnabled(!running);
+  }
+  SetSaveEnabled(save_offered_);
+}
 
 void MainWindow::RefreshCharts() {
   cv_chart_->Refresh();

@@ -31,7 +31,11 @@ class MainWindow : public QMainWindow {
   void SetFieldTexts(const JunctionTexts& texts);
   Selection Ticked() const;
   CharacteristicChart& Chart(Characteristic c) const;
+  // Whether the overwrite save is offered; it stays off while a run is on.
   void SetSaveEnabled(bool enabled);
+  // While a run computes: the run commands (Start, F5, check, Open), Clear and
+  // the saves are off.
+  void SetRunning(bool running);
   // Draws both charts as the last command left them.
   void RefreshCharts();
 
@@ -57,6 +61,8 @@ class MainWindow : public QMainWindow {
   CharacteristicChart* cv_chart_ = nullptr;
   CharacteristicChart* inv_chart_ = nullptr;
   QAction* overwrite_save_action_ = nullptr;
+  bool save_offered_ = false;
+  bool running_ = false;
 };
 
 }  // namespace tomvela::app

@@ -37,8 +37,8 @@ SettingsWindow::SettingsWindow(Application& app, NumberFormat field_format) {
   start_edit_ = MakeEdit(this, "sweep_start_edit", defaults.start, 8);
   end_edit_ = MakeEdit(this, "sweep_end_edit", defaults.end, 32);
   step_edit_ = MakeEdit(this, "sweep_step_edit", defaults.step, 56);
-  auto* apply =
-      Named(new QPushButton(Tr(QT_TRANSLATE_NOOP("SettingsWindow", "Set")), this), "apply_button");
+  auto* apply = apply_button_ = Named(
+      new QPushButton(Tr(QT_TRANSLATE_NOOP("SettingsWindow", "Set")), this), "apply_button");
   apply->setGeometry(232, 16, 49, 41);
   apply->setAutoDefault(false);  // Enter in a field does not press it
 
@@ -52,5 +52,11 @@ SweepTexts SettingsWindow::Texts() const {
   return {start_edit_->text().toStdString(), end_edit_->text().toStdString(),
           step_edit_->text().toStdString()};
 }
+
+}  // namespace tomvela::app
+
+namespace tomvela::app {
+
+void SettingsWindow::SetApplyEnabled(bool enabled) { apply_button_->setEnabled(enabled); }
 
 }  // namespace tomvela::app

@@ -8,6 +8,7 @@
 #include "core/text/number_parse.h"
 
 class QLineEdit;
+class QPushButton;
 
 namespace tomvela::app {
 
@@ -20,11 +21,13 @@ class SettingsWindow : public QWidget {
   SettingsWindow(Application& app, NumberFormat field_format);
 
   SweepTexts Texts() const;
+  void SetApplyEnabled(bool enabled);
 
  private:
   QLineEdit* start_edit_ = nullptr;
   QLineEdit* end_edit_ = nullptr;
   QLineEdit* step_edit_ = nullptr;
+  QPushButton* apply_button_ = nullptr;
 };
 
 }  // namespace tomvela::app

@@ -11,6 +11,7 @@
 
 #include "chart/chart_picture.h"
 #include "chart/japanese_font.h"
+#include "chart/replot_queue.h"
 #include "chart/step_down_ticker.h"
 
 namespace tomvela {
@@ -121,6 +122,10 @@ class PointStore : public QCPGraphDataContainer {
     room_ = std::move(room);
   }
 
+  // Room for this many points in the container itself; throws
+  // std::bad_alloc when the memory is not there.
+  void ReserveNow(std::size_t points) { mData.reserve(static_cast<qsizetype>(points)); }
+
   // Gives the points' memory back, keeping only the room reserved for the
   // next fill.
   void Release() {
@@ -135,6 +140,25 @@ class PointStore : public QCPGraphDataContainer {
 
  private:
   QVector<QCPGraphData> room_;
+};
+
+// Points filled away from the chart, in the container the chart will draw.
+class ChartDraft final : public SeriesDraft {
+ public:
+  explicit ChartDraft(CharacteristicChart& chart)
+      : chart_(chart), store_(QSharedPointer<PointStore>::create()) {}
+  void Reserve(std::size_t points) override { store_->ReserveNow(points); }
+  void Add(double x, double y) override {
+    if (store_->isEmpty() || y > max_y_) max_y_ = y;
+    store_->Insert(QCPGraphData(x, y));
+  }
+  // Keeps the chart's old points, to be freed with the draft.
+  void Commit() override { store_ = chart_.TakePoints(std::exchange(store_, {}), max_y_); }
+
+ private:
+  CharacteristicChart& chart_;
+  QSharedPointer<PointStore> store_;
+  double max_y_ = 0;
 };
 
 // The rubber band of a zoom drag, on the overlay layer so that moving it
@@ -313,10 +337,26 @@ void CharacteristicChart::Add(double x, double y) {
   MarkForRepaint();
 }
 
+std::unique_ptr<SeriesDraft> CharacteristicChart::NewDraft() {
+  return std::make_unique<ChartDraft>(*this);
+}
+
+QSharedPointer<PointStore> CharacteristicChart::TakePoints(QSharedPointer<PointStore> store,
+                                                           double max_y) {
+  QSharedPointer<PointStore> old = std::exchange(points_, std::move(store));
+  graph(0)->setData(points_);
+  max_y_ = max_y;
+  MarkForRepaint();
+  return old;
+}
+
 void CharacteristicChart::MarkForRepaint() {
   if (repaint_queued_) return;
   repaint_queued_ = true;
-  replot(rpQueuedReplot);
+  // Each layout clears the flag: a chart replotted meanwhile is not again.
+  QueueReplot(this, [this] {
+    if (repaint_queued_) replot(rpRefreshHint);
+  });
 }
 
 void CharacteristicChart::Refresh() { replot(rpQueuedRefresh); }

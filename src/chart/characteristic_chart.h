@@ -7,6 +7,10 @@
 // event loop, so the points of a run appear once the run's handler has
 // returned, and a run never shows half a sweep. Refresh() replots at once.
 //
+// A draft of the chart (NewDraft) fills a point container of its own, on any
+// thread; its Commit hands the container to the plot as it is, so taking ten
+// million points costs the chart's thread no more than taking ten.
+//
 // Axis ranges follow the points at every drawing: the left axis from 0 to the
 // largest y, the bottom axis from the smallest to the largest x, both 0 to 0
 // without points. The mouse fixes them: a left drag from top left to bottom
@@ -20,6 +24,7 @@
 //   drag (100, 80) -> (98, 79):   automatic ranges again
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +40,7 @@ class QImage;
 
 namespace tomvela {
 
+class ChartDraft;
 class PointStore;
 class StepDownTicker;
 class ZoomBand;
@@ -51,6 +57,7 @@ class CharacteristicChart : public QCustomPlot, public SeriesSink {
   void Clear() override;
   void Add(double x, double y) override;
   void Reserve(std::size_t points) override;
+  std::unique_ptr<SeriesDraft> NewDraft() override;
 
   // Replots now; the widget repaints at its next paint event.
   void Refresh();
@@ -95,6 +102,7 @@ class CharacteristicChart : public QCustomPlot, public SeriesSink {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  friend class ChartDraft;
   enum class Drag { kNone, kZoom, kPan };
 
   void SetupLook();
@@ -102,6 +110,9 @@ class CharacteristicChart : public QCustomPlot, public SeriesSink {
   void SetupAxes();
   void SetupSeries();
   void MarkForRepaint();
+  // The points become those of store, whose largest y is max_y; returns the
+  // points replaced.
+  QSharedPointer<PointStore> TakePoints(QSharedPointer<PointStore> store, double max_y);
   void ApplyAutomaticRanges();
   void LayOut();
   struct Extent {

@@ -1,17 +1,18 @@
 // The longest sweep a run may have, through the real windows offscreen: ten
-// million points are computed, drawn and logged, and the event loop runs
-// again after the run; one point more is refused with its message, and the
+// million points are computed on the worker while the event loop goes on, then
+// drawn and logged; one point more is refused with its message, and the
 // refusal leaves the charts and logs of the run before empty.
 // (bench/load.sh times the same run and prints its memory.)
+#include <gtest/gtest.h>
+
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
-#include <gtest/gtest.h>
-
 #include "../app/app_fixture.h"
 #include "../app/qt_application.h"
+#include "app/background_runner.h"
 #include "core/messages.h"
 
 namespace tomvela::app {
@@ -30,21 +31,20 @@ class GuiLoadTest : public tomvela::testing::AppFixture {
 TEST_F(GuiLoadTest, TenMillionPointsRunAndOneMoreIsRefused) {
   // -10, -9.999999, ..., -0.000001 as the running sum makes them.
   SetJunctionAndSweep("0.6", "-10", "-0.0000005", "0.000001");
-  bool handler_returned = false;
-  bool loop_ran_after = false;
+  bool loop_ran_during_run = false;
   QEventLoop loop;
   QTimer::singleShot(0, [&] {
     // Posted before the run, so it fires only when the loop runs again.
     QTimer::singleShot(0, [&] {
-      loop_ran_after = handler_returned;
+      loop_ran_during_run = App().background_runner().running();
       loop.quit();
     });
     Find<QPushButton>("start_button")->click();
-    handler_returned = true;
   });
   QTimer::singleShot(120'000, &loop, &QEventLoop::quit);
   loop.exec();
-  ASSERT_TRUE(loop_ran_after);
+  EXPECT_TRUE(loop_ran_during_run);
+  QTRY_VERIFY_WITH_TIMEOUT(!App().background_runner().running(), 120'000);
   EXPECT_TRUE(dialogs.journal.isEmpty()) << dialogs.journal.join('\n').toStdString();
   for (const CharacteristicLog* log : {&CvLog(), &InvLog()}) {
     ASSERT_EQ(log->points().size(), kMaxPoints);

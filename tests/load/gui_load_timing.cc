@@ -1,35 +1,34 @@
-// Times one run of the real main window on a long sweep, offscreen: the
-// fields are set, Start's handler is called from the event loop, and the
-// program measures until the handler returns, until the event loop has run
-// again (a timer posted before the run), and until the replots the run queued
-// are done. Prints the figures and the peak resident memory.
-//   tomvela_gui_load [START END STEP [VD]]
+// Times runs of the real main window on a long sweep, offscreen, and prints
+// what the user would feel: how long the Start handler takes, the longest
+// time the event loop was blocked (a 1 ms timer measures the gaps between
+// its ticks) from the click until the charts are drawn, the run's total time,
+// and the resident memory per point per characteristic, both kept and at the
+// peak. The sweep runs twice: into empty charts, then replacing the first
+// run, whose outputs stay until the second completes.
+//   tomvela_gui_load [--at-once] [START END STEP [VD]]
 // Defaults: -10 -0.0000005 0.000001 0.6, a sweep of 10,000,000 points.
-#include <sys/resource.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <string>
+// --at-once computes on the GUI thread, as a short run does.
+#include <time.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
 
-#include "app/dialogs.h"
 #include "app/application.h"
+#include "app/background_runner.h"
+#include "app/dialogs.h"
 #include "app/main_window.h"
 #include "app/settings_window.h"
 #include "chart/characteristic_chart.h"
 
 namespace {
-
-long PeakRssKb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
 
 // Resident memory now, from /proc/self/statm.
 long RssKb() {
@@ -41,15 +40,79 @@ long RssKb() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+void Wait(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// The GUI thread's own CPU time, in nanoseconds.
+qint64 ThreadCpuNs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<qint64>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// Watches the event loop with a 1 ms timer: the longest gap between two
+// ticks, and the highest resident memory seen at the ticks. On a busy machine
+// a gap also holds time the thread waited for a core, so the GUI thread's
+// CPU time in each gap is kept too: the longest of those is the work that
+// blocked the loop.
+class LoopWatch {
+ public:
+  LoopWatch() {
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setInterval(1);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
+  }
+  void Start() {
+    longest_ms_ = 0;
+    longest_cpu_ms_ = 0;
+    last_cpu_ = ThreadCpuNs();
+    peak_kb_ = RssKb();
+    ticks_ = 0;
+    clock_.start();
+    last_ = 0;
+    timer_.start();
+  }
+  void Stop() { timer_.stop(); }
+  double longest_ms() const { return longest_ms_; }
+  double longest_cpu_ms() const { return longest_cpu_ms_; }
+  long peak_kb() const { return peak_kb_; }
+  qint64 elapsed_ms() const { return clock_.elapsed(); }
+
+ private:
+  void Tick() {
+    const qint64 now = clock_.nsecsElapsed();
+    const qint64 cpu = ThreadCpuNs();
+    longest_ms_ = std::max(longest_ms_, static_cast<double>(now - last_) / 1e6);
+    longest_cpu_ms_ = std::max(longest_cpu_ms_, static_cast<double>(cpu - last_cpu_) / 1e6);
+    last_ = now;
+    last_cpu_ = cpu;
+    if (++ticks_ % 5 == 0) peak_kb_ = std::max(peak_kb_, RssKb());
+  }
+  QTimer timer_;
+  QElapsedTimer clock_;
+  qint64 last_ = 0;
+  qint64 last_cpu_ = 0;
+  double longest_ms_ = 0;
+  double longest_cpu_ms_ = 0;
+  long peak_kb_ = 0;
+  long ticks_ = 0;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const char* start = argc > 3 ? argv[1] : "-10";
-  const char* end = argc > 3 ? argv[2] : "-0.0000005";
-  const char* step = argc > 3 ? argv[3] : "0.000001";
-  const char* vd = argc > 4 ? argv[4] : "0.6";
+  const bool at_once = argc > 1 && std::strcmp(argv[1], "--at-once") == 0;
+  char** args = argv + (at_once ? 1 : 0);
+  const int count = argc - (at_once ? 1 : 0);
+  const char* start = count > 3 ? args[1] : "-10";
+  const char* end = count > 3 ? args[2] : "-0.0000005";
+  const char* step = count > 3 ? args[3] : "0.000001";
+  const char* vd = count > 4 ? args[4] : "0.6";
 
   int boxes = 0;
   auto show = [&boxes](const QString& text) {
@@ -63,11 +126,13 @@ int main(int argc, char** argv) {
       .png_size = [](auto&) { return false; }};
 
   tomvela::app::Application program(tomvela::NumberFormat{'.'});
+  tomvela::app::BackgroundRunner& runner = program.background_runner();
+  if (at_once) runner.set_long_run_points(SIZE_MAX);
   tomvela::app::MainWindow& main_window = program.main_window();
   main_window.show();
   const auto set_text = [&](const char* name, const char* text) {
-    for (QWidget* window : {static_cast<QWidget*>(&main_window),
-                            static_cast<QWidget*>(&program.settings_window())}) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(&main_window), static_cast<QWidget*>(&program.settings_window())}) {
       if (auto* edit = window->findChild<QLineEdit*>(name)) edit->setText(text);
     }
   };
@@ -78,66 +143,57 @@ int main(int argc, char** argv) {
   set_text("sweep_start_edit", start);
   set_text("sweep_end_edit", end);
   set_text("sweep_step_edit", step);
-  tomvela::CharacteristicChart& cv_chart = main_window.Chart(tomvela::Characteristic::Cv);
-  tomvela::CharacteristicChart& inv_chart =
-      main_window.Chart(tomvela::Characteristic::InvCapSquared);
-  // Each replot's duration, from the chart's own signals.
-  QElapsedTimer clock;
-  int replots = 0;
-  qint64 replot_started = 0, replot_ms = 0;
-  for (auto* chart : {&cv_chart, &inv_chart}) {
+  tomvela::CharacteristicChart* charts[] = {
+      &main_window.Chart(tomvela::Characteristic::Cv),
+      &main_window.Chart(tomvela::Characteristic::InvCapSquared)};
+  // The longest replot, from the charts' own signals.
+  QElapsedTimer replot_clock;
+  replot_clock.start();
+  qint64 replot_started = 0, longest_replot_ms = 0;
+  for (tomvela::CharacteristicChart* chart : charts) {
     QObject::connect(chart, &QCustomPlot::beforeReplot,
-                     [&] { replot_started = clock.isValid() ? clock.elapsed() : 0; });
+                     [&] { replot_started = replot_clock.elapsed(); });
     QObject::connect(chart, &QCustomPlot::afterReplot, [&] {
-      ++replots;
-      if (clock.isValid()) replot_ms += clock.elapsed() - replot_started;
+      longest_replot_ms = std::max(longest_replot_ms, replot_clock.elapsed() - replot_started);
     });
   }
-  QEventLoop settle;
-  QTimer::singleShot(200, &settle, &QEventLoop::quit);
-  settle.exec();  // the window shown and painted once
+  Wait(200);  // the window shown and painted once
   const long base_kb = RssKb();
-  replots = 0;
+  std::printf("%s; RSS with the window shown: %ld KB\n",
+              at_once ? "computed on the GUI thread" : "long runs on a worker thread", base_kb);
 
-  qint64 handler_ms = -1, loop_ms = -1, queued_ms = -1;
-  int replots_in_handler = 0;
-  qint64 replot_ms_in_handler = 0;
-  QEventLoop loop;
-  QTimer::singleShot(0, [&] {
-    // Posted before the run: it can only fire once the loop runs again.
-    QTimer::singleShot(0, [&] { loop_ms = clock.elapsed(); });
+  LoopWatch watch;
+  int result = 0;
+  for (const char* run : {"into empty charts", "replacing the first run"}) {
+    longest_replot_ms = 0;
+    watch.Start();
+    Wait(20);
+    QElapsedTimer clock;
     clock.start();
     program.Start();
-    handler_ms = clock.elapsed();
-    replots_in_handler = replots;
-    replot_ms_in_handler = replot_ms;
-    // Posted after the run, behind the replots the run queued.
-    QTimer::singleShot(0, [&] {
-      queued_ms = clock.elapsed();
-      loop.quit();
-    });
-  });
-  loop.exec();
-  QEventLoop paint;
-  QTimer::singleShot(100, &paint, &QEventLoop::quit);
-  paint.exec();
+    const qint64 handler_ms = clock.elapsed();
+    while (runner.running()) Wait(5);
+    const qint64 computed_ms = clock.elapsed();
+    Wait(300);  // the queued replots and a paint
+    watch.Stop();
 
-  const std::size_t points = program.session().Log(tomvela::Characteristic::Cv).points().size();
-  const long peak_kb = PeakRssKb();
-  std::printf("points per characteristic: %zu (charts %d, %d), boxes shown: %d\n", points,
-              cv_chart.PointCount(), inv_chart.PointCount(), boxes);
-  std::printf("Start handler: %lld ms, of which %d replots %lld ms\n",
-              static_cast<long long>(handler_ms), replots_in_handler,
-              static_cast<long long>(replot_ms_in_handler));
-  std::printf("event loop ran again after: %lld ms\n", static_cast<long long>(loop_ms));
-  std::printf("queued replots done after: %lld ms (%d replots in all, %lld ms)\n",
-              static_cast<long long>(queued_ms), replots, static_cast<long long>(replot_ms));
-  std::printf("RSS before the run: %ld KB, after: %ld KB, peak: %ld KB\n", base_kb, RssKb(),
-              peak_kb);
-  if (points > 0) {
+    const std::size_t points = program.session().Log(tomvela::Characteristic::Cv).points().size();
+    const double per_point = 1024.0 / (2.0 * static_cast<double>(std::max<std::size_t>(points, 1)));
+    const long kept_kb = RssKb();
+    std::printf("-- run %s: %zu points per characteristic (charts %d, %d), boxes shown: %d\n", run,
+                points, charts[0]->PointCount(), charts[1]->PointCount(), boxes);
+    std::printf("Start handler %lld ms; run done after %lld ms; longest replot %lld ms\n",
+                static_cast<long long>(handler_ms), static_cast<long long>(computed_ms),
+                static_cast<long long>(longest_replot_ms));
+    std::printf(
+        "longest event-loop block: %.1f ms wall; longest GUI-thread work between ticks: %.1f ms "
+        "CPU\n",
+        watch.longest_ms(), watch.longest_cpu_ms());
+    std::printf("RSS after: %ld KB, peak: %ld KB\n", kept_kb, watch.peak_kb());
     std::printf("bytes per point per characteristic: %.1f kept, %.1f at the peak\n",
-                static_cast<double>(RssKb() - base_kb) * 1024.0 / (2.0 * static_cast<double>(points)),
-                static_cast<double>(peak_kb - base_kb) * 1024.0 / (2.0 * static_cast<double>(points)));
+                static_cast<double>(kept_kb - base_kb) * per_point,
+                static_cast<double>(watch.peak_kb() - base_kb) * per_point);
+    if (points == 0) result = 1;
   }
-  return loop_ms >= 0 && points > 0 ? 0 : 1;
+  return result;
 }

@@ -1,6 +1,8 @@
 #include "core/session/characteristic_runner.h"
 
-#include <new>
+#include <cmath>
+#include <memory>
+#include <utility>
 
 #include "core/error.h"
 #include "core/files/data_file_reader.h"
@@ -9,10 +11,28 @@
 #include "core/text/translation.h"
 
 namespace tomvela {
+namespace {
+
+// The points of a run from its sweep's nominal length, without counting them:
+// a sweep that stalls is overestimated, which only sends a short run to the
+// background.
+std::size_t EstimatedPoints(const LastRun& run) {
+  const Sweep& s = run.sweep;
+  const double nominal = std::ceil((s.end - s.start) / s.step);
+  const double limit = static_cast<double>(kMaxSweepPoints);
+  const auto points =
+      static_cast<std::size_t>(std::isfinite(nominal) && nominal < limit ? nominal : limit);
+  return points * ((run.selection.cv ? 1 : 0) + (run.selection.inv_cap_squared ? 1 : 0));
+}
+
+}  // namespace
 
 CharacteristicRunner::CharacteristicRunner(NumberFormat field_format, RunFeedback& feedback,
-                                           RunOutputs outputs)
-    : field_format_(field_format), feedback_(feedback), outputs_(outputs) {}
+                                           RunOutputs outputs, BackgroundRuns* background)
+    : field_format_(field_format),
+      feedback_(feedback),
+      outputs_(outputs),
+      background_(background) {}
 
 CommandResult CharacteristicRunner::Start(const InputSnapshot& input) {
   const StartCheck check =
@@ -97,41 +117,45 @@ CommandResult CharacteristicRunner::Run(const JunctionParameters& parameters,
     ConvertSweepTexts(sweep_texts, field_format_);
     return CommandResult::kRefused;
   }
-  std::array<CharacteristicLog, 2> logs;
-  if (!ReserveRoom(*check.sweep, selection, logs)) {
+  const LastRun run{parameters, *check.sweep, selection};
+  std::shared_ptr<RunJob> job = MakeJob(run);
+  if (background_ && background_->TakesLong(EstimatedPoints(run))) {
+    background_->Launch(job, [this, job] { Finish(*job); });
+    return CommandResult::kRunning;
+  }
+  job->Compute({});
+  return Finish(*job);
+}
+
+std::shared_ptr<RunJob> CharacteristicRunner::MakeJob(const LastRun& run) {
+  std::array<std::unique_ptr<SeriesDraft>, 2> drafts;
+  for (Characteristic c : kBothCharacteristics) {
+    if (run.selection.Has(c)) drafts[IndexOf(c)] = outputs_.series[IndexOf(c)]->NewDraft();
+  }
+  return std::make_shared<RunJob>(run, std::move(drafts));
+}
+
+CommandResult CharacteristicRunner::Finish(RunJob& job) {
+  if (job.outcome() == RunJob::Outcome::kOutOfMemory) {
     feedback_.ShowMessage(Translate(messages::kOutOfMemory));
     return CommandResult::kOutOfMemory;
   }
-  ClearOutputs();
-  last_run_ = LastRun{parameters, *check.sweep, selection};
-
-  SweepEnd first_early_end = SweepEnd::kFinished;
+  last_run_ = job.run();
   for (Characteristic c : kBothCharacteristics) {
-    if (!selection.Has(c)) continue;
-    *outputs_.logs[IndexOf(c)] = std::move(logs[IndexOf(c)]);
-    const SweepEnd end = SweepInto(c, parameters, *check.sweep);
-    if (first_early_end == SweepEnd::kFinished) first_early_end = end;
-  }
-  if (first_early_end == SweepEnd::kFinished) return CommandResult::kCompleted;
-  feedback_.ShowMessage(Translate(EarlyEndMessage(first_early_end)));
-  return CommandResult::kStoppedEarly;
-}
-
-bool CharacteristicRunner::ReserveRoom(const Sweep& sweep, Selection selection,
-                                       std::array<CharacteristicLog, 2>& logs) {
-  // Knowing the count up front keeps a long sweep's log at one allocation.
-  const std::size_t points = SweepPointCount(sweep, kMaxSweepPoints);
-  try {
-    for (Characteristic c : kBothCharacteristics) {
-      if (!selection.Has(c)) continue;
-      logs[IndexOf(c)].Reserve(points);
-      outputs_.series[IndexOf(c)]->Reserve(points);
+    CharacteristicLog& log = *outputs_.logs[IndexOf(c)];
+    if (!job.run().selection.Has(c)) {
+      outputs_.series[IndexOf(c)]->Clear();
+      log.Clear();
+      continue;
     }
-    return true;
-  } catch (const std::bad_alloc&) {
-    for (SeriesSink* series : outputs_.series) series->Reserve(0);
-    return false;
+    // The outputs replaced go into the job, so that they are freed where the
+    // job is: a long run's old points are let go off the GUI thread.
+    std::swap(log, job.Log(c));
+    job.Draft(c).Commit();
   }
+  if (job.first_early_end() == SweepEnd::kFinished) return CommandResult::kCompleted;
+  feedback_.ShowMessage(Translate(EarlyEndMessage(job.first_early_end())));
+  return CommandResult::kStoppedEarly;
 }
 
 std::string_view CharacteristicRunner::EarlyEndMessage(SweepEnd end) {
@@ -143,18 +167,6 @@ std::string_view CharacteristicRunner::EarlyEndMessage(SweepEnd end) {
     default:
       return messages::kNotComputable;
   }
-}
-
-SweepEnd CharacteristicRunner::SweepInto(Characteristic c, const JunctionParameters& parameters,
-                                         const Sweep& sweep) {
-  CharacteristicLog& log = *outputs_.logs[IndexOf(c)];
-  SeriesSink& series = *outputs_.series[IndexOf(c)];
-  log.WriteHeader(c, parameters);
-  return SweepCharacteristic(JunctionModel(parameters), c, sweep,
-                             [&](double voltage, double value, double plotted) {
-                               series.Add(voltage, plotted);
-                               log.WritePoint(voltage, value);
-                             });
 }
 
 }  // namespace tomvela

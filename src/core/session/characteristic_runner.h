@@ -15,14 +15,17 @@
 //   Start({{"", ...}, ...}) -> kRefused after "ドナー密度が正しくありません"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "core/files/characteristic_log.h"
 #include "core/model/sweep_check.h"
+#include "core/session/background_runs.h"
 #include "core/session/chart_port.h"
 #include "core/session/input_snapshot.h"
 #include "core/session/run_feedback.h"
+#include "core/session/run_job.h"
 
 namespace tomvela {
 
@@ -35,6 +38,7 @@ enum class CommandResult {
   kCancelled,     // the user cancelled a dialog
   kOpenFailed,    // the data file could not be opened
   kOutOfMemory,   // a run could not get its memory; the last run's results stay
+  kRunning,       // a long run goes on in the background (background_runs.h)
 };
 
 // Where a run's points go, by characteristic.
@@ -43,17 +47,12 @@ struct RunOutputs {
   std::array<SeriesSink*, 2> series;
 };
 
-// The run that last passed the sweep check.
-struct LastRun {
-  JunctionParameters parameters;
-  Sweep sweep;
-  Selection selection;
-};
-
 class CharacteristicRunner {
  public:
   // field_format: the decimal separator the fields are read and written with.
-  CharacteristicRunner(NumberFormat field_format, RunFeedback& feedback, RunOutputs outputs);
+  // background: where long runs go; without it every run is computed at once.
+  CharacteristicRunner(NumberFormat field_format, RunFeedback& feedback, RunOutputs outputs,
+                       BackgroundRuns* background = nullptr);
 
   // The start checks, then a run of the checked numbers.
   CommandResult Start(const InputSnapshot& input);
@@ -72,6 +71,7 @@ class CharacteristicRunner {
   void ClearOutputs();
 
   SweepCheckOutcome sweep_check() const { return sweep_check_; }
+  // The last run that computed; its outputs went on show.
   const std::optional<LastRun>& last_run() const { return last_run_; }
 
  private:
@@ -79,16 +79,15 @@ class CharacteristicRunner {
   CommandResult Run(const JunctionParameters& parameters, const SweepTexts& sweep,
                     Selection selection);
   SweepCheck CheckSweep(const SweepTexts& texts);
-  // Room for the sweep's points in logs and in the selected series, made
-  // before anything is cleared; false when the memory is not there.
-  bool ReserveRoom(const Sweep& sweep, Selection selection,
-                   std::array<CharacteristicLog, 2>& logs);
-  SweepEnd SweepInto(Characteristic c, const JunctionParameters& parameters, const Sweep& sweep);
+  std::shared_ptr<RunJob> MakeJob(const LastRun& run);
+  // Puts a computed job's outputs on show, or says it had no memory.
+  CommandResult Finish(RunJob& job);
   static std::string_view EarlyEndMessage(SweepEnd end);
 
   NumberFormat field_format_;
   RunFeedback& feedback_;
   RunOutputs outputs_;
+  BackgroundRuns* background_;
   SweepCheckOutcome sweep_check_ = SweepCheckOutcome::kNotChecked;
   std::optional<LastRun> last_run_;
 };

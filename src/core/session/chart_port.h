@@ -3,11 +3,33 @@
 // and the chart saved as a picture.
 
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/model/characteristic.h"
 
 namespace tomvela {
+
+// Points gathered apart from the series on show, so that a run can fill them
+// on any thread while the chart keeps drawing its points; Commit then shows
+// them in one step, on the thread that owns the series. A draft must not
+// outlive the series that made it.
+//   draft = series.NewDraft(); draft->Add(1, 2); draft->Add(0, 3);
+//   draft->Commit() -> the series holds (0, 3), (1, 2) and nothing else
+class SeriesDraft {
+ public:
+  virtual ~SeriesDraft() = default;
+  // Room for this many points; throws std::bad_alloc when the memory is not
+  // there.
+  virtual void Reserve(std::size_t points) = 0;
+  // Adds (x, y) in the order SeriesSink::Add keeps.
+  virtual void Add(double x, double y) = 0;
+  // The series' points become the draft's, replacing all it had. Once only;
+  // the draft may keep the points replaced until it is destroyed.
+  virtual void Commit() = 0;
+};
 
 class SeriesSink {
  public:
@@ -23,6 +45,10 @@ class SeriesSink {
   // that keeps it throws std::bad_alloc when the memory is not there.
   // Reserve(0) gives room made earlier back.
   virtual void Reserve(std::size_t /*points*/) {}
+  // A draft for this series. This one reserves through Reserve, keeps the
+  // points in a list and replays them through Clear and Add on Commit; a
+  // series that can take a filled container at once does better.
+  virtual std::unique_ptr<SeriesDraft> NewDraft();
 };
 
 // A series that keeps nothing, for runs whose points nobody plots.
@@ -30,6 +56,7 @@ class NullSeries final : public SeriesSink {
  public:
   void Clear() override {}
   void Add(double, double) override {}
+  std::unique_ptr<SeriesDraft> NewDraft() override;
 };
 
 class ChartPort {

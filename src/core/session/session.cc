@@ -14,8 +14,11 @@ RunOutputs OutputsOf(std::array<CharacteristicLog, 2>& logs, ChartPort& charts) 
 
 }  // namespace
 
-Session::Session(UserPort& user, ChartPort& charts, NumberFormat field_format)
-    : user_(user), charts_(charts), runner_(field_format, user, OutputsOf(logs_, charts)) {}
+Session::Session(UserPort& user, ChartPort& charts, NumberFormat field_format,
+                 BackgroundRuns* background)
+    : user_(user),
+      charts_(charts),
+      runner_(field_format, user, OutputsOf(logs_, charts), background) {}
 
 CommandResult Session::Start(const InputSnapshot& input) { return runner_.Start(input); }
 

@@ -28,7 +28,10 @@ namespace tomvela {
 class Session {
  public:
   // field_format: the decimal separator of the fields, from the user's locale.
-  Session(UserPort& user, ChartPort& charts, NumberFormat field_format);
+  // background: where long runs go (characteristic_runner.h); none computes
+  // every run at once.
+  Session(UserPort& user, ChartPort& charts, NumberFormat field_format,
+          BackgroundRuns* background = nullptr);
 
   // Runs (characteristic_runner.h).
   CommandResult Start(const InputSnapshot& input);

@@ -529,6 +529,17 @@ Qt's options (-platform NAME, -style NAME and the like) work too.
     </message>
 </context>
 <context>
+    <name>RunProgressWindow</name>
+    <message>
+        <source>計算中</source>
+        <translation>Computing</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>変化電圧</source>

@@ -1,7 +1,7 @@
 #include "app/png_size_dialog.h"
 
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -93,7 +93,9 @@ void PngSizeDialog::ChangeUnit() {
 void PngSizeDialog::Update() {
   const RasterSize raster = Size().Raster();
   pixels_label_->setText(
-      Acceptable() ? Tr(QT_TRANSLATE_NOOP("PngSizeDialog", "%1 x %2 ピクセル")).arg(raster.width).arg(raster.height)
+      Acceptable() ? Tr(QT_TRANSLATE_NOOP("PngSizeDialog", "%1 x %2 ピクセル"))
+                         .arg(raster.width)
+                         .arg(raster.height)
                    : Tr(QT_TRANSLATE_NOOP("PngSizeDialog", "各辺 %1～%2 ピクセルにしてください"))
                          .arg(kMinRasterSide)
                          .arg(kMaxRasterSide));

@@ -1,7 +1,7 @@
 #include "app/run_progress_window.h"
 
-#include <QCoreApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
@@ -20,11 +20,13 @@ constexpr QSize kWindowSize{280, 48};
 
 RunProgressWindow::RunProgressWindow(QWidget& main_window, std::function<void()> cancel)
     : QWidget(&main_window, Qt::Tool), main_window_(main_window), cancel_(std::move(cancel)) {
-  setWindowTitle(QCoreApplication::translate("RunProgressWindow", QT_TRANSLATE_NOOP("RunProgressWindow", "計算中")));
+  setWindowTitle(QCoreApplication::translate("RunProgressWindow", "計算中"));
   setFont(WindowFont());
   bar_ = Named(new QProgressBar(this), "run_progress_bar");
   bar_->setRange(0, kPermille);
-  auto* button = Named(new QPushButton(QCoreApplication::translate("RunProgressWindow", QT_TRANSLATE_NOOP("RunProgressWindow", "キャンセル")), this), "cancel_run_button");
+  auto* button =
+      Named(new QPushButton(QCoreApplication::translate("RunProgressWindow", "キャンセル"), this),
+            "cancel_run_button");
   button->setAutoDefault(false);
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(bar_, 1);

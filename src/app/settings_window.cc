@@ -37,8 +37,8 @@ SettingsWindow::SettingsWindow(Application& app, NumberFormat field_format) {
   start_edit_ = MakeEdit(this, "sweep_start_edit", defaults.start, 8);
   end_edit_ = MakeEdit(this, "sweep_end_edit", defaults.end, 32);
   step_edit_ = MakeEdit(this, "sweep_step_edit", defaults.step, 56);
-  auto* apply = apply_button_ = Named(
-      new QPushButton(Tr(QT_TRANSLATE_NOOP("SettingsWindow", "Set")), this), "apply_button");
+  auto* apply = apply_button_ =
+      Named(new QPushButton(Tr(QT_TRANSLATE_NOOP("SettingsWindow", "Set")), this), "apply_button");
   apply->setGeometry(232, 16, 49, 41);
   apply->setAutoDefault(false);  // Enter in a field does not press it
 

@@ -12,7 +12,14 @@ const char* const kUsage =
     "[--inv-picture FILE]\n"
     "       tomvela-cli --open DATAFILE [--start TEXT] [--end TEXT] [--step TEXT] [--cv FILE]\n"
     "                   [--inv FILE] [--cv-picture FILE] [--inv-picture FILE]\n"
-    "       tomvela-cli --help | --version\n";
+    "       tomvela-cli --analyze FILE... [--eps TEXT] [--area MM2] [--temperature K] [--from V]\n"
+    "                   [--to V] [--voltage-column NAME] [--capacitance-column NAME]\n"
+    "                   [--capacitance-unit UNIT] [--nc CM3] [--profile OUT] [--summary OUT.csv]\n"
+    "                   [--json]\n"
+    "       tomvela-cli --help | --version\n"
+    "--analyze --eps takes a number or a material: Si 11.7, Ge 16.2, GaAs 12.9, GaP 11.1,\n"
+    "  InP 12.5, GaN 8.9 (static, 300 K; Levinshtein, Rumyantsev, Shur, Handbook Series on\n"
+    "  Semiconductor Parameters, World Scientific 1996/1999, as in the Ioffe NSM archive)\n";
 
 namespace {
 

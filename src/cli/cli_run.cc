@@ -5,6 +5,8 @@
 #include <system_error>
 #include <ostream>
 
+#include "cli/analyze_options.h"
+#include "cli/analyze_run.h"
 #include "cli/cli_options.h"
 #include "core/error.h"
 #include "core/messages.h"
@@ -133,6 +135,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err, PictureCharts* p
 
 int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
            const PictureChartsFactory& make_pictures) {
+  if (IsAnalyzeCommand(arguments)) return RunAnalyze(arguments, out, err);
   const ParsedOptions parsed = ParseOptions(arguments);
   if (!parsed.error.empty()) {
     err << "tomvela-cli: " << parsed.error << '\n' << kUsage;

@@ -59,6 +59,7 @@ PreparedCurve PrepareCurve(const MeasuredCurve& curve, std::optional<double> are
     p.merged += end - begin - 1;
     begin = end;
   }
+  if (p.voltage.size() == 1 && order.size() > 1) throw Error(std::string(texts::kVoltagesEqual));
   return p;
 }
 

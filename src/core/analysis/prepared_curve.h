@@ -8,6 +8,7 @@
 //   V {0, -1, 0}, C {2e-10, 1e-10, 4e-10} F, area 1 mm²
 //     -> V {-1, 0}, c {1e-4, 3e-4} F/m², merged 1, dropped 0
 //   V {0, 1}, C {-1e-10, NaN}  -> throws Error (no usable point)
+//   V {1, 1, 1}                -> throws Error (all voltages equal)
 
 #include <cstddef>
 #include <optional>

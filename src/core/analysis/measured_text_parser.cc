@@ -1,0 +1,58 @@
+#include "core/analysis/measured_text_parser.h"
+
+#include <utility>
+
+#include "core/analysis/reader_messages.h"
+#include "core/error.h"
+
+namespace tomvela::analysis {
+
+MeasuredTextParser::MeasuredTextParser(std::string file_name, ColumnChoice choice)
+    : file_name_(std::move(file_name)),
+      choice_(std::move(choice)),
+      lines_(file_name_, [this](std::string_view line) { TakeLine(line); }) {}
+
+void MeasuredTextParser::Take(std::string_view bytes) {
+  any_bytes_ = any_bytes_ || !bytes.empty();
+  lines_.Take(bytes);
+}
+
+void MeasuredTextParser::TakeLine(std::string_view line) {
+  if (own_) return own_->TakeLine(line);
+  if (table_) return table_->TakeLine(line);
+  head_.emplace_back(line);
+  switch (JudgeOwnHead(head_)) {
+    case HeadVerdict::kOwn:
+      own_ = std::make_unique<OwnDataFile>(file_name_, head_);
+      head_.clear();
+      break;
+    case HeadVerdict::kNotOwn:
+      StartTable();
+      break;
+    case HeadVerdict::kUndecided:
+      break;
+  }
+}
+
+void MeasuredTextParser::StartTable() {
+  table_ = std::make_unique<DelimitedTable>(file_name_, choice_);
+  for (const std::string& line : head_) table_->TakeLine(line);
+  head_.clear();
+}
+
+MeasuredFile MeasuredTextParser::Finish() {
+  lines_.Finish();
+  if (!any_bytes_) throw Error(reader_messages::Empty(file_name_));
+  if (own_) return own_->Finish();
+  if (!table_) StartTable();
+  return table_->Finish();
+}
+
+MeasuredFile ParseMeasuredText(std::string_view bytes, const ColumnChoice& choice,
+                               const std::string& file_name) {
+  MeasuredTextParser parser(file_name, choice);
+  parser.Take(bytes);
+  return parser.Finish();
+}
+
+}  // namespace tomvela::analysis

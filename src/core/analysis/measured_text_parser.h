@@ -1,0 +1,53 @@
+#pragma once
+// Measured C-V data from a file's bytes, given whole or a piece at a time;
+// the kind is found from the content (measured_file_reader.h). file_name is
+// only for the messages.
+//
+//   ParseMeasuredText("V,C\n-1,1e-9\n0,2e-9\n", {}, "a.csv")
+//     -> kDelimitedText, one curve {V -1, 0; C 1e-9, 2e-9}
+//   ParseMeasuredText("", {}, "a.csv") -> throws "ファイル a.csv は空です"
+//
+// Pieces of any size give the same result as the whole; memory holds the
+// numbers kept and one line.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/analysis/delimited_table.h"
+#include "core/analysis/line_splitter.h"
+#include "core/analysis/measured_data.h"
+#include "core/analysis/own_data_file.h"
+
+namespace tomvela::analysis {
+
+class MeasuredTextParser {
+ public:
+  MeasuredTextParser(std::string file_name, ColumnChoice choice);
+  MeasuredTextParser(const MeasuredTextParser&) = delete;  // its line sink points at it
+  MeasuredTextParser& operator=(const MeasuredTextParser&) = delete;
+
+  // Throws Error for a line too long (line_splitter.h) or a header whose
+  // columns cannot be used.
+  void Take(std::string_view bytes);
+  // Throws Error when the bytes hold no usable curve.
+  MeasuredFile Finish();
+
+ private:
+  void TakeLine(std::string_view line);
+  void StartTable();
+
+  std::string file_name_;
+  ColumnChoice choice_;
+  LineSplitter lines_;
+  bool any_bytes_ = false;
+  std::vector<std::string> head_;  // the first lines, while the kind is open
+  std::unique_ptr<OwnDataFile> own_;
+  std::unique_ptr<DelimitedTable> table_;
+};
+
+MeasuredFile ParseMeasuredText(std::string_view bytes, const ColumnChoice& choice,
+                               const std::string& file_name);
+
+}  // namespace tomvela::analysis

@@ -1,0 +1,96 @@
+#include "core/analysis/text_decoder.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+
+namespace tomvela::analysis {
+namespace {
+
+// The length of the UTF-8 sequence starting at bytes[at], or 0 when none
+// starts there (overlong forms, surrogates and values past U+10FFFF refused).
+std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); };
+  const std::uint8_t lead = byte(at);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  std::uint8_t low = 0x80;
+  std::uint8_t high = 0xbf;
+  if (lead >= 0xc2 && lead <= 0xdf) {
+    length = 2;
+  } else if (lead >= 0xe0 && lead <= 0xef) {
+    length = 3;
+    if (lead == 0xe0) low = 0xa0;
+    if (lead == 0xed) high = 0x9f;
+  } else if (lead >= 0xf0 && lead <= 0xf4) {
+    length = 4;
+    if (lead == 0xf0) low = 0x90;
+    if (lead == 0xf4) high = 0x8f;
+  } else {
+    return 0;
+  }
+  if (at + length > bytes.size()) return 0;
+  if (byte(at + 1) < low || byte(at + 1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (byte(at + i) < 0x80 || byte(at + i) > 0xbf) return 0;
+  }
+  return length;
+}
+
+}  // namespace
+
+bool IsUtf8(std::string_view bytes) {
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t length = Utf8SequenceLength(bytes, at);
+    if (length == 0) return false;
+    at += length;
+  }
+  return true;
+}
+
+struct TextDecoder::Converter {
+  iconv_t cd = reinterpret_cast<iconv_t>(-1);
+  ~Converter() {
+    if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+  }
+};
+
+TextDecoder::TextDecoder() = default;
+TextDecoder::~TextDecoder() = default;
+
+std::string TextDecoder::ToUtf8(std::string_view bytes) {
+  if (IsUtf8(bytes)) return std::string(bytes);
+  if (!cp932_) {
+    cp932_ = std::make_unique<Converter>();
+    cp932_->cd = iconv_open("UTF-8", "CP932");
+  }
+  std::string out;
+  if (cp932_->cd == reinterpret_cast<iconv_t>(-1)) {
+    for (char c : bytes) out += static_cast<std::uint8_t>(c) < 0x80 ? c : '?';
+    return out;
+  }
+  iconv(cp932_->cd, nullptr, nullptr, nullptr, nullptr);
+  std::string in(bytes);
+  char* in_ptr = in.data();
+  std::size_t in_left = in.size();
+  // A Shift-JIS character of one or two bytes is at most three in UTF-8.
+  std::string buffer(in.size() * 3 + 4, '\0');
+  while (in_left > 0) {
+    char* out_ptr = buffer.data();
+    std::size_t out_left = buffer.size();
+    const std::size_t done = iconv(cp932_->cd, &in_ptr, &in_left, &out_ptr, &out_left);
+    out.append(buffer.data(), buffer.size() - out_left);
+    if (done == static_cast<std::size_t>(-1) && in_left > 0) {
+      // A byte that starts no character (or a character cut off at the end).
+      out += '?';
+      ++in_ptr;
+      --in_left;
+      iconv(cp932_->cd, nullptr, nullptr, nullptr, nullptr);
+    }
+  }
+  return out;
+}
+
+}  // namespace tomvela::analysis

@@ -1,0 +1,29 @@
+#pragma once
+// The units a C-V file writes, as factors to the program's units: capacitance
+// to farads (absolute) or farads per square metre (per area), voltage to
+// volts. Case does not matter except that "m" is always milli; "u", "µ" and
+// "μ" are micro; blanks are ignored.
+//
+//   ParseCapacitanceUnit("pF")      -> {1e-12, absolute}
+//   ParseCapacitanceUnit("µF")      -> {1e-6, absolute}
+//   ParseCapacitanceUnit("nF/cm^2") -> {1e-5, per area}   (1e-9 F per 1e-4 m²)
+//   ParseCapacitanceUnit("F/m²")    -> {1, per area}
+//   ParseCapacitanceUnit("Ohm")     -> none
+//   ParseVoltageUnit("mV") -> 1e-3     ParseVoltageUnit("V vs Ag/AgCl") -> 1
+//   ParseVoltageUnit("A")  -> none
+
+#include <optional>
+#include <string_view>
+
+namespace tomvela::analysis {
+
+struct CapacitanceScale {
+  double factor = 1;      // multiply the file's numbers by this
+  bool per_area = false;  // then in F/m²
+};
+
+std::optional<CapacitanceScale> ParseCapacitanceUnit(std::string_view unit);
+
+std::optional<double> ParseVoltageUnit(std::string_view unit);
+
+}  // namespace tomvela::analysis

@@ -62,9 +62,18 @@ ParsedAnalyzeOptions ParseAnalyzeOptions(const std::vector<std::string>& argumen
       value = name.substr(equals + 1);
       name = name.substr(0, equals);
     }
-    if (name == "--analyze") { taking_files = true; continue; }
-    if (name == "--json") { o.json = true; continue; }
-    if (name == "--help" || name == "-h") { o.help = true; continue; }
+    if (name == "--analyze") {
+      taking_files = true;
+      continue;
+    }
+    if (name == "--json") {
+      o.json = true;
+      continue;
+    }
+    if (name == "--help" || name == "-h") {
+      o.help = true;
+      continue;
+    }
     const auto optional_field = OptionalFields().find(name);
     const auto text_field = TextFields().find(name);
     if (optional_field == OptionalFields().end() && text_field == TextFields().end()) {
@@ -78,11 +87,14 @@ ParsedAnalyzeOptions ParseAnalyzeOptions(const std::vector<std::string>& argumen
       }
       value = arguments[++i];
     }
-    if (optional_field != OptionalFields().end()) *optional_field->second(o) = *value;
-    else *text_field->second(o) = *value;
+    if (optional_field != OptionalFields().end())
+      *optional_field->second(o) = *value;
+    else
+      *text_field->second(o) = *value;
   }
   if (o.help) return parsed;
-  if (o.files.empty()) parsed.error = "--analyze needs at least one file";
+  if (o.files.empty())
+    parsed.error = "--analyze needs at least one file";
   else if (o.profile && o.summary && *o.profile == *o.summary) {
     parsed.error = "--profile and --summary name the same file: " + *o.profile;
   }

@@ -62,12 +62,11 @@ void WriteTable(const std::string& file, const std::string& bytes, std::ostream&
 
 int Analyze(const AnalyzeOptions& o, std::ostream& out, std::ostream& err) {
   const AnalysisSettings settings = SettingsOf(o);
-  const analysis::ColumnChoice columns{o.voltage_column, o.capacitance_column,
-                                       o.capacitance_unit};
+  const analysis::ColumnChoice columns{o.voltage_column, o.capacitance_column, o.capacitance_unit};
   std::vector<FileAnalysis> files;
   for (const std::string& file : o.files) {
-    files.push_back(analysis::AnalyzeFile(file, analysis::ReadMeasuredFile(file, columns),
-                                          settings));
+    files.push_back(
+        analysis::AnalyzeFile(file, analysis::ReadMeasuredFile(file, columns), settings));
   }
   // Every text is made before any is written: a value that cannot be shown
   // refuses the whole run.

@@ -40,8 +40,7 @@ std::string SolarCell(double scale, const std::string& unit) {
                       4.754167E-08, 5.258662E-08, 6.014867E-08, 7.20833E-08};
   std::ostringstream text;
   text.precision(17);
-  text << "Cell Area (cm²) \t0.57\nTemperature [K]: \t303\n\nVoltage\tCapacitance " << unit
-       << "\n";
+  text << "Cell Area (cm²) \t0.57\nTemperature [K]: \t303\n\nVoltage\tCapacitance " << unit << "\n";
   for (int i = 0; i < 9; ++i) text << v[i] << '\t' << c[i] * scale << '\n';
   return text.str();
 }
@@ -54,21 +53,35 @@ double Field(const std::string& csv_row, int column) {
 }
 
 // The second line of a summary table.
-std::string SummaryRow(const std::string& table) {
-  return table.substr(table.find('\n') + 1);
-}
+std::string SummaryRow(const std::string& table) { return table.substr(table.find('\n') + 1); }
 
 TEST(AnalyzeCli, JsonCarriesTheContractKeysInOrder) {
   TempDir dir;
   WriteFile(dir.File("cell.txt"), SolarCell(1, "[F]"));
   Cli r = RunTool({"--analyze", dir.File("cell.txt"), "--eps", "10", "--json"});
   ASSERT_EQ(r.status, 0) << r.err;
-  const char* keys[] = {"{\"files\":[{", "\"file\":", "\"eps\":10,", "\"area_mm2\":",
-                        "\"temperature_K\":303,", "\"curves\":[{", "\"sweep\":1,",
-                        "\"points\":9,", "\"fit\":{", "\"auto\":true,", "\"from_V\":",
-                        "\"to_V\":", "\"points\":", "\"slope\":", "\"nd_cm3\":",
-                        "\"nd_sigma_cm3\":", "\"intercept_V\":", "\"intercept_sigma_V\":",
-                        "\"vbi_V\":", "\"vbi_sigma_V\":", "\"r2\":", "\"warnings\":["};
+  const char* keys[] = {"{\"files\":[{",
+                        "\"file\":",
+                        "\"eps\":10,",
+                        "\"area_mm2\":",
+                        "\"temperature_K\":303,",
+                        "\"curves\":[{",
+                        "\"sweep\":1,",
+                        "\"points\":9,",
+                        "\"fit\":{",
+                        "\"auto\":true,",
+                        "\"from_V\":",
+                        "\"to_V\":",
+                        "\"points\":",
+                        "\"slope\":",
+                        "\"nd_cm3\":",
+                        "\"nd_sigma_cm3\":",
+                        "\"intercept_V\":",
+                        "\"intercept_sigma_V\":",
+                        "\"vbi_V\":",
+                        "\"vbi_sigma_V\":",
+                        "\"r2\":",
+                        "\"warnings\":["};
   std::size_t at = 0;
   for (const char* key : keys) {
     at = r.out.find(key, at);
@@ -107,8 +120,8 @@ TEST(AnalyzeCli, CapacitanceUnitsGiveOneDensity) {
 TEST(AnalyzeCli, ProfileAndSummaryFiles) {
   TempDir dir;
   WriteFile(dir.File("cell.txt"), SolarCell(1, "[F]"));
-  Cli r = RunTool({"--analyze", dir.File("cell.txt"), "--eps", "GaAs", "--area", "57",
-                   "--profile", dir.File("n.csv"), "--summary", dir.File("s.csv")});
+  Cli r = RunTool({"--analyze", dir.File("cell.txt"), "--eps", "GaAs", "--area", "57", "--profile",
+                   dir.File("n.csv"), "--summary", dir.File("s.csv")});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string profile = ReadFile(dir.File("n.csv"));
   EXPECT_EQ(profile.rfind("V,W_um,N_cm3\n0,", 0), 0u) << profile;

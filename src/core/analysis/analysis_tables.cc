@@ -53,8 +53,12 @@ std::string SummaryCsv(const std::vector<FileAnalysis>& files) {
   for (const FileAnalysis& f : files) {
     for (const CurveAnalysis& c : f.curves) {
       const MottSchottkyFit& fit = c.fit;
-      const double values[] = {c.curve.voltage[c.range.first], c.curve.voltage[c.range.last - 1],
-                               fit.nd_cm3,  fit.nd_sigma_cm3, fit.vbi_v, fit.vbi_sigma_v,
+      const double values[] = {c.curve.voltage[c.range.first],
+                               c.curve.voltage[c.range.last - 1],
+                               fit.nd_cm3,
+                               fit.nd_sigma_cm3,
+                               fit.vbi_v,
+                               fit.vbi_sigma_v,
                                fit.line.r2};
       out += CsvField(f.file) + ',' + std::to_string(c.sweep) + ',';
       if (f.temperature_k) out += ShortestNumber(*f.temperature_k);

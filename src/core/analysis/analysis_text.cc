@@ -66,9 +66,9 @@ std::string RangeText(const CurveAnalysis& c) {
   const std::string_view why = !c.range.automatic ? texts::kRangeGiven
                                : c.range.fallback ? texts::kRangeAutoFallback
                                                   : texts::kRangeAuto;
-  return Num(c.curve.voltage[c.range.first]) + " V 〜 " +
-         Num(c.curve.voltage[c.range.last - 1]) + " V, " + std::to_string(c.fit.line.n) + " " +
-         std::string(texts::kPointsUnit) + " (" + std::string(why) + ")";
+  return Num(c.curve.voltage[c.range.first]) + " V 〜 " + Num(c.curve.voltage[c.range.last - 1]) +
+         " V, " + std::to_string(c.fit.line.n) + " " + std::string(texts::kPointsUnit) + " (" +
+         std::string(why) + ")";
 }
 
 void FitLines(Report& r, const FileAnalysis& file, const CurveAnalysis& c) {
@@ -82,17 +82,17 @@ void FitLines(Report& r, const FileAnalysis& file, const CurveAnalysis& c) {
   if (!f.thermal_correction) vbi += " (" + std::string(texts::kNoThermalCorrection) + ")";
   r.Line(2, texts::kBuiltInLabel, vbi);
   if (file.density_of_states) {
-    r.Line(2, texts::kBarrierLabel, f.barrier_v
-                                        ? WithSigma(*f.barrier_v, *f.barrier_sigma_v, "V")
-                                        : std::string(texts::kNoBarrier));
+    r.Line(2, texts::kBarrierLabel,
+           f.barrier_v ? WithSigma(*f.barrier_v, *f.barrier_sigma_v, "V")
+                       : std::string(texts::kNoBarrier));
   }
   r.Line(2, texts::kR2Label, Num(f.line.r2));
 }
 
 void CurveLines(Report& r, const FileAnalysis& file, const CurveAnalysis& c) {
   r.Line(1,
-         std::string(texts::kSweepLabel) + " " + std::to_string(c.sweep) + " (" +
-             c.voltage_column + ", " + c.capacitance_column + ")",
+         std::string(texts::kSweepLabel) + " " + std::to_string(c.sweep) + " (" + c.voltage_column +
+             ", " + c.capacitance_column + ")",
          std::string(texts::kPointsLabel) + " " + std::to_string(c.curve.voltage.size()) + " " +
              std::string(texts::kPointsUnit));
   FitLines(r, file, c);

@@ -44,8 +44,8 @@ std::vector<texts::WarningText> FitWarnings(const WarningFacts& f) {
   if (f.range.last - f.range.first < kFewPoints) warnings.push_back(texts::kFewPoints);
   if (f.fit.line.r2 < kMinR2) warnings.push_back(texts::kPoorFit);
   if (f.fit.nd_cm3 > kDegenerateCm3) warnings.push_back(texts::kDegenerate);
-  const double debye = DebyeLength(f.permittivity, f.temperature_k.value_or(kDebyeTemperatureK),
-                                   f.fit.nd_cm3);
+  const double debye =
+      DebyeLength(f.permittivity, f.temperature_k.value_or(kDebyeTemperatureK), f.fit.nd_cm3);
   if (!f.profile.empty() && DepthSpan(f) < kMinDebyeLengths * debye) {
     warnings.push_back(texts::kShallow);
   }

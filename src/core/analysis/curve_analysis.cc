@@ -74,14 +74,14 @@ FileAnalysis AnalyzeFile(const std::string& file, const MeasuredFile& measured,
   try {
     ResolveFacts(measured, settings, a);
   } catch (const Error& e) {
-    throw Error(file + ": " + e.what());
+    throw Error(std::string(texts::kFilePrefix) + file + ": " + e.what());
   }
   for (const MeasuredCurve& curve : measured.curves) {
     try {
       a.curves.push_back(AnalyzeCurve(curve, a, settings));
     } catch (const Error& e) {
-      throw Error(file + " (" + std::string(texts::kSweepLabel) + " " +
-                  std::to_string(curve.sweep) + "): " + e.what());
+      throw Error(std::string(texts::kFilePrefix) + file + " (" + std::string(texts::kSweepLabel) +
+                  " " + std::to_string(curve.sweep) + "): " + e.what());
     }
   }
   bool area_used = false;

@@ -6,7 +6,8 @@
 //   cigs-303K.txt, {permittivity 10, from 0, to 0.4}
 //     -> area 57 mm² from the file, T 303 K from the file, one curve:
 //        9 points fitted, N ≈ 2.65e16 cm⁻³, V0 ≈ 0.518 V, R² ≈ 0.9997
-//   a file with C in F and no area, no --area -> throws Error naming the file
+//   a file with C in F and no area, no --area
+//     -> throws "ファイル a.txt (掃引 1): 電極面積がわかりません (...)"
 
 #include <cstddef>
 #include <optional>
@@ -29,7 +30,7 @@ struct AnalysisSettings {
   std::string material;  // the preset's name when --eps named one
   std::optional<double> area_mm2;
   std::optional<double> temperature_k;
-  std::optional<double> from_v, to_v;        // either given: a given range
+  std::optional<double> from_v, to_v;       // either given: a given range
   std::optional<double> density_of_states;  // Nc [cm⁻³]
 };
 

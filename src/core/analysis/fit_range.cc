@@ -92,8 +92,7 @@ FitRange AutomaticRange(const PreparedCurve& curve, const std::vector<ProfilePoi
   return {first, last, true, true};
 }
 
-double ProfileRatio(const std::vector<ProfilePoint>& profile, std::size_t first,
-                    std::size_t last) {
+double ProfileRatio(const std::vector<ProfilePoint>& profile, std::size_t first, std::size_t last) {
   double low = kInfinity, high = 0;
   for (std::size_t i = first; i < last && i < profile.size(); ++i) {
     const double n = profile[i].nd_cm3;

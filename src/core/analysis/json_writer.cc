@@ -67,8 +67,10 @@ void JsonWriter::Number(double value) {
 }
 
 void JsonWriter::Number(std::optional<double> value) {
-  if (value) Number(*value);
-  else Null();
+  if (value)
+    Number(*value);
+  else
+    Null();
 }
 
 void JsonWriter::Integer(std::int64_t value) {

@@ -11,15 +11,12 @@ namespace {
 // "New Semiconductor Materials" archive (www.ioffe.ru/SVA/NSM/Semicond/).
 // Only values we could source are listed; other materials take --eps as a
 // number.
-constexpr std::string_view kHandbook = "Levinshtein, Rumyantsev, Shur, Handbook Series on "
-                                       "Semiconductor Parameters (Ioffe NSM archive)";
+constexpr std::string_view kHandbook =
+    "Levinshtein, Rumyantsev, Shur, Handbook Series on "
+    "Semiconductor Parameters (Ioffe NSM archive)";
 constexpr Material kMaterials[] = {
-    {"Si", 11.7, kHandbook},
-    {"Ge", 16.2, kHandbook},
-    {"GaAs", 12.9, kHandbook},
-    {"GaP", 11.1, kHandbook},
-    {"InP", 12.5, kHandbook},
-    {"GaN", 8.9, kHandbook},  // wurtzite
+    {"Si", 11.7, kHandbook},  {"Ge", 16.2, kHandbook},  {"GaAs", 12.9, kHandbook},
+    {"GaP", 11.1, kHandbook}, {"InP", 12.5, kHandbook}, {"GaN", 8.9, kHandbook},  // wurtzite
 };
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }

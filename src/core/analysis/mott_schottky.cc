@@ -17,10 +17,18 @@ using physics::kElementaryCharge;
 using physics::kVacuumPermittivity;
 
 bool AllFinite(const MottSchottkyFit& f) {
-  const double values[] = {f.line.slope,   f.line.intercept,    f.line.slope_sigma,
-                           f.line.intercept_sigma, f.line.r2, f.nd_cm3,
-                           f.nd_sigma_cm3, f.intercept_v,       f.intercept_sigma_v,
-                           f.vbi_v,        f.vbi_sigma_v,       f.barrier_v.value_or(0),
+  const double values[] = {f.line.slope,
+                           f.line.intercept,
+                           f.line.slope_sigma,
+                           f.line.intercept_sigma,
+                           f.line.r2,
+                           f.nd_cm3,
+                           f.nd_sigma_cm3,
+                           f.intercept_v,
+                           f.intercept_sigma_v,
+                           f.vbi_v,
+                           f.vbi_sigma_v,
+                           f.barrier_v.value_or(0),
                            f.barrier_sigma_v.value_or(0)};
   for (double v : values) {
     if (!std::isfinite(v)) return false;

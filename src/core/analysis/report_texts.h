@@ -8,10 +8,13 @@
 namespace tomvela::analysis::texts {
 
 // Errors: the analysis refuses the curve.
-inline constexpr std::string_view kTooFewPoints = "範囲内の測定点が 3 点未満のため直線を当てはめられません";
-inline constexpr std::string_view kVoltagesEqual = "範囲内の電圧がすべて等しいため直線を当てはめられません";
+inline constexpr std::string_view kTooFewPoints =
+    "範囲内の測定点が 3 点未満のため直線を当てはめられません";
+inline constexpr std::string_view kVoltagesEqual =
+    "範囲内の電圧がすべて等しいため直線を当てはめられません";
 inline constexpr std::string_view kRangeOutsideData = "指定した電圧範囲に測定点がありません";
-inline constexpr std::string_view kFlatLine = "1/C^2 が電圧によって変化しないためドナー密度を求められません";
+inline constexpr std::string_view kFlatLine =
+    "1/C^2 が電圧によって変化しないためドナー密度を求められません";
 inline constexpr std::string_view kNoUsablePoints = "容量が正の有限値である測定点がありません";
 inline constexpr std::string_view kNoPermittivity =
     "比誘電率がわかりません (--eps で数値か材料名を指定して下さい)";
@@ -25,7 +28,8 @@ inline constexpr std::string_view kBadDensityOfStates = "有効状態密度 Nc �
 inline constexpr std::string_view kBadRange = "電圧範囲が正しくありません";
 inline constexpr std::string_view kNoAutoRange =
     "電圧切片より手前に測定点が 3 点以上ないため範囲を自動で選べません";
-// "<file> (掃引 2): <message>"
+// "ファイル <file> (掃引 2): <message>", "ファイル <file>: <message>"
+inline constexpr std::string_view kFilePrefix = "ファイル ";
 inline constexpr std::string_view kSweepLabel = "掃引";
 
 // Warnings: the code for scripts, then the text.
@@ -41,11 +45,12 @@ inline constexpr WarningText kShallow{
     "shallow", "当てはめた範囲の空乏層幅の変化がデバイ長の 3 倍より小さいです"};
 inline constexpr WarningText kNonUniform{
     "non_uniform",
-    "範囲内で N(W) が 10% を超えて変化しています (ドーピングが一様でなく、直線の当てはめは意味を持ちません)"};
+    "範囲内で N(W) が 10% を超えて変化しています "
+    "(ドーピングが一様でなく、直線の当てはめは意味を持ちません)"};
 inline constexpr WarningText kLossy{
     "lossy", "範囲内に損失係数 D が 0.1 を超える測定点があります (直列抵抗が容量をゆがめます)"};
-inline constexpr WarningText kRowsSkipped{
-    "rows_skipped", "容量が 0 以下か有限でない行を読み飛ばしました"};
+inline constexpr WarningText kRowsSkipped{"rows_skipped",
+                                          "容量が 0 以下か有限でない行を読み飛ばしました"};
 
 // Report labels.
 inline constexpr std::string_view kFileLabel = "ファイル";

@@ -130,9 +130,9 @@ TEST(DopingProfile, WarningsEachForTheirCause) {
   };
   for (const Case& c : cases) {
     const CurveAnalysis a = Analyze(c.curve, c.settings);
-    EXPECT_TRUE(std::any_of(a.warnings.begin(), a.warnings.end(),
-                            [&](auto w) { return w.code == c.code; }))
-        << c.code;
+    EXPECT_TRUE(std::any_of(a.warnings.begin(), a.warnings.end(), [&](auto w) {
+      return w.code == c.code;
+    })) << c.code;
   }
   EXPECT_TRUE(Analyze(uniform, s).warnings.empty());
 }

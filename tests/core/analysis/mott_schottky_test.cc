@@ -87,7 +87,9 @@ TEST(MottSchottky, NoTemperatureMeansNoThermalCorrection) {
 
 TEST(MottSchottky, BarrierHeightFromNc) {
   const Junction j;
-  AnalysisSettings s{.permittivity = j.es, .area_mm2 = j.area_mm2, .temperature_k = 300,
+  AnalysisSettings s{.permittivity = j.es,
+                     .area_mm2 = j.area_mm2,
+                     .temperature_k = 300,
                      .density_of_states = 2.8e19};
   const CurveAnalysis a = Analyze(UniformCurve(j, Voltages(-10, 0, 0.1)), s);
   ASSERT_TRUE(a.fit.barrier_v);
@@ -98,8 +100,8 @@ TEST(MottSchottky, BarrierHeightFromNc) {
 // over many noisy sweeps.
 TEST(MottSchottky, NoisyDataErrorsMatchTheScatter) {
   const Junction j;
-  const AnalysisSettings s{.permittivity = j.es, .area_mm2 = j.area_mm2, .temperature_k = 300,
-                           .from_v = -10, .to_v = 0};
+  const AnalysisSettings s{
+      .permittivity = j.es, .area_mm2 = j.area_mm2, .temperature_k = 300, .from_v = -10, .to_v = 0};
   constexpr int kSweeps = 200;
   double sum = 0, sum_squares = 0, sigma_sum = 0;
   for (unsigned seed = 1; seed <= kSweeps; ++seed) {
@@ -133,9 +135,9 @@ TEST(MottSchottky, SolarCellAgainstAnIndependentFit) {
   MeasuredCurve curve;
   curve.voltage.assign(std::begin(v), std::end(v));
   curve.capacitance.assign(std::begin(c), std::end(c));
-  const FileAnalysis f = AnalyzeFile(
-      "cigs", OneCurve(curve, {.area_mm2 = 57, .temperature_k = 303}),
-      {.permittivity = 10, .from_v = 0, .to_v = 0.4});
+  const FileAnalysis f =
+      AnalyzeFile("cigs", OneCurve(curve, {.area_mm2 = 57, .temperature_k = 303}),
+                  {.permittivity = 10, .from_v = 0, .to_v = 0.4});
   const MottSchottkyFit& fit = f.curves.at(0).fit;
   EXPECT_EQ(f.area_source, Source::kFile);
   EXPECT_NEAR(fit.nd_cm3 / nd, 1, 1e-9);
@@ -184,11 +186,14 @@ TEST(MottSchottky, RefusalsNameTheProblem) {
       {good, {.permittivity = -1, .area_mm2 = 0.1}, texts::kBadPermittivity},
       {good, {.permittivity = 11.7, .area_mm2 = 0}, texts::kBadArea},
       {good, {.permittivity = 11.7, .area_mm2 = 0.1, .temperature_k = -5}, texts::kBadTemperature},
-      {good, {.permittivity = 11.7, .area_mm2 = 0.1, .density_of_states = 0},
+      {good,
+       {.permittivity = 11.7, .area_mm2 = 0.1, .density_of_states = 0},
        texts::kBadDensityOfStates},
-      {good, {.permittivity = 11.7, .area_mm2 = 0.1, .from_v = 5, .to_v = 6},
+      {good,
+       {.permittivity = 11.7, .area_mm2 = 0.1, .from_v = 5, .to_v = 6},
        texts::kRangeOutsideData},
-      {good, {.permittivity = 11.7, .area_mm2 = 0.1, .from_v = -0.7, .to_v = 0},
+      {good,
+       {.permittivity = 11.7, .area_mm2 = 0.1, .from_v = -0.7, .to_v = 0},
        texts::kTooFewPoints},
       {flat, s, texts::kFlatLine},
       {equal, s, texts::kVoltagesEqual},
@@ -200,7 +205,7 @@ TEST(MottSchottky, RefusalsNameTheProblem) {
       ADD_FAILURE() << "accepted, expected " << c.message;
     } catch (const Error& e) {
       const std::string what = e.what();
-      EXPECT_EQ(what.rfind("f.txt", 0), 0u) << what;
+      EXPECT_EQ(what.rfind("ファイル f.txt", 0), 0u) << what;
       EXPECT_NE(what.find(c.message), std::string::npos) << what;
     }
   }

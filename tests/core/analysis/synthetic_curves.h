@@ -14,8 +14,8 @@
 
 namespace tomvela::analysis::testing {
 
-inline constexpr double kQ = 1.602e-19;      // C
-inline constexpr double kE0 = 8.854e-12;     // F/m
+inline constexpr double kQ = 1.602e-19;         // C
+inline constexpr double kE0 = 8.854e-12;        // F/m
 inline constexpr double kBoltz = 1.380649e-23;  // J/K
 
 struct Junction {
@@ -42,8 +42,8 @@ inline std::vector<double> Voltages(double first, double last, double step) {
 }
 
 // Absolute C [F] of the uniform junction, with relative Gaussian noise.
-inline MeasuredCurve UniformCurve(const Junction& j, const std::vector<double>& v,
-                                  double noise = 0, unsigned seed = 1) {
+inline MeasuredCurve UniformCurve(const Junction& j, const std::vector<double>& v, double noise = 0,
+                                  unsigned seed = 1) {
   std::mt19937 random(seed);
   std::normal_distribution<double> gauss(0, noise);
   MeasuredCurve c;

@@ -73,6 +73,15 @@ void BM_ReadAndFit(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The reader alone, to tell its share of BM_ReadAndFit.
+void BM_ReadOnly(benchmark::State& state) {
+  const std::string path = CsvFile(state.range(0));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ReadMeasuredFile(path, {}).curves.front().voltage.back());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void BM_Profile(benchmark::State& state) {
   MeasuredCurve curve;
   curve.per_area = true;
@@ -91,6 +100,7 @@ void BM_Profile(benchmark::State& state) {
 
 BENCHMARK(BM_PlainStrtodRead)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndFit)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadOnly)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Profile)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

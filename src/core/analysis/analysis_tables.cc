@@ -20,9 +20,10 @@ std::string CsvField(const std::string& text) {
 }
 
 void AppendProfile(std::string& out, const CurveAnalysis& c) {
-  for (const ProfilePoint& p : c.profile) {
+  for (std::size_t i = 0; i < c.profile.size(); ++i) {
+    const ProfilePoint& p = c.profile[i];
     if (!std::isfinite(p.nd_cm3)) continue;
-    out += ShortestNumber(p.voltage);
+    out += ShortestNumber(c.curve.voltage[i]);
     out += ',';
     out += ShortestNumber(p.depth_m * kMicrometresPerMetre);
     out += ',';

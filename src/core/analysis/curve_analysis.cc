@@ -1,6 +1,7 @@
 #include "core/analysis/curve_analysis.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/analysis/analysis_warnings.h"
 #include "core/error.h"
@@ -35,7 +36,7 @@ void ResolveFacts(const MeasuredFile& m, const AnalysisSettings& s, FileAnalysis
       Resolve(s.density_of_states, std::nullopt, ignored, texts::kBadDensityOfStates);
 }
 
-CurveAnalysis AnalyzeCurve(const MeasuredCurve& measured, const FileAnalysis& file,
+CurveAnalysis AnalyzeCurve(MeasuredCurve measured, const FileAnalysis& file,
                            const AnalysisSettings& s) {
   std::optional<double> area_m2;
   if (file.area_mm2) area_m2 = *file.area_mm2 * kElectrodeAreaScale;
@@ -44,13 +45,14 @@ CurveAnalysis AnalyzeCurve(const MeasuredCurve& measured, const FileAnalysis& fi
   a.per_area = measured.per_area;
   a.voltage_column = measured.voltage_column;
   a.capacitance_column = measured.capacitance_column;
-  a.curve = PrepareCurve(measured, area_m2);
+  const std::size_t rejected_rows = measured.rejected_rows;
+  a.curve = PrepareCurve(std::move(measured), area_m2);
   a.profile = DopingProfile(a.curve, file.permittivity);
   const bool given = s.from_v || s.to_v;
   a.range = given ? GivenRange(a.curve, s.from_v, s.to_v) : AutomaticRange(a.curve, a.profile);
   a.fit = FitMottSchottky(a.curve, a.range.first, a.range.last,
                           {file.permittivity, file.temperature_k, file.density_of_states});
-  a.skipped_rows = measured.rejected_rows + a.curve.dropped;
+  a.skipped_rows = rejected_rows + a.curve.dropped;
   a.warnings = FitWarnings(
       {a.curve, a.profile, a.range, a.fit, file.permittivity, file.temperature_k, a.skipped_rows});
   return a;
@@ -64,7 +66,7 @@ Slope ReportedSlope(const FileAnalysis& file, const CurveAnalysis& curve) {
   return {curve.fit.line.slope / (area_m2 * area_m2), "F^-2 V^-1"};
 }
 
-FileAnalysis AnalyzeFile(const std::string& file, const MeasuredFile& measured,
+FileAnalysis AnalyzeFile(const std::string& file, MeasuredFile measured,
                          const AnalysisSettings& settings) {
   FileAnalysis a;
   a.file = file;
@@ -76,12 +78,13 @@ FileAnalysis AnalyzeFile(const std::string& file, const MeasuredFile& measured,
   } catch (const Error& e) {
     throw Error(std::string(texts::kFilePrefix) + file + ": " + e.what());
   }
-  for (const MeasuredCurve& curve : measured.curves) {
+  for (MeasuredCurve& curve : measured.curves) {
+    const int sweep = curve.sweep;
     try {
-      a.curves.push_back(AnalyzeCurve(curve, a, settings));
+      a.curves.push_back(AnalyzeCurve(std::move(curve), a, settings));
     } catch (const Error& e) {
       throw Error(std::string(texts::kFilePrefix) + file + " (" + std::string(texts::kSweepLabel) +
-                  " " + std::to_string(curve.sweep) + "): " + e.what());
+                  " " + std::to_string(sweep) + "): " + e.what());
     }
   }
   bool area_used = false;

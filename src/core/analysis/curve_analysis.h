@@ -76,7 +76,8 @@ Slope ReportedSlope(const FileAnalysis& file, const CurveAnalysis& curve);
 // Throws Error, its message led by the file's name (and the sweep's number),
 // when es or a needed area is unknown, a value is not positive and finite, or
 // a curve cannot be fitted.
-FileAnalysis AnalyzeFile(const std::string& file, const MeasuredFile& measured,
+// The curves are taken over (moved from) to spare a copy of a large file.
+FileAnalysis AnalyzeFile(const std::string& file, MeasuredFile measured,
                          const AnalysisSettings& settings);
 
 }  // namespace tomvela::analysis

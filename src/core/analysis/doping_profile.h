@@ -18,8 +18,8 @@ namespace tomvela::analysis {
 
 inline constexpr std::size_t kProfileWindow = 5;
 
+// At the voltage of the curve's point of the same index.
 struct ProfilePoint {
-  double voltage = 0;  // V [V]
   double depth_m = 0;  // W [m]
   double nd_cm3 = 0;   // N(W) [cm⁻³]; not finite where the local slope is 0
 };

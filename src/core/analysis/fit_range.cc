@@ -18,12 +18,8 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // The points where the first line's 1/c² is positive: one run, since the
 // line changes sign once.
 std::pair<std::size_t, std::size_t> BeforeIntercept(const PreparedCurve& curve) {
-  std::vector<double> y(curve.voltage.size());
-  for (std::size_t i = 0; i < y.size(); ++i) {
-    y[i] = 1 / (curve.capacitance[i] * curve.capacitance[i]);
-  }
-  const LineFit line = FitLine(curve.voltage, y);
-  std::size_t first = 0, last = y.size();
+  const LineFit line = FitLine(curve.voltage, curve.inv_c2);
+  std::size_t first = 0, last = curve.voltage.size();
   const auto positive = [&](std::size_t i) {
     return line.slope * curve.voltage[i] + line.intercept > 0;
   };

@@ -58,12 +58,9 @@ double DensityFromSlope(double slope, double permittivity) {
 
 MottSchottkyFit FitMottSchottky(const PreparedCurve& curve, std::size_t first, std::size_t last,
                                 const MottSchottkyInput& input) {
-  std::vector<double> y(last - first);
-  for (std::size_t i = first; i < last; ++i) {
-    y[i - first] = 1 / (curve.capacitance[i] * curve.capacitance[i]);
-  }
   MottSchottkyFit f;
-  f.line = FitLine(std::span(curve.voltage).subspan(first, last - first), y);
+  f.line = FitLine(std::span(curve.voltage).subspan(first, last - first),
+                   std::span(curve.inv_c2).subspan(first, last - first));
   const double a = f.line.slope, b = f.line.intercept;
   if (a == 0) throw Error(std::string(texts::kFlatLine));
   f.nd_cm3 = DensityFromSlope(a, input.permittivity);

@@ -53,12 +53,13 @@ TEST(DopingProfile, StepProfileShowsBothLevelsAwayFromTheStep) {
   ASSERT_EQ(p.size(), a.curve.voltage.size());
   int checked[2] = {0, 0};
   for (std::size_t i = 2; i + 2 < p.size(); ++i) {
-    EXPECT_NEAR(p[i].depth_m, step.Width(p[i].voltage), 1e-12);
+    const double v = a.curve.voltage[i];
+    EXPECT_NEAR(p[i].depth_m, step.Width(v), 1e-12);
     // Voltages rise with i, so the window's deepest point is i - 2.
     const bool deep = p[i + 2].depth_m > step.depth_m;
     const bool shallow = p[i - 2].depth_m < step.depth_m;
     if (!deep && !shallow) continue;
-    EXPECT_NEAR(p[i].nd_cm3 / (deep ? step.n2_cm3 : step.n1_cm3), 1, 0.01) << p[i].voltage;
+    EXPECT_NEAR(p[i].nd_cm3 / (deep ? step.n2_cm3 : step.n1_cm3), 1, 0.01) << v;
     ++checked[deep];
   }
   EXPECT_GT(checked[0], 10);

@@ -4,10 +4,12 @@
 // profile at 1e5 and 1e6 points, to show it is linear.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/analysis/curve_analysis.h"
 #include "core/analysis/doping_profile.h"
@@ -93,14 +95,33 @@ void BM_Profile(benchmark::State& state) {
   }
   const PreparedCurve prepared = PrepareCurve(curve, std::nullopt);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(DopingProfile(prepared, 11.7).back().nd_cm3);
+    benchmark::DoNotOptimize(DopingProfile(prepared, 11.7).back());
   }
   state.SetItemsProcessed(state.iterations() * n);
 }
 
-BENCHMARK(BM_PlainStrtodRead)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadAndFit)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadOnly)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Profile)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+// On a shared machine the fastest repetition is the fairest figure:
+// --benchmark_repetitions=9 --benchmark_report_aggregates_only=true.
+double Fastest(const std::vector<double>& times) {
+  return *std::min_element(times.begin(), times.end());
+}
+
+BENCHMARK(BM_PlainStrtodRead)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_ReadAndFit)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_ReadOnly)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_Profile)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
 
 }  // namespace

@@ -19,15 +19,14 @@ std::string CsvField(const std::string& text) {
   return quoted + "\"";
 }
 
-void AppendProfile(std::string& out, const CurveAnalysis& c) {
+void AppendProfile(std::string& out, const CurveAnalysis& c, double permittivity) {
   for (std::size_t i = 0; i < c.profile.size(); ++i) {
-    const ProfilePoint& p = c.profile[i];
-    if (!std::isfinite(p.nd_cm3)) continue;
+    if (!std::isfinite(c.profile[i])) continue;
     out += ShortestNumber(c.curve.voltage[i]);
     out += ',';
-    out += ShortestNumber(p.depth_m * kMicrometresPerMetre);
+    out += ShortestNumber(DepletionDepth(c.curve.inv_c2[i], permittivity) * kMicrometresPerMetre);
     out += ',';
-    out += ShortestNumber(p.nd_cm3);
+    out += ShortestNumber(c.profile[i]);
     out += '\n';
   }
 }
@@ -42,7 +41,7 @@ std::string ProfileCsv(const std::vector<FileAnalysis>& files) {
   for (const FileAnalysis& f : files) {
     for (const CurveAnalysis& c : f.curves) {
       if (curves > 1) out += "# " + f.file + " sweep " + std::to_string(c.sweep) + "\n";
-      AppendProfile(out, c);
+      AppendProfile(out, c, f.permittivity);
     }
   }
   return out;

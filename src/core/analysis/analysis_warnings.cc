@@ -15,11 +15,11 @@ constexpr double kMinDebyeLengths = 3;
 constexpr double kMaxDissipation = 0.1;
 
 double DepthSpan(const WarningFacts& f) {
-  const auto [low, high] = std::minmax_element(
-      f.profile.begin() + static_cast<std::ptrdiff_t>(f.range.first),
-      f.profile.begin() + static_cast<std::ptrdiff_t>(f.range.last),
-      [](const ProfilePoint& a, const ProfilePoint& b) { return a.depth_m < b.depth_m; });
-  return high->depth_m - low->depth_m;
+  const auto& y = f.curve.inv_c2;
+  const auto [low, high] =
+      std::minmax_element(y.begin() + static_cast<std::ptrdiff_t>(f.range.first),
+                          y.begin() + static_cast<std::ptrdiff_t>(f.range.last));
+  return DepletionDepth(*high, f.permittivity) - DepletionDepth(*low, f.permittivity);
 }
 
 bool Lossy(const WarningFacts& f) {
@@ -46,7 +46,7 @@ std::vector<texts::WarningText> FitWarnings(const WarningFacts& f) {
   if (f.fit.nd_cm3 > kDegenerateCm3) warnings.push_back(texts::kDegenerate);
   const double debye =
       DebyeLength(f.permittivity, f.temperature_k.value_or(kDebyeTemperatureK), f.fit.nd_cm3);
-  if (!f.profile.empty() && DepthSpan(f) < kMinDebyeLengths * debye) {
+  if (DepthSpan(f) < kMinDebyeLengths * debye) {
     warnings.push_back(texts::kShallow);
   }
   if (ProfileRatio(f.profile, f.range.first, f.range.last) > kUniformRatio) {

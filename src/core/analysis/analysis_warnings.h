@@ -27,7 +27,7 @@ inline constexpr double kDebyeTemperatureK = 300;  // T for L_D when unknown
 
 struct WarningFacts {
   const PreparedCurve& curve;
-  const std::vector<ProfilePoint>& profile;
+  const std::vector<double>& profile;
   FitRange range;
   const MottSchottkyFit& fit;
   double permittivity = 0;

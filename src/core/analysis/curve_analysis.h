@@ -41,7 +41,7 @@ struct CurveAnalysis {
   bool per_area = false;
   std::string voltage_column, capacitance_column;
   PreparedCurve curve;
-  std::vector<ProfilePoint> profile;
+  std::vector<double> profile;
   FitRange range;
   MottSchottkyFit fit;
   std::size_t skipped_rows = 0;

@@ -29,19 +29,21 @@ double LocalSlope(const std::vector<double>& x, const std::vector<double>& y, st
 
 }  // namespace
 
-std::vector<ProfilePoint> DopingProfile(const PreparedCurve& curve, double permittivity) {
+double DepletionDepth(double inv_c2, double permittivity) {
+  return physics::kVacuumPermittivity * permittivity * std::sqrt(inv_c2);
+}
+
+std::vector<double> DopingProfile(const PreparedCurve& curve, double permittivity) {
   const std::size_t n = curve.voltage.size();
   if (n < 3) return {};
   const std::size_t window = std::min(kProfileWindow, n);
-  const double permittivity_si = physics::kVacuumPermittivity * permittivity;
   const double density_times_slope = DensityFromSlope(1, permittivity);
-  std::vector<ProfilePoint> profile(n);
+  std::vector<double> profile(n);
   for (std::size_t i = 0; i < n; ++i) {
     const std::size_t first = std::min(i - std::min(i, window / 2), n - window);
     const double slope = LocalSlope(curve.voltage, curve.inv_c2, first, first + window);
-    profile[i].depth_m = permittivity_si * std::sqrt(curve.inv_c2[i]);
-    profile[i].nd_cm3 = slope == 0 ? std::numeric_limits<double>::infinity()
-                                   : density_times_slope / std::fabs(slope);
+    profile[i] = slope == 0 ? std::numeric_limits<double>::infinity()
+                            : density_times_slope / std::fabs(slope);
   }
   return profile;
 }

@@ -6,7 +6,7 @@
 // ends, the first or last kProfileWindow points), so uneven voltage steps are
 // handled by the regression itself. Time is linear in the number of points.
 //
-//   a uniform curve of N 1e16 -> every point's nd_cm3 1e16
+//   a uniform curve of N 1e16 -> {1e16, 1e16, ...}, one per point
 //   4 points or fewer         -> one line over all of them (at least 3)
 
 #include <cstddef>
@@ -18,13 +18,12 @@ namespace tomvela::analysis {
 
 inline constexpr std::size_t kProfileWindow = 5;
 
-// At the voltage of the curve's point of the same index.
-struct ProfilePoint {
-  double depth_m = 0;  // W [m]
-  double nd_cm3 = 0;   // N(W) [cm⁻³]; not finite where the local slope is 0
-};
+// N(W) [cm⁻³] at each point of the curve (infinite where the local slope is
+// 0); empty for fewer than 3 points. Only N is kept: a million points are
+// profiled on every automatic range, and W follows from 1/c² alone.
+std::vector<double> DopingProfile(const PreparedCurve& curve, double permittivity);
 
-// One point per point of the curve; empty for fewer than 3 points.
-std::vector<ProfilePoint> DopingProfile(const PreparedCurve& curve, double permittivity);
+// W = e0 es / c [m] from 1/c² [m⁴/F²].
+double DepletionDepth(double inv_c2, double permittivity);
 
 }  // namespace tomvela::analysis

@@ -30,32 +30,32 @@ std::pair<std::size_t, std::size_t> BeforeIntercept(const PreparedCurve& curve) 
 
 // The widest run in [first, last) with max / min of N within kUniformRatio,
 // by two pointers and monotonic queues of the run's largest and smallest N.
-std::optional<FitRange> WidestUniformRun(const std::vector<ProfilePoint>& profile,
-                                         std::size_t first, std::size_t last) {
+std::optional<FitRange> WidestUniformRun(const std::vector<double>& profile, std::size_t first,
+                                         std::size_t last) {
   std::optional<FitRange> best;
   double best_ratio = kInfinity;
   std::deque<std::size_t> largest, smallest;
   std::size_t start = first;
   for (std::size_t j = first; j < last; ++j) {
-    const double n = profile[j].nd_cm3;
+    const double n = profile[j];
     if (!std::isfinite(n)) {
       largest.clear();
       smallest.clear();
       start = j + 1;
       continue;
     }
-    while (!largest.empty() && profile[largest.back()].nd_cm3 <= n) largest.pop_back();
-    while (!smallest.empty() && profile[smallest.back()].nd_cm3 >= n) smallest.pop_back();
+    while (!largest.empty() && profile[largest.back()] <= n) largest.pop_back();
+    while (!smallest.empty() && profile[smallest.back()] >= n) smallest.pop_back();
     largest.push_back(j);
     smallest.push_back(j);
-    while (profile[largest.front()].nd_cm3 > kUniformRatio * profile[smallest.front()].nd_cm3) {
+    while (profile[largest.front()] > kUniformRatio * profile[smallest.front()]) {
       ++start;
       if (largest.front() < start) largest.pop_front();
       if (smallest.front() < start) smallest.pop_front();
     }
     const std::size_t width = j + 1 - start;
     if (width < kMinAutoPoints) continue;
-    const double ratio = profile[largest.front()].nd_cm3 / profile[smallest.front()].nd_cm3;
+    const double ratio = profile[largest.front()] / profile[smallest.front()];
     const std::size_t best_width = best ? best->last - best->first : 0;
     if (width > best_width || (width == best_width && ratio < best_ratio)) {
       best = FitRange{start, j + 1, true, false};
@@ -80,7 +80,7 @@ FitRange GivenRange(const PreparedCurve& curve, std::optional<double> from,
           false, false};
 }
 
-FitRange AutomaticRange(const PreparedCurve& curve, const std::vector<ProfilePoint>& profile) {
+FitRange AutomaticRange(const PreparedCurve& curve, const std::vector<double>& profile) {
   if (curve.voltage.size() < 3) throw Error(std::string(texts::kTooFewPoints));
   const auto [first, last] = BeforeIntercept(curve);
   if (last - first < 3) throw Error(std::string(texts::kNoAutoRange));
@@ -88,10 +88,10 @@ FitRange AutomaticRange(const PreparedCurve& curve, const std::vector<ProfilePoi
   return {first, last, true, true};
 }
 
-double ProfileRatio(const std::vector<ProfilePoint>& profile, std::size_t first, std::size_t last) {
+double ProfileRatio(const std::vector<double>& profile, std::size_t first, std::size_t last) {
   double low = kInfinity, high = 0;
   for (std::size_t i = first; i < last && i < profile.size(); ++i) {
-    const double n = profile[i].nd_cm3;
+    const double n = profile[i];
     if (!std::isfinite(n)) return kInfinity;
     low = std::min(low, n);
     high = std::max(high, n);

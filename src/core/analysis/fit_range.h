@@ -36,9 +36,10 @@ struct FitRange {
 // points lie before the intercept.
 FitRange GivenRange(const PreparedCurve& curve, std::optional<double> from,
                     std::optional<double> to);
-FitRange AutomaticRange(const PreparedCurve& curve, const std::vector<ProfilePoint>& profile);
+FitRange AutomaticRange(const PreparedCurve& curve, const std::vector<double>& profile);
 
 // max / min of N(W) over [first, last); infinite when a value is not finite.
-double ProfileRatio(const std::vector<ProfilePoint>& profile, std::size_t first, std::size_t last);
+// profile is DopingProfile's.
+double ProfileRatio(const std::vector<double>& profile, std::size_t first, std::size_t last);
 
 }  // namespace tomvela::analysis

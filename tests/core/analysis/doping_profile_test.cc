@@ -54,12 +54,13 @@ TEST(DopingProfile, StepProfileShowsBothLevelsAwayFromTheStep) {
   int checked[2] = {0, 0};
   for (std::size_t i = 2; i + 2 < p.size(); ++i) {
     const double v = a.curve.voltage[i];
-    EXPECT_NEAR(p[i].depth_m, step.Width(v), 1e-12);
+    const auto depth = [&](std::size_t k) { return DepletionDepth(a.curve.inv_c2[k], 11.7); };
+    EXPECT_NEAR(depth(i), step.Width(v), 1e-12);
     // Voltages rise with i, so the window's deepest point is i - 2.
-    const bool deep = p[i + 2].depth_m > step.depth_m;
-    const bool shallow = p[i - 2].depth_m < step.depth_m;
+    const bool deep = depth(i + 2) > step.depth_m;
+    const bool shallow = depth(i - 2) < step.depth_m;
     if (!deep && !shallow) continue;
-    EXPECT_NEAR(p[i].nd_cm3 / (deep ? step.n2_cm3 : step.n1_cm3), 1, 0.01) << v;
+    EXPECT_NEAR(p[i] / (deep ? step.n2_cm3 : step.n1_cm3), 1, 0.01) << v;
     ++checked[deep];
   }
   EXPECT_GT(checked[0], 10);
@@ -82,7 +83,7 @@ TEST(DopingProfile, UnevenStepsAndUnsortedDuplicatesGiveTheUniformLevel) {
   EXPECT_EQ(a.curve.voltage.size(), v.size() - 1);
   EXPECT_EQ(a.curve.merged, 1u);
   EXPECT_TRUE(std::is_sorted(a.curve.voltage.begin(), a.curve.voltage.end()));
-  for (const ProfilePoint& p : a.profile) EXPECT_NEAR(p.nd_cm3 / j.nd_cm3, 1, 1e-9);
+  for (double n : a.profile) EXPECT_NEAR(n / j.nd_cm3, 1, 1e-9);
 }
 
 // Forward bias past the intercept: the capacitance rises steeply (diffusion

@@ -1,5 +1,6 @@
 #include "core/analysis/analysis_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -89,6 +90,22 @@ void FitLines(Report& r, const FileAnalysis& file, const CurveAnalysis& c) {
   r.Line(2, texts::kR2Label, Num(f.line.r2));
 }
 
+// What N(W) and W do across the fit range, next to the one fitted N.
+void ProfileLines(Report& r, const FileAnalysis& file, const CurveAnalysis& c) {
+  const auto first = c.profile.begin() + static_cast<std::ptrdiff_t>(c.range.first);
+  const auto last = c.profile.begin() + static_cast<std::ptrdiff_t>(c.range.last);
+  const auto [low, high] = std::minmax_element(first, last);
+  if (std::isfinite(*low) && std::isfinite(*high)) {
+    r.Line(2, texts::kProfileRangeLabel, Num(*low) + " 〜 " + Num(*high) + " cm^-3");
+  }
+  constexpr double kMicrometres = 1e6;
+  const double shallow = DepletionDepth(c.curve.inv_c2[c.range.last - 1], file.permittivity);
+  const double deep = DepletionDepth(c.curve.inv_c2[c.range.first], file.permittivity);
+  r.Line(2, texts::kDepthRangeLabel,
+         Num(std::min(shallow, deep) * kMicrometres) + " 〜 " +
+             Num(std::max(shallow, deep) * kMicrometres) + " µm");
+}
+
 void CurveLines(Report& r, const FileAnalysis& file, const CurveAnalysis& c) {
   r.Line(1,
          std::string(texts::kSweepLabel) + " " + std::to_string(c.sweep) + " (" + c.voltage_column +
@@ -97,6 +114,7 @@ void CurveLines(Report& r, const FileAnalysis& file, const CurveAnalysis& c) {
              std::string(texts::kPointsUnit));
   FitLines(r, file, c);
   r.Line(2, "N(W)", std::string(texts::kProfileLabel));
+  ProfileLines(r, file, c);
   if (c.curve.merged > 0) {
     r.Line(2, texts::kNotesLabel,
            std::string(texts::kMergedNote) + " (" + std::to_string(c.curve.merged) + " " +

@@ -81,6 +81,8 @@ inline constexpr std::string_view kNoBarrier = "温度が不明なため障壁�
 inline constexpr std::string_view kR2Label = "決定係数 R^2";
 inline constexpr std::string_view kProfileLabel =
     "隣り合う 5 点 (端では内側の 5 点) の電圧に対する 1/C^2 の最小二乗直線の傾きから";
+inline constexpr std::string_view kProfileRangeLabel = "当てはめ範囲の N(W)";
+inline constexpr std::string_view kDepthRangeLabel = "当てはめ範囲の空乏層幅 W";
 inline constexpr std::string_view kWarningsLabel = "警告";
 inline constexpr std::string_view kNotesLabel = "注記";
 inline constexpr std::string_view kMergedNote = "同じ電圧の測定点を平均して 1 点にしました";

@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/analysis/ascii_text.h"
 #include "core/analysis/metadata_line.h"
 #include "core/analysis/reader_messages.h"
 #include "core/error.h"
@@ -23,6 +24,10 @@ constexpr std::array<std::string_view, 11> kAnalyserKeywords = {
     "SetupTitle",    "ApplicationTest", "PrimitiveTest", kTestParameter, kDutParameter, "MetaData",
     "AnalysisSetup", "Dimension1",      "Dimension2",    kDataName,      kDataValue,
 };
+
+// A row's numbers take 16 or 24 bytes; rows of fewer bytes are not reserved
+// for.
+constexpr std::size_t kMinReservedRowBytes = 16;
 
 bool IsBlankLine(std::string_view line) {
   return line.find_first_not_of(" \t\r\f\v") == std::string_view::npos;
@@ -61,21 +66,17 @@ std::vector<HeaderColumn> ReadHeader(const std::vector<std::string_view>& fields
   return header;
 }
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    const auto lower = [](char c) {
-      return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    };
-    return lower(x) == lower(y);
-  });
-}
-
 }  // namespace
 
 DelimitedTable::DelimitedTable(std::string file_name, ColumnChoice choice)
     : file_name_(std::move(file_name)), choice_(std::move(choice)) {}
 
 void DelimitedTable::TakeLine(std::string_view line) {
+  Classify(line);
+  bytes_taken_ += line.size() + 1;
+}
+
+void DelimitedTable::Classify(std::string_view line) {
   if (IsBlankLine(line)) {
     in_block_ = false;
     return;
@@ -95,15 +96,15 @@ bool DelimitedTable::TakeDataRow(std::string_view line) {
   std::optional<double> voltage;
   // The first row after a header settles the separator of the data: the
   // header's, or else the row's own (a tab header over blank-separated data).
-  for (const Separator separator : {columns.separator, DetectSeparator(line)}) {
+  const auto voltage_with = [&](Separator separator) -> std::optional<double> {
     SplitFields(line, separator, fields_);
-    if (voltage_at < fields_.size()) {
-      voltage = ParseNumberField(fields_[voltage_at], AllowsDecimalComma(separator));
-    }
-    if (voltage || columns.separator_settled) {
-      columns.separator = separator;
-      break;
-    }
+    if (voltage_at >= fields_.size()) return std::nullopt;
+    return ParseNumberField(fields_[voltage_at], AllowsDecimalComma(separator));
+  };
+  voltage = voltage_with(columns.separator);
+  if (!voltage && !columns.separator_settled) {
+    const Separator own = DetectSeparator(line);
+    if (own != columns.separator && (voltage = voltage_with(own))) columns.separator = own;
   }
   if (!voltage) return false;
   columns.separator_settled = true;
@@ -114,7 +115,7 @@ bool DelimitedTable::TakeDataRow(std::string_view line) {
     if (at >= fields_.size()) return std::nullopt;
     return ParseNumberField(fields_[at], decimal_comma);
   };
-  MeasuredCurve& curve = CurrentCurve();
+  MeasuredCurve& curve = CurrentCurve(line.size() + 1);
   const std::optional<double> capacitance = number_at(plan.capacitance);
   const double volts = *voltage * plan.voltage_factor;
   const double farads = capacitance ? *capacitance * plan.capacitance_scale.factor
@@ -231,9 +232,18 @@ void DelimitedTable::TakeAnalyserParameters(std::string_view keyword,
   }
 }
 
-MeasuredCurve& DelimitedTable::CurrentCurve() {
+MeasuredCurve& DelimitedTable::CurrentCurve(std::size_t line_bytes) {
   if (!in_block_ || curves_.empty()) {
     MeasuredCurve curve;
+    if (curves_.empty() && expected_bytes_ > bytes_taken_) {
+      // Rows like this one in the rest of the input; bounded so that a short
+      // first row before long ones cannot reserve more than the bytes left.
+      const std::size_t left = expected_bytes_ - bytes_taken_;
+      const std::size_t rows = std::min(left / line_bytes, left / kMinReservedRowBytes) + 1;
+      curve.voltage.reserve(rows);
+      curve.capacitance.reserve(rows);
+      if (columns_->plan.dissipation) curve.dissipation.reserve(rows);
+    }
     curve.sweep = static_cast<int>(curves_.size()) + 1;
     curve.voltage_column = columns_->plan.voltage_name;
     curve.capacitance_column = columns_->plan.capacitance_name;
@@ -262,6 +272,11 @@ MeasuredFile DelimitedTable::Finish() {
   std::size_t rejected = 0;
   for (MeasuredCurve& curve : curves_) {
     rejected += curve.rejected_rows;
+    if (curve.voltage.capacity() > curve.voltage.size() + curve.voltage.size() / 4) {
+      curve.voltage.shrink_to_fit();
+      curve.capacitance.shrink_to_fit();
+      curve.dissipation.shrink_to_fit();
+    }
     if (curve.voltage.empty()) {
       file.notes.push_back(reader_messages::SweepWithoutPoints(curve.sweep));
     } else {

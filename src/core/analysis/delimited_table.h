@@ -39,6 +39,10 @@ class DelimitedTable {
  public:
   DelimitedTable(std::string file_name, ColumnChoice choice);
 
+  // The size of the whole input, when known: the first curve then reserves
+  // room for the rows the rest of it can hold, once.
+  void ExpectBytes(std::size_t bytes) { expected_bytes_ = bytes; }
+
   void TakeLine(std::string_view line);
   MeasuredFile Finish();
 
@@ -50,6 +54,7 @@ class DelimitedTable {
     bool separator_settled = false;  // by the first data row under the header
   };
 
+  void Classify(std::string_view line);
   // False when the line is no data row under the current columns.
   bool TakeDataRow(std::string_view line);
   void TakeTextLine(std::string_view line);
@@ -58,13 +63,16 @@ class DelimitedTable {
   bool TryHeader(const std::vector<HeaderColumn>& header, Separator separator);
   void StartWithoutHeader(Separator separator);
   void UseColumns(ColumnPlan plan, Separator separator, std::size_t first_field);
-  MeasuredCurve& CurrentCurve();
+  MeasuredCurve& CurrentCurve(std::size_t line_bytes);
   void AddNote(std::string note, std::vector<std::string>& notes);
 
   std::string file_name_;
   ColumnChoice choice_;
   TextDecoder decoder_;
   std::vector<std::string_view> fields_;  // reused for every row
+
+  std::size_t expected_bytes_ = 0;
+  std::size_t bytes_taken_ = 0;  // lines before the current one, with their ends
 
   std::optional<Columns> columns_;
   bool analyser_ = false;  // a DataName line was seen

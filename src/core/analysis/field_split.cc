@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
+#include "core/analysis/ascii_text.h"
+
 namespace tomvela::analysis {
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 char SeparatorChar(Separator separator) {
   switch (separator) {
@@ -51,8 +51,7 @@ Separator DetectSeparator(std::string_view line) {
 }
 
 std::string_view TrimField(std::string_view field) {
-  while (!field.empty() && IsBlank(field.front())) field.remove_prefix(1);
-  while (!field.empty() && IsBlank(field.back())) field.remove_suffix(1);
+  field = TrimBlanks(field);
   if (field.size() >= 2 && field.front() == '"' && field.back() == '"') {
     field = field.substr(1, field.size() - 2);
   }

@@ -2,33 +2,18 @@
 
 #include <array>
 
+#include "core/analysis/ascii_text.h"
 #include "core/analysis/units.h"
 
 namespace tomvela::analysis {
 namespace {
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 std::string Normalized(std::string_view name) {
   std::string out;
   for (const char c : name) {
-    if (c != ' ' && c != '\t' && c != '_' && c != '-' && c != '.') out += Lower(c);
+    if (c != ' ' && c != '\t' && c != '_' && c != '-' && c != '.') out += AsciiLower(c);
   }
   return out;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  }
-  return true;
-}
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
 }
 
 struct KnownName {
@@ -86,8 +71,8 @@ bool SplitBracketUnit(std::string_view text, std::string_view& name, std::string
   const char open = text.back() == ']' ? '[' : '(';
   const std::size_t at = text.rfind(open);
   if (at == std::string_view::npos) return false;
-  name = Trim(text.substr(0, at));
-  unit = Trim(text.substr(at + 1, text.size() - at - 2));
+  name = TrimBlanks(text.substr(0, at));
+  unit = TrimBlanks(text.substr(at + 1, text.size() - at - 2));
   return true;
 }
 
@@ -96,9 +81,9 @@ bool SplitBracketUnit(std::string_view text, std::string_view& name, std::string
 bool SplitTrailingUnit(std::string_view text, std::string_view& name, std::string_view& unit) {
   const std::size_t at = text.find_first_of("/ ");
   if (at == std::string_view::npos || !Find(text.substr(0, at))) return false;
-  const std::string_view after = Trim(text.substr(at + 1));
+  const std::string_view after = TrimBlanks(text.substr(at + 1));
   if (!ParseCapacitanceUnit(after) && !ParseVoltageUnit(after)) return false;
-  name = Trim(text.substr(0, at));
+  name = TrimBlanks(text.substr(0, at));
   unit = after;
   return true;
 }
@@ -125,7 +110,7 @@ HeaderColumn ReadHeaderColumn(std::string_view field) {
 }
 
 bool NamesColumn(const HeaderColumn& column, std::string_view named) {
-  named = Trim(named);
+  named = TrimBlanks(named);
   return EqualNoCase(column.text, named) || EqualNoCase(column.name, named);
 }
 

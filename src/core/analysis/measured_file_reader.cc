@@ -48,8 +48,9 @@ Error OpenError(const std::string& path, int error) {
   }
 }
 
-// Opens path for reading; a folder, a FIFO or a device is refused.
-FileDescriptor OpenRegularFile(const std::string& path) {
+// Opens path for reading and tells its size; a folder, a FIFO or a device
+// is refused.
+FileDescriptor OpenRegularFile(const std::string& path, std::size_t& size) {
   // Without O_NONBLOCK, opening a FIFO waits for a writer, forever if none
   // comes.
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
@@ -58,6 +59,7 @@ FileDescriptor OpenRegularFile(const std::string& path) {
   if (::fstat(file.get(), &info) != 0) throw Error(reader_messages::CannotRead(path));
   if (S_ISDIR(info.st_mode)) throw Error(reader_messages::IsFolder(path));
   if (!S_ISREG(info.st_mode)) throw Error(reader_messages::NotRegularFile(path));
+  size = static_cast<std::size_t>(info.st_size);
   const int flags = ::fcntl(file.get(), F_GETFL);
   if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
     throw Error(reader_messages::CannotRead(path));
@@ -69,8 +71,10 @@ FileDescriptor OpenRegularFile(const std::string& path) {
 }  // namespace
 
 MeasuredFile ReadMeasuredFile(const std::string& path, const ColumnChoice& choice) {
-  const FileDescriptor file = OpenRegularFile(path);
+  std::size_t size = 0;
+  const FileDescriptor file = OpenRegularFile(path, size);
   MeasuredTextParser parser(path, choice);
+  parser.ExpectBytes(size);
   const auto piece = std::make_unique<char[]>(kReadPiece);
   for (;;) {
     const ssize_t got = ::read(file.get(), piece.get(), kReadPiece);

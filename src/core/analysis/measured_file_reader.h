@@ -9,6 +9,8 @@
 //   ReadMeasuredFile("missing.txt", {})   -> throws Error naming the file and why
 //
 // The file is read in one pass; what is kept is the numbers of the columns used.
+// The same from bytes (for tests and fuzzing): ParseMeasuredText in
+// measured_text_parser.h. The texts shown: reader_messages.h.
 
 #include <string>
 

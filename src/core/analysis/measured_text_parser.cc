@@ -36,6 +36,7 @@ void MeasuredTextParser::TakeLine(std::string_view line) {
 
 void MeasuredTextParser::StartTable() {
   table_ = std::make_unique<DelimitedTable>(file_name_, choice_);
+  table_->ExpectBytes(expected_bytes_);
   for (const std::string& line : head_) table_->TakeLine(line);
   head_.clear();
 }

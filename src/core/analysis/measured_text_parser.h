@@ -28,6 +28,10 @@ class MeasuredTextParser {
   MeasuredTextParser(const MeasuredTextParser&) = delete;  // its line sink points at it
   MeasuredTextParser& operator=(const MeasuredTextParser&) = delete;
 
+  // The size of the whole input, when known (a file's): lets the curves
+  // reserve their room once instead of growing.
+  void ExpectBytes(std::size_t bytes) { expected_bytes_ = bytes; }
+
   // Throws Error for a line too long (line_splitter.h) or a header whose
   // columns cannot be used.
   void Take(std::string_view bytes);
@@ -42,6 +46,7 @@ class MeasuredTextParser {
   ColumnChoice choice_;
   LineSplitter lines_;
   bool any_bytes_ = false;
+  std::size_t expected_bytes_ = 0;
   std::vector<std::string> head_;  // the first lines, while the kind is open
   std::unique_ptr<OwnDataFile> own_;
   std::unique_ptr<DelimitedTable> table_;

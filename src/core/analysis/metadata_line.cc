@@ -7,31 +7,12 @@
 
 #include "core/analysis/field_split.h"
 #include "core/analysis/reader_messages.h"
+#include "core/analysis/units.h"
 
 namespace tomvela::analysis {
 namespace {
 
 constexpr double kZeroCelsiusInKelvin = 273.15;
-
-// Lower case ASCII, the micro signs as "u", "²" as "2", "^" dropped, so that
-// "cm²", "cm^2" and "CM2" are one token.
-std::string Canonical(std::string_view token) {
-  std::string out;
-  for (std::size_t i = 0; i < token.size(); ++i) {
-    const std::string_view rest = token.substr(i);
-    if (rest.starts_with("\xc2\xb5") || rest.starts_with("\xce\xbc")) {
-      out += 'u';
-      ++i;
-    } else if (rest.starts_with("\xc2\xb2")) {
-      out += '2';
-      ++i;
-    } else if (token[i] != '^') {
-      const char c = token[i];
-      out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-  }
-  return out;
-}
 
 std::vector<std::string> Tokens(std::string_view line) {
   std::vector<std::string> tokens;
@@ -41,7 +22,7 @@ std::vector<std::string> Tokens(std::string_view line) {
     std::string_view token = line.substr(at, end == std::string_view::npos ? end : end - at);
     while (!token.empty() && token.front() == ',') token.remove_prefix(1);
     while (!token.empty() && token.back() == ',') token.remove_suffix(1);
-    if (!token.empty()) tokens.push_back(Canonical(token));
+    if (!token.empty()) tokens.push_back(CanonicalUnitText(token));
     if (end == std::string_view::npos) break;
     at = end + 1;
   }

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace tomvela::analysis {
 namespace {
@@ -39,6 +41,28 @@ std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t at) {
   return length;
 }
 
+bool OnlyLatinSymbols(std::string_view bytes) {
+  for (const char c : bytes) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if (byte >= 0x80 && (byte < 0xa0 || byte > 0xdf)) return false;
+  }
+  return true;
+}
+
+std::string Latin1ToUtf8(std::string_view bytes) {
+  std::string out;
+  for (const char c : bytes) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if (byte < 0x80) {
+      out += c;
+    } else {
+      out += static_cast<char>(0xc0 | (byte >> 6));
+      out += static_cast<char>(0x80 | (byte & 0x3f));
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 bool IsUtf8(std::string_view bytes) {
@@ -62,34 +86,29 @@ TextDecoder::~TextDecoder() = default;
 
 std::string TextDecoder::ToUtf8(std::string_view bytes) {
   if (IsUtf8(bytes)) return std::string(bytes);
+  if (OnlyLatinSymbols(bytes)) return Latin1ToUtf8(bytes);
+  if (auto text = Cp932ToUtf8(bytes)) return *std::move(text);
+  return Latin1ToUtf8(bytes);
+}
+
+std::optional<std::string> TextDecoder::Cp932ToUtf8(std::string_view bytes) {
   if (!cp932_) {
     cp932_ = std::make_unique<Converter>();
     cp932_->cd = iconv_open("UTF-8", "CP932");
   }
-  std::string out;
-  if (cp932_->cd == reinterpret_cast<iconv_t>(-1)) {
-    for (char c : bytes) out += static_cast<std::uint8_t>(c) < 0x80 ? c : '?';
-    return out;
-  }
+  if (cp932_->cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
   iconv(cp932_->cd, nullptr, nullptr, nullptr, nullptr);
   std::string in(bytes);
   char* in_ptr = in.data();
   std::size_t in_left = in.size();
   // A Shift-JIS character of one or two bytes is at most three in UTF-8.
-  std::string buffer(in.size() * 3 + 4, '\0');
-  while (in_left > 0) {
-    char* out_ptr = buffer.data();
-    std::size_t out_left = buffer.size();
-    const std::size_t done = iconv(cp932_->cd, &in_ptr, &in_left, &out_ptr, &out_left);
-    out.append(buffer.data(), buffer.size() - out_left);
-    if (done == static_cast<std::size_t>(-1) && in_left > 0) {
-      // A byte that starts no character (or a character cut off at the end).
-      out += '?';
-      ++in_ptr;
-      --in_left;
-      iconv(cp932_->cd, nullptr, nullptr, nullptr, nullptr);
-    }
+  std::string out(in.size() * 3 + 4, '\0');
+  char* out_ptr = out.data();
+  std::size_t out_left = out.size();
+  if (iconv(cp932_->cd, &in_ptr, &in_left, &out_ptr, &out_left) == static_cast<std::size_t>(-1)) {
+    return std::nullopt;
   }
+  out.resize(out.size() - out_left);
   return out;
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 // The text of a header or metadata line in UTF-8, whatever the file's
-// encoding: UTF-8 stays as it is, anything else is read as Shift-JIS (code
-// page 932). A byte that is neither becomes "?", so a name is always shown.
+// encoding: UTF-8 stays as it is; other text is Shift-JIS (code page 932)
+// when it reads as such, else Latin-1. Text whose only non-ASCII bytes are
+// 0xA0-0xDF is taken as Latin-1 ("µ", "²", "°" of a European instrument)
+// rather than as Shift-JIS half-width katakana, which no header is made of.
 //
 //   ToUtf8("Capacitance [F]")                -> "Capacitance [F]"
 //   ToUtf8("\x93\x64\x88\xb3 [V]")           -> "電圧 [V]"
-//   ToUtf8("\xff" "C")                       -> "?C"
+//   ToUtf8("C [\xb5" "F]")                   -> "C [µF]"
+//   ToUtf8("\xff" "C")                       -> "ÿC"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +30,8 @@ class TextDecoder {
 
  private:
   struct Converter;
+  std::optional<std::string> Cp932ToUtf8(std::string_view bytes);
+
   std::unique_ptr<Converter> cp932_;  // opened on the first Shift-JIS line
 };
 

@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-namespace tomvela::analysis {
-namespace {
+#include "core/analysis/ascii_text.h"
 
-// Lower case ASCII, blanks removed, the micro signs as "u" and "²" as "2".
-std::string Canonical(std::string_view unit) {
+namespace tomvela::analysis {
+
+std::string CanonicalUnitText(std::string_view unit) {
   std::string out;
   for (std::size_t i = 0; i < unit.size(); ++i) {
     const std::string_view rest = unit.substr(i);
@@ -20,12 +20,13 @@ std::string Canonical(std::string_view unit) {
     } else if (unit[i] == '^') {
       continue;
     } else if (unit[i] != ' ' && unit[i] != '\t') {
-      const char c = unit[i];
-      out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+      out += AsciiLower(unit[i]);
     }
   }
   return out;
 }
+
+namespace {
 
 struct Named {
   std::string_view text;
@@ -41,7 +42,7 @@ constexpr std::array<Named, 6> kPrefixes = {{
     {"f", 1e-15},
 }};
 
-// Square metres in one of each area unit, after Canonical ("cm²" -> "cm2").
+// Square metres in one of each area unit, after CanonicalUnitText ("cm²" -> "cm2").
 constexpr std::array<Named, 4> kAreas = {{
     {"m2", 1},
     {"cm2", 1e-4},
@@ -61,7 +62,7 @@ std::optional<double> FaradPrefix(std::string_view text) {
 }  // namespace
 
 std::optional<CapacitanceScale> ParseCapacitanceUnit(std::string_view unit) {
-  const std::string text = Canonical(unit);
+  const std::string text = CanonicalUnitText(unit);
   const std::size_t slash = text.find('/');
   const auto farads = FaradPrefix(std::string_view(text).substr(0, slash));
   if (!farads) return std::nullopt;
@@ -74,7 +75,7 @@ std::optional<CapacitanceScale> ParseCapacitanceUnit(std::string_view unit) {
 }
 
 std::optional<double> ParseVoltageUnit(std::string_view unit) {
-  std::string text = Canonical(unit);
+  std::string text = CanonicalUnitText(unit);
   // A potentiostat names its reference electrode: "V vs Ag/AgCl".
   if (const std::size_t versus = text.find("vs"); versus != std::string::npos && versus > 0) {
     text.resize(versus);

@@ -13,6 +13,7 @@
 //   ParseVoltageUnit("A")  -> none
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tomvela::analysis {
@@ -23,6 +24,11 @@ struct CapacitanceScale {
 };
 
 std::optional<CapacitanceScale> ParseCapacitanceUnit(std::string_view unit);
+
+// A unit's text made comparable: lower case ASCII, blanks and "^" dropped,
+// the micro signs as "u" and "²" as "2".
+//   CanonicalUnitText("µF/cm ²") -> "uf/cm2"     CanonicalUnitText("F/cm^2") -> "f/cm2"
+std::string CanonicalUnitText(std::string_view unit);
 
 std::optional<double> ParseVoltageUnit(std::string_view unit);
 

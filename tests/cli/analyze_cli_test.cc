@@ -134,6 +134,40 @@ TEST(AnalyzeCli, ProfileAndSummaryFiles) {
   EXPECT_NE(r.out.find("57 mm^2 (オプションから)"), std::string::npos);
 }
 
+// The number after "key": in a JSON text, from position at on.
+double JsonNumber(const std::string& json, const std::string& key, std::size_t at = 0) {
+  const std::size_t found = json.find("\"" + key + "\":", at);
+  EXPECT_NE(found, std::string::npos) << key;
+  return std::stod(json.substr(found + key.size() + 3));
+}
+
+// Real files: the program's own data file gives back its model; the solar
+// cell and the photodiode give the figures worked out by hand for them.
+TEST(AnalyzeCli, RealFilesGiveTheirKnownFigures) {
+  Cli own = RunTool({"--analyze", TOMVELA_TEST_DATA "/sample_cv.txt", "--json"});
+  ASSERT_EQ(own.status, 0) << own.err;
+  EXPECT_NEAR(JsonNumber(own.out, "nd_cm3") / 1e15, 1, 1e-9);
+  EXPECT_NEAR(JsonNumber(own.out, "vbi_V") / 0.6, 1, 1e-9);
+  EXPECT_NE(own.out.find("\"temperature_K\":null"), std::string::npos);
+
+  Cli cell = RunTool({"--analyze", TOMVELA_TEST_DATA "/measured/cigs-303K.txt", "--eps", "10",
+                      "--from", "0", "--to", "0.4", "--json"});
+  ASSERT_EQ(cell.status, 0) << cell.err;
+  EXPECT_NEAR(JsonNumber(cell.out, "area_mm2"), 57, 1e-9);
+  EXPECT_EQ(JsonNumber(cell.out, "points", cell.out.find("\"fit\"")), 9);
+  EXPECT_NEAR(JsonNumber(cell.out, "nd_cm3"), 2.65e16, 0.01e16);
+  EXPECT_NEAR(JsonNumber(cell.out, "intercept_V"), 0.518, 0.001);
+  EXPECT_NEAR(JsonNumber(cell.out, "r2"), 0.9997, 0.0001);
+
+  // Two sweeps; N of the second over -5..-1 V (area 7.02 mm², es 11.9).
+  Cli diode = RunTool({"--analyze", TOMVELA_TEST_DATA "/measured/bpw34-1.csv", "--eps", "11.9",
+                       "--area", "7.02", "--from", "-5", "--to", "-1", "--json"});
+  ASSERT_EQ(diode.status, 0) << diode.err;
+  const std::size_t second = diode.out.find("\"sweep\":2");
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_NEAR(JsonNumber(diode.out, "nd_cm3", second), 5.4e12, 0.1e12);
+}
+
 TEST(AnalyzeCli, RefusalsExitOneWithAMessageAndWriteNothing) {
   TempDir dir;
   WriteFile(dir.File("cell.txt"), SolarCell(1, "[F]"));

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <system_error>
 
+#include "cli/analyze_options.h"
+#include "cli/analyze_run.h"
 #include "cli/cli_options.h"
 #include "cli/option_help.h"
 #include "core/error.h"
@@ -165,6 +167,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
   // The messages of the options follow --lang, so once it is known the
   // options are read again; an error before it is in the locale's language.
   SetLanguage(EnvironmentLanguage());
+  if (IsAnalyzeCommand(arguments)) return RunAnalyze(arguments, out, err);
   ParsedOptions parsed = ParseOptions(arguments);
   if (parsed.options.language) {
     SetLanguage(*parsed.options.language);

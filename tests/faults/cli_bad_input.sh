@@ -175,6 +175,42 @@ if [[ $(ldd "$cli") != *libasan* ]]; then
     "${P[@]}" --start -10 --end -0.0000005 --step 0.000001 --cv "$cv" --inv "$inv"
 fi
 
+# --- --analyze: files that cannot be analysed, values that are not usable,
+# outputs that cannot be made. Nothing is written then.
+m=$work/measured
+mkdir "$m"
+printf 'V,C\n-2,1e-10\n-1,1.2e-10\n0,1.5e-10\n0.2,1.7e-10\n' >"$m/ok.csv"
+: >"$m/empty.txt"
+printf 'V,C\nx,y\n' >"$m/no_numbers.csv"
+printf 'V,G\n-1,1e-5\n0,2e-5\n' >"$m/no_c.csv"
+printf 'V,C\n-1,-1e-10\n0,0\n' >"$m/not_positive.csv"
+printf 'V,C\n1,1e-10\n1,1.2e-10\n1,1.5e-10\n' >"$m/one_voltage.csv"
+A=(--eps 10 --area 1 --profile "$d/n.csv" --summary "$d/s.csv")
+expect 1 "ファイル $d/missing.csv が見つかりません.$n" -- --analyze "$d/missing.csv" "${A[@]}"
+expect 1 "ファイル $m/empty.txt は空です.$n" -- --analyze "$m/empty.txt" "${A[@]}"
+expect 1 "ファイル $m/no_numbers.csv に数値の行がありません.$n" -- \
+  --analyze "$m/no_numbers.csv" "${A[@]}"
+expect 1 "ファイル $m/no_c.csv に容量の列が見つかりません (見つかった列: V, G)$n" -- \
+  --analyze "$m/no_c.csv" "${A[@]}"
+expect 1 "ファイル $m/ok.csv に列 'Cs' がありません (見つかった列: V, C)$n" -- \
+  --analyze "$m/ok.csv" --capacitance-column Cs "${A[@]}"
+expect 1 "ファイル $m/not_positive.csv に使える測定点がありません (容量が 0 以下か数値でない行: 2 行)$n" \
+  -- --analyze "$m/not_positive.csv" "${A[@]}"
+expect 1 "ファイル $m/one_voltage.csv (掃引 1): 範囲内の電圧がすべて等しいため直線を当てはめられません.$n" \
+  -- --analyze "$m/one_voltage.csv" "${A[@]}"
+expect 1 "ファイル $m/ok.csv (掃引 1): 範囲内の測定点が 3 点未満のため直線を当てはめられません.$n" \
+  -- --analyze "$m/ok.csv" --from 0 --to 0.2 "${A[@]}"
+expect 1 "ファイル $m/ok.csv (掃引 1): 指定した電圧範囲に測定点がありません.$n" -- \
+  --analyze "$m/ok.csv" --from 5 "${A[@]}"
+expect 1 "$(not_number abc)$n" -- --analyze "$m/ok.csv" "${A[@]}" --area abc
+expect 1 "$(not_number 2.8e19cm)$n" -- --analyze "$m/ok.csv" "${A[@]}" --nc 2.8e19cm
+expect 1 "ファイル $m/ok.csv: 比誘電率が正しくありません.$n" -- --analyze "$m/ok.csv" "${A[@]}" --eps -1
+expect 1 "ファイル $m/ok.csv: 比誘電率がわかりません (--eps で数値か材料名を指定して下さい)$n" -- \
+  --analyze "$m/ok.csv" --area 1
+expect 1 "ファイル $d/no/n.csv を作成できません.$n" -- --analyze "$m/ok.csv" --eps Si --area 1 \
+  --profile "$d/no/n.csv"
+expect 2 "tomvela-cli: --analyze needs at least one file$n$("$cli" --help | head -n 3)$n" -- --analyze --eps Si
+
 # --- --help and --version whose output cannot be written.
 to_full_disk() { "$@" >/dev/full; }
 to_closed_output() { "$@" >&-; }

@@ -15,6 +15,7 @@ namespace tomvela {
 namespace physics {
 inline constexpr double kVacuumPermittivity = 8.854e-12;  // e0 [F/m]
 inline constexpr double kElementaryCharge = 1.602e-19;    // q [C]
+inline constexpr double kBoltzmann = 1.380649e-23;        // k [J/K]
 }  // namespace physics
 
 inline constexpr double kDonorDensityScale = 1e6;          // 1/cm^3 -> 1/m^3

@@ -1,0 +1,104 @@
+#include "cli/analyze_options.h"
+
+#include <map>
+
+namespace tomvela::cli {
+namespace {
+
+using Field = std::optional<std::string>* (*)(AnalyzeOptions&);
+using TextField = std::string* (*)(AnalyzeOptions&);
+
+const std::map<std::string, Field>& OptionalFields() {
+  static const std::map<std::string, Field> fields = {
+      {"--eps", [](AnalyzeOptions& o) { return &o.eps; }},
+      {"--area", [](AnalyzeOptions& o) { return &o.area; }},
+      {"--temperature", [](AnalyzeOptions& o) { return &o.temperature; }},
+      {"--from", [](AnalyzeOptions& o) { return &o.from; }},
+      {"--to", [](AnalyzeOptions& o) { return &o.to; }},
+      {"--nc", [](AnalyzeOptions& o) { return &o.nc; }},
+      {"--profile", [](AnalyzeOptions& o) { return &o.profile; }},
+      {"--summary", [](AnalyzeOptions& o) { return &o.summary; }},
+  };
+  return fields;
+}
+
+const std::map<std::string, TextField>& TextFields() {
+  static const std::map<std::string, TextField> fields = {
+      {"--voltage-column", [](AnalyzeOptions& o) { return &o.voltage_column; }},
+      {"--capacitance-column", [](AnalyzeOptions& o) { return &o.capacitance_column; }},
+      {"--capacitance-unit", [](AnalyzeOptions& o) { return &o.capacitance_unit; }},
+  };
+  return fields;
+}
+
+bool IsOption(const std::string& argument) { return argument.rfind("--", 0) == 0; }
+
+}  // namespace
+
+bool IsAnalyzeCommand(const std::vector<std::string>& arguments) {
+  for (const std::string& a : arguments) {
+    if (a == "--analyze") return true;
+  }
+  return false;
+}
+
+ParsedAnalyzeOptions ParseAnalyzeOptions(const std::vector<std::string>& arguments) {
+  ParsedAnalyzeOptions parsed;
+  AnalyzeOptions& o = parsed.options;
+  bool taking_files = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    std::string name = arguments[i];
+    if (!IsOption(name) && name != "-h") {
+      if (!taking_files) {
+        parsed.error = "unexpected argument: " + name;
+        return parsed;
+      }
+      o.files.push_back(name);
+      continue;
+    }
+    taking_files = false;
+    std::optional<std::string> value;
+    if (auto equals = name.find('='); equals != std::string::npos) {
+      value = name.substr(equals + 1);
+      name = name.substr(0, equals);
+    }
+    if (name == "--analyze") {
+      taking_files = true;
+      continue;
+    }
+    if (name == "--json") {
+      o.json = true;
+      continue;
+    }
+    if (name == "--help" || name == "-h") {
+      o.help = true;
+      continue;
+    }
+    const auto optional_field = OptionalFields().find(name);
+    const auto text_field = TextFields().find(name);
+    if (optional_field == OptionalFields().end() && text_field == TextFields().end()) {
+      parsed.error = "unknown option: " + arguments[i];
+      return parsed;
+    }
+    if (!value) {
+      if (i + 1 >= arguments.size()) {
+        parsed.error = "option " + name + " needs a value";
+        return parsed;
+      }
+      value = arguments[++i];
+    }
+    if (optional_field != OptionalFields().end())
+      *optional_field->second(o) = *value;
+    else
+      *text_field->second(o) = *value;
+  }
+  if (o.help) return parsed;
+  if (o.files.empty())
+    parsed.error = "--analyze needs at least one file";
+  else if (o.profile && o.summary && *o.profile == *o.summary) {
+    parsed.error = "--profile and --summary name the same file: " + *o.profile;
+  }
+  return parsed;
+}
+
+}  // namespace tomvela::cli

@@ -1,0 +1,41 @@
+#pragma once
+// The command line of tomvela-cli --analyze:
+//   tomvela-cli --analyze FILE... [--eps TEXT] [--area MM2] [--temperature K]
+//               [--from V] [--to V] [--voltage-column NAME]
+//               [--capacitance-column NAME] [--capacitance-unit UNIT]
+//               [--nc CM3] [--profile OUT] [--summary OUT.csv] [--json]
+// The arguments after --analyze that do not start with "--" are the files.
+// Every other option takes the next argument as its value ("--from -5"), or
+// "--from=-5". OUT "-" is standard output. The numbers stay texts here; the
+// run converts them (a text that is not a number is a refusal, not a usage
+// error).
+//   {"--analyze", "a.txt", "b.txt", "--eps", "Si", "--json"}
+//     -> files {"a.txt", "b.txt"}, eps "Si", json
+//   {"--analyze"} -> error "--analyze needs at least one file"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tomvela::cli {
+
+struct AnalyzeOptions {
+  std::vector<std::string> files;
+  std::optional<std::string> eps, area, temperature, from, to, nc;
+  std::string voltage_column, capacitance_column, capacitance_unit;
+  std::optional<std::string> profile, summary;  // "-" is standard output
+  bool json = false;
+  bool help = false;
+};
+
+struct ParsedAnalyzeOptions {
+  AnalyzeOptions options;
+  std::string error;  // a usage error when not empty
+};
+
+// Whether the arguments ask for the analysis at all.
+bool IsAnalyzeCommand(const std::vector<std::string>& arguments);
+
+ParsedAnalyzeOptions ParseAnalyzeOptions(const std::vector<std::string>& arguments);
+
+}  // namespace tomvela::cli

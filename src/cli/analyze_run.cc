@@ -1,0 +1,110 @@
+#include "cli/analyze_run.h"
+
+#include <new>
+#include <optional>
+#include <ostream>
+
+#include "cli/analyze_options.h"
+#include "cli/cli_options.h"
+#include "cli/option_help.h"
+#include "core/analysis/analysis_json.h"
+#include "core/analysis/analysis_tables.h"
+#include "core/analysis/analysis_text.h"
+#include "core/analysis/curve_analysis.h"
+#include "core/analysis/materials.h"
+#include "core/analysis/measured_file_reader.h"
+#include "core/error.h"
+#include "core/files/atomic_file.h"
+#include "core/messages.h"
+#include "core/text/number_parse.h"
+
+namespace tomvela::cli {
+namespace {
+
+using analysis::AnalysisSettings;
+using analysis::FileAnalysis;
+
+std::optional<double> Number(const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  return TextToFloat(*text, NumberFormat{'.'});
+}
+
+AnalysisSettings SettingsOf(const AnalyzeOptions& o) {
+  AnalysisSettings s;
+  if (o.eps) {
+    if (const analysis::Material* m = analysis::FindMaterial(*o.eps)) {
+      s.permittivity = m->permittivity;
+      s.material = std::string(m->name);
+    } else {
+      s.permittivity = Number(o.eps);
+    }
+  }
+  s.area_mm2 = Number(o.area);
+  s.temperature_k = Number(o.temperature);
+  s.from_v = Number(o.from);
+  s.to_v = Number(o.to);
+  s.density_of_states = Number(o.nc);
+  return s;
+}
+
+void CheckWritten(std::ostream& stream) {
+  stream.flush();
+  if (!stream) throw StreamWriteError();
+}
+
+void WriteTable(const std::string& file, const std::string& bytes, std::ostream& out) {
+  if (file != "-") {
+    WriteFileAtomically(file, bytes);
+    return;
+  }
+  out << bytes;
+  CheckWritten(out);
+}
+
+int Analyze(const AnalyzeOptions& o, std::ostream& out, std::ostream& err) {
+  const AnalysisSettings settings = SettingsOf(o);
+  const analysis::ColumnChoice columns{o.voltage_column, o.capacitance_column, o.capacitance_unit};
+  std::vector<FileAnalysis> files;
+  for (const std::string& file : o.files) {
+    files.push_back(
+        analysis::AnalyzeFile(file, analysis::ReadMeasuredFile(file, columns), settings));
+  }
+  // Every text is made before any is written: a value that cannot be shown
+  // refuses the whole run.
+  const std::string report = o.json ? analysis::AnalysisJson(files) : analysis::AnalysisText(files);
+  const std::string profile = o.profile ? analysis::ProfileCsv(files) : "";
+  const std::string summary = o.summary ? analysis::SummaryCsv(files) : "";
+  if (o.profile) WriteTable(*o.profile, profile, out);
+  if (o.summary) WriteTable(*o.summary, summary, out);
+  const bool table_on_stdout = o.profile == "-" || o.summary == "-";
+  std::ostream& report_stream = table_on_stdout ? err : out;
+  report_stream << report;
+  CheckWritten(report_stream);
+  return 0;
+}
+
+}  // namespace
+
+int RunAnalyze(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  const ParsedAnalyzeOptions parsed = ParseAnalyzeOptions(arguments);
+  if (!parsed.error.empty()) {
+    err << "tomvela-cli: " << parsed.error << '\n' << Usage();
+    return 2;
+  }
+  try {
+    if (parsed.options.help) {
+      out << Usage();
+      CheckWritten(out);
+      return 0;
+    }
+    return Analyze(parsed.options, out, err);
+  } catch (const Error& e) {
+    err << ErrorBoxText(e.what()) << '\n';
+    return 1;
+  } catch (const std::bad_alloc&) {
+    err << messages::kOutOfMemory << '\n';
+    return 1;
+  }
+}
+
+}  // namespace tomvela::cli

@@ -1,0 +1,22 @@
+#pragma once
+// The analysis of several files as one JSON object, the keys a contract for
+// scripts (extra keys may follow those below, never replace them):
+//   {"files": [{"file", "eps", "area_mm2", "temperature_K" (or null),
+//     "curves": [{"sweep", "points",
+//       "fit": {"auto", "from_V", "to_V", "points", "slope", "nd_cm3",
+//               "nd_sigma_cm3", "intercept_V", "intercept_sigma_V", "vbi_V",
+//               "vbi_sigma_V", "r2"},
+//       "warnings": [{"code", "text"}]}]}]}
+// Ends with a newline. Throws Error before writing anything when a number is
+// not finite.
+
+#include <string>
+#include <vector>
+
+#include "core/analysis/curve_analysis.h"
+
+namespace tomvela::analysis {
+
+std::string AnalysisJson(const std::vector<FileAnalysis>& files);
+
+}  // namespace tomvela::analysis

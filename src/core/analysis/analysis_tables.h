@@ -1,0 +1,29 @@
+#pragma once
+// The analysis as CSV tables, numbers as their shortest round-trip text.
+//
+// The profile (--profile): the header "V,W_um,N_cm3", then one row per point
+// of a curve whose N(W) is finite. With several curves, each curve's rows
+// follow a comment line "# <file> sweep <n>".
+//   V,W_um,N_cm3
+//   -10,1.1856e+00,1e+16
+//
+// The summary (--summary): one row per curve of every file, under
+//   file,sweep,temperature_K,from_V,to_V,nd_cm3,nd_sigma_cm3,vbi_V,vbi_sigma_V,r2,points
+// temperature_K empty when unknown; a file name with a comma or a quote is
+// quoted.
+
+#include <string>
+#include <vector>
+
+#include "core/analysis/curve_analysis.h"
+
+namespace tomvela::analysis {
+
+inline constexpr std::string_view kProfileHeader = "V,W_um,N_cm3";
+inline constexpr std::string_view kSummaryHeader =
+    "file,sweep,temperature_K,from_V,to_V,nd_cm3,nd_sigma_cm3,vbi_V,vbi_sigma_V,r2,points";
+
+std::string ProfileCsv(const std::vector<FileAnalysis>& files);
+std::string SummaryCsv(const std::vector<FileAnalysis>& files);
+
+}  // namespace tomvela::analysis

@@ -1,0 +1,25 @@
+#pragma once
+// The analysis as the text report tomvela-cli prints by default: Japanese
+// labels, a unit on every number, where es, the area and T came from, the
+// chosen range and why, the warnings and the reader's notes.
+//
+//   ファイル: cigs-303K.txt
+//     比誘電率 εs: 10 (オプションから)
+//     電極面積 S: 57 mm^2 (ファイルから)
+//     温度 T: 303 K (ファイルから)
+//     掃引 1 (Voltage, Capacitance): 測定点 64 点
+//       当てはめ範囲: 0 V 〜 0.4 V, 9 点 (指定された範囲)
+//       ドナー密度 N: 2.6512e+16 ± 1.1e+14 cm^-3
+//       ...
+// Throws Error when a number is not finite.
+
+#include <string>
+#include <vector>
+
+#include "core/analysis/curve_analysis.h"
+
+namespace tomvela::analysis {
+
+std::string AnalysisText(const std::vector<FileAnalysis>& files);
+
+}  // namespace tomvela::analysis

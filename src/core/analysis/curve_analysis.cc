@@ -1,0 +1,99 @@
+#include "core/analysis/curve_analysis.h"
+
+#include <cmath>
+#include <utility>
+
+#include "core/analysis/analysis_warnings.h"
+#include "core/error.h"
+#include "core/model/junction.h"
+
+namespace tomvela::analysis {
+namespace {
+
+bool Positive(double v) { return std::isfinite(v) && v > 0; }
+
+// The option's value, else the file's, with where it came from; an unusable
+// value is refused wherever it came from.
+std::optional<double> Resolve(std::optional<double> option, std::optional<double> from_file,
+                              Source& source, std::string_view bad) {
+  source = option ? Source::kOption : from_file ? Source::kFile : Source::kNone;
+  const std::optional<double> value = option ? option : from_file;
+  if (value && !Positive(*value)) throw Error(std::string(bad));
+  return value;
+}
+
+void ResolveFacts(const MeasuredFile& m, const AnalysisSettings& s, FileAnalysis& a) {
+  const auto eps =
+      Resolve(s.permittivity, m.facts.permittivity, a.permittivity_source, texts::kBadPermittivity);
+  if (!eps) throw Error(std::string(texts::kNoPermittivity));
+  a.permittivity = *eps;
+  if (s.permittivity) a.material = s.material;
+  a.area_mm2 = Resolve(s.area_mm2, m.facts.area_mm2, a.area_source, texts::kBadArea);
+  a.temperature_k =
+      Resolve(s.temperature_k, m.facts.temperature_k, a.temperature_source, texts::kBadTemperature);
+  Source ignored;
+  a.density_of_states =
+      Resolve(s.density_of_states, std::nullopt, ignored, texts::kBadDensityOfStates);
+}
+
+CurveAnalysis AnalyzeCurve(MeasuredCurve measured, const FileAnalysis& file,
+                           const AnalysisSettings& s) {
+  std::optional<double> area_m2;
+  if (file.area_mm2) area_m2 = *file.area_mm2 * kElectrodeAreaScale;
+  CurveAnalysis a;
+  a.sweep = measured.sweep;
+  a.per_area = measured.per_area;
+  a.voltage_column = measured.voltage_column;
+  a.capacitance_column = measured.capacitance_column;
+  const std::size_t rejected_rows = measured.rejected_rows;
+  a.curve = PrepareCurve(std::move(measured), area_m2);
+  a.profile = DopingProfile(a.curve, file.permittivity);
+  const bool given = s.from_v || s.to_v;
+  a.range = given ? GivenRange(a.curve, s.from_v, s.to_v) : AutomaticRange(a.curve, a.profile);
+  a.fit = FitMottSchottky(a.curve, a.range.first, a.range.last,
+                          {file.permittivity, file.temperature_k, file.density_of_states});
+  a.skipped_rows = rejected_rows + a.curve.dropped;
+  a.warnings = FitWarnings(
+      {a.curve, a.profile, a.range, a.fit, file.permittivity, file.temperature_k, a.skipped_rows});
+  return a;
+}
+
+}  // namespace
+
+Slope ReportedSlope(const FileAnalysis& file, const CurveAnalysis& curve) {
+  if (curve.per_area || !file.area_mm2) return {curve.fit.line.slope, "m^4 F^-2 V^-1"};
+  const double area_m2 = *file.area_mm2 * kElectrodeAreaScale;
+  return {curve.fit.line.slope / (area_m2 * area_m2), "F^-2 V^-1"};
+}
+
+FileAnalysis AnalyzeFile(const std::string& file, MeasuredFile measured,
+                         const AnalysisSettings& settings) {
+  FileAnalysis a;
+  a.file = file;
+  a.kind = measured.kind;
+  a.facts = measured.facts;
+  a.notes = measured.notes;
+  try {
+    ResolveFacts(measured, settings, a);
+  } catch (const Error& e) {
+    throw Error(std::string(texts::kFilePrefix) + file + ": " + e.what());
+  }
+  for (MeasuredCurve& curve : measured.curves) {
+    const int sweep = curve.sweep;
+    try {
+      a.curves.push_back(AnalyzeCurve(std::move(curve), a, settings));
+    } catch (const Error& e) {
+      throw Error(std::string(texts::kFilePrefix) + file + " (" + std::string(texts::kSweepLabel) +
+                  " " + std::to_string(sweep) + "): " + e.what());
+    }
+  }
+  bool area_used = false;
+  for (const CurveAnalysis& c : a.curves) area_used = area_used || !c.per_area;
+  if (!area_used) {
+    a.area_mm2.reset();
+    a.area_source = Source::kNone;
+  }
+  return a;
+}
+
+}  // namespace tomvela::analysis

@@ -1,0 +1,83 @@
+#pragma once
+// The whole analysis of one measured file: which es, area and temperature
+// hold (an option wins over the file), then for each curve the preparation,
+// the profile, the fit range, the Mott-Schottky fit and its warnings.
+//
+//   cigs-303K.txt, {permittivity 10, from 0, to 0.4}
+//     -> area 57 mm² from the file, T 303 K from the file, one curve:
+//        9 points fitted, N ≈ 2.65e16 cm⁻³, V0 ≈ 0.518 V, R² ≈ 0.9997
+//   a file with C in F and no area, no --area
+//     -> throws "ファイル a.txt (掃引 1): 電極面積がわかりません (...)"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/analysis/doping_profile.h"
+#include "core/analysis/fit_range.h"
+#include "core/analysis/measured_data.h"
+#include "core/analysis/mott_schottky.h"
+#include "core/analysis/prepared_curve.h"
+#include "core/analysis/report_texts.h"
+
+namespace tomvela::analysis {
+
+// What the user gave; empty where the file or the automatic choice decides.
+struct AnalysisSettings {
+  std::optional<double> permittivity;
+  std::string material;  // the preset's name when --eps named one
+  std::optional<double> area_mm2;
+  std::optional<double> temperature_k;
+  std::optional<double> from_v, to_v;       // either given: a given range
+  std::optional<double> density_of_states;  // Nc [cm⁻³]
+};
+
+enum class Source { kNone, kOption, kFile };
+
+struct CurveAnalysis {
+  int sweep = 1;
+  bool per_area = false;
+  std::string voltage_column, capacitance_column;
+  PreparedCurve curve;
+  std::vector<double> profile;
+  FitRange range;
+  MottSchottkyFit fit;
+  std::size_t skipped_rows = 0;
+  std::vector<texts::WarningText> warnings;
+};
+
+struct FileAnalysis {
+  std::string file;
+  FileKind kind = FileKind::kDelimitedText;
+  FileFacts facts;
+  double permittivity = 0;
+  Source permittivity_source = Source::kNone;
+  std::string material;
+  std::optional<double> area_mm2;  // the area used; none when every curve is per area
+  Source area_source = Source::kNone;
+  std::optional<double> temperature_k;
+  Source temperature_source = Source::kNone;
+  std::optional<double> density_of_states;
+  std::vector<std::string> notes;  // the reader's
+  std::vector<CurveAnalysis> curves;
+};
+
+// The fitted slope as the file's capacitance gives it: of 1/C² [F⁻² V⁻¹] for
+// an absolute C (the slope per area divided by A²), of 1/c² [m⁴ F⁻² V⁻¹] for
+// C per area.
+struct Slope {
+  double value = 0;
+  std::string_view unit;  // "F^-2 V^-1" or "m^4 F^-2 V^-1"
+};
+Slope ReportedSlope(const FileAnalysis& file, const CurveAnalysis& curve);
+
+// Throws Error, its message led by the file's name (and the sweep's number),
+// when es or a needed area is unknown, a value is not positive and finite, or
+// a curve cannot be fitted.
+// The curves are taken over (moved from) to spare a copy of a large file.
+FileAnalysis AnalyzeFile(const std::string& file, MeasuredFile measured,
+                         const AnalysisSettings& settings);
+
+}  // namespace tomvela::analysis

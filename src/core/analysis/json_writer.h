@@ -1,0 +1,47 @@
+#pragma once
+// A small JSON writer for the analysis results: compact text, strings escaped,
+// numbers as the shortest text that reads back to the same double. A number
+// that is not finite is an error, never "NaN" or "inf"; an empty optional is
+// null.
+//
+//   w.BeginObject(); w.Key("n"); w.Number(0.1); w.Key("t"); w.Number(std::nullopt);
+//   w.EndObject();  -> {"n":0.1,"t":null}
+//   w.Number(NAN)   -> throws Error
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tomvela::analysis {
+
+// The shortest round-trip text of a finite value: 0.1 -> "0.1", 1e16 -> "1e+16".
+std::string ShortestNumber(double value);
+
+class JsonWriter {
+ public:
+  void BeginObject();
+  void EndObject();
+  void BeginArray();
+  void EndArray();
+  void Key(std::string_view key);
+  void String(std::string_view text);
+  void Number(double value);  // throws Error when not finite
+  void Number(std::optional<double> value);
+  void Integer(std::int64_t value);
+  void Bool(bool value);
+  void Null();
+
+  const std::string& text() const { return text_; }
+
+ private:
+  void BeforeValue();
+  void Quoted(std::string_view text);
+
+  std::string text_;
+  std::vector<bool> has_items_;  // per open object or array
+  bool after_key_ = false;
+};
+
+}  // namespace tomvela::analysis

@@ -1,0 +1,26 @@
+#pragma once
+// Static relative permittivities es of common semiconductors at room
+// temperature, for --eps given as a material's name (any case). Each value's
+// source is in materials.cc and in tomvela-cli --help.
+//
+//   FindMaterial("si")   -> {"Si", 11.7, ...}
+//   FindMaterial("GaAs") -> {"GaAs", 12.9, ...}
+//   FindMaterial("xyz")  -> nullptr
+
+#include <span>
+#include <string_view>
+
+namespace tomvela::analysis {
+
+struct Material {
+  std::string_view name;
+  double permittivity;
+  std::string_view source;
+};
+
+std::span<const Material> Materials();
+
+// The material of that name, ignoring ASCII case; nullptr when there is none.
+const Material* FindMaterial(std::string_view name);
+
+}  // namespace tomvela::analysis

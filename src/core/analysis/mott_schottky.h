@@ -1,0 +1,48 @@
+#pragma once
+// The Mott-Schottky analysis of one fit range:
+//   1/c² = 2 (Vbi - V - kT/q) / (q e0 es N),   c = C / A [F/m²]
+// A least-squares line y = a V + b of y = 1/c² gives
+//   N = 2 / (q e0 es |a|),  V0 = -b / a,  Vbi = V0 + kT/q (T known; else V0),
+// with first-order errors from the line's covariance, and with Nc the barrier
+//   φB = Vbi + (kT/q) ln(Nc / N).
+// The constants are the junction model's (model/junction.h), so a curve that
+// model computed gives back its Nd and Vd.
+//
+//   Si es 11.7, V -10..0 V of c = sqrt(q e0 es 1e22 / (2 (0.7 - V)))
+//     -> nd_cm3 1e16, intercept_v 0.7, vbi_v 0.7 + kT/q at T, r2 1
+
+#include <cstddef>
+#include <optional>
+
+#include "core/analysis/line_fit.h"
+#include "core/analysis/prepared_curve.h"
+
+namespace tomvela::analysis {
+
+struct MottSchottkyInput {
+  double permittivity = 0;                  // es
+  std::optional<double> temperature_k;      // T; none: no thermal correction
+  std::optional<double> density_of_states;  // Nc [cm⁻³]; none: no barrier
+};
+
+struct MottSchottkyFit {
+  LineFit line;  // of 1/c² [m⁴/F²] against V [V]
+  double nd_cm3 = 0, nd_sigma_cm3 = 0;
+  double intercept_v = 0, intercept_sigma_v = 0;  // V0
+  double vbi_v = 0, vbi_sigma_v = 0;
+  bool thermal_correction = false;
+  std::optional<double> barrier_v, barrier_sigma_v;  // φB, with Nc and T
+};
+
+// kT/q [V] at T [K].
+double ThermalVoltage(double temperature_k);
+
+// N [cm⁻³] from a slope of 1/c² [m⁴/(F² V)]; the profile uses it too.
+double DensityFromSlope(double slope, double permittivity);
+
+// Fits the points [first, last) of the curve. Throws Error for fewer than 3
+// points, equal voltages, a flat line, or a result that is not finite.
+MottSchottkyFit FitMottSchottky(const PreparedCurve& curve, std::size_t first, std::size_t last,
+                                const MottSchottkyInput& input);
+
+}  // namespace tomvela::analysis

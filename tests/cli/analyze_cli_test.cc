@@ -1,0 +1,220 @@
+// tomvela-cli --analyze in-process on small files: the JSON contract, the
+// tables, units, and the refusals.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../core/temp_dir.h"
+#include "cli/cli_run.h"
+
+namespace tomvela::cli {
+namespace {
+
+using testing::ReadFile;
+using testing::TempDir;
+using testing::WriteFile;
+
+struct Cli {
+  int status = -1;
+  std::string out, err;
+};
+
+Cli RunTool(std::vector<std::string> arguments) {
+  std::ostringstream out, err;
+  Cli r;
+  r.status = RunCli(arguments, out, err, nullptr);
+  r.out = out.str();
+  r.err = err.str();
+  return r;
+}
+
+// The nine points 0..0.4 V of the 303 K solar cell, as its file writes them
+// (cell area 0.57 cm², 303 K), with the capacitance in the given unit.
+std::string SolarCell(double scale, const std::string& unit) {
+  const double v[] = {0, 0.05, 0.1, 0.15, 0.2, 0.25, 0.3, 0.35, 0.4};
+  const double c[] = {3.417179E-08, 3.612031E-08, 3.834494E-08, 4.087667E-08, 4.385122E-08,
+                      4.754167E-08, 5.258662E-08, 6.014867E-08, 7.20833E-08};
+  std::ostringstream text;
+  text.precision(17);
+  text << "Cell Area (cm²) \t0.57\nTemperature [K]: \t303\n\nVoltage\tCapacitance " << unit << "\n";
+  for (int i = 0; i < 9; ++i) text << v[i] << '\t' << c[i] * scale << '\n';
+  return text.str();
+}
+
+double Field(const std::string& csv_row, int column) {
+  std::istringstream row(csv_row);
+  std::string field;
+  for (int i = 0; i <= column; ++i) std::getline(row, field, ',');
+  return std::stod(field);
+}
+
+// The second line of a summary table.
+std::string SummaryRow(const std::string& table) { return table.substr(table.find('\n') + 1); }
+
+TEST(AnalyzeCli, JsonCarriesTheContractKeysInOrder) {
+  TempDir dir;
+  WriteFile(dir.File("cell.txt"), SolarCell(1, "[F]"));
+  Cli r = RunTool({"--analyze", dir.File("cell.txt"), "--eps", "10", "--json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const char* keys[] = {"{\"files\":[{",
+                        "\"file\":",
+                        "\"eps\":10,",
+                        "\"area_mm2\":",
+                        "\"temperature_K\":303,",
+                        "\"curves\":[{",
+                        "\"sweep\":1,",
+                        "\"points\":9,",
+                        "\"fit\":{",
+                        "\"auto\":true,",
+                        "\"from_V\":",
+                        "\"to_V\":",
+                        "\"points\":",
+                        "\"slope\":",
+                        "\"nd_cm3\":",
+                        "\"nd_sigma_cm3\":",
+                        "\"intercept_V\":",
+                        "\"intercept_sigma_V\":",
+                        "\"vbi_V\":",
+                        "\"vbi_sigma_V\":",
+                        "\"r2\":",
+                        "\"warnings\":["};
+  std::size_t at = 0;
+  for (const char* key : keys) {
+    at = r.out.find(key, at);
+    ASSERT_NE(at, std::string::npos) << key << " in " << r.out;
+  }
+  EXPECT_EQ(r.out.back(), '\n');
+  EXPECT_EQ(r.out.find("nan"), std::string::npos);
+}
+
+// One cell in F, pF and F/cm²: one N. The per-area file needs no area.
+TEST(AnalyzeCli, CapacitanceUnitsGiveOneDensity) {
+  TempDir dir;
+  WriteFile(dir.File("f.txt"), SolarCell(1, "[F]"));
+  WriteFile(dir.File("pf.txt"), SolarCell(1e12, "[pF]"));
+  WriteFile(dir.File("per_area.txt"), SolarCell(1 / 0.57, ""));
+  const std::vector<std::string> runs[] = {
+      {"--analyze", dir.File("f.txt")},
+      {"--analyze", dir.File("pf.txt")},
+      {"--analyze", dir.File("per_area.txt"), "--capacitance-unit", "F/cm2"},
+  };
+  std::vector<double> densities;
+  for (std::vector<std::string> run : runs) {
+    run.insert(run.end(), {"--eps", "10", "--from", "0", "--to", "0.4", "--summary", "-"});
+    Cli r = RunTool(run);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
+              "file,sweep,temperature_K,from_V,to_V,nd_cm3,nd_sigma_cm3,vbi_V,vbi_sigma_V,r2,"
+              "points");
+    densities.push_back(Field(SummaryRow(r.out), 5));
+    EXPECT_NE(r.err.find("ドナー密度 N"), std::string::npos) << "the report moves to stderr";
+  }
+  EXPECT_NEAR(densities[0] / 2.65e16, 1, 0.01);
+  for (double n : densities) EXPECT_NEAR(n / densities[0], 1, 1e-12);
+}
+
+TEST(AnalyzeCli, ProfileAndSummaryFiles) {
+  TempDir dir;
+  WriteFile(dir.File("cell.txt"), SolarCell(1, "[F]"));
+  Cli r = RunTool({"--analyze", dir.File("cell.txt"), "--eps", "GaAs", "--area", "57", "--profile",
+                   dir.File("n.csv"), "--summary", dir.File("s.csv")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string profile = ReadFile(dir.File("n.csv"));
+  EXPECT_EQ(profile.rfind("V,W_um,N_cm3\n0,", 0), 0u) << profile;
+  EXPECT_EQ(std::count(profile.begin(), profile.end(), '\n'), 10);
+  // W = e0 es / (C / A) at 0 V, in µm.
+  const std::string first_row = profile.substr(profile.find('\n') + 1);
+  EXPECT_NEAR(Field(first_row, 1), 8.854e-12 * 12.9 / (3.417179E-08 / 57e-6) * 1e6, 1e-9);
+  EXPECT_EQ(Field(SummaryRow(ReadFile(dir.File("s.csv"))), 2), 303);
+  EXPECT_NE(r.out.find("GaAs"), std::string::npos);
+  EXPECT_NE(r.out.find("57 mm^2 (オプションから)"), std::string::npos);
+}
+
+// The number after "key": in a JSON text, from position at on.
+double JsonNumber(const std::string& json, const std::string& key, std::size_t at = 0) {
+  const std::size_t found = json.find("\"" + key + "\":", at);
+  EXPECT_NE(found, std::string::npos) << key;
+  return std::stod(json.substr(found + key.size() + 3));
+}
+
+// Real files: the program's own data file gives back its model; the solar
+// cell and the photodiode give the figures worked out by hand for them.
+TEST(AnalyzeCli, RealFilesGiveTheirKnownFigures) {
+  Cli own = RunTool({"--analyze", TOMVELA_TEST_DATA "/sample_cv.txt", "--json"});
+  ASSERT_EQ(own.status, 0) << own.err;
+  EXPECT_NEAR(JsonNumber(own.out, "nd_cm3") / 1e15, 1, 1e-9);
+  EXPECT_NEAR(JsonNumber(own.out, "vbi_V") / 0.6, 1, 1e-9);
+  EXPECT_NE(own.out.find("\"temperature_K\":null"), std::string::npos);
+
+  Cli cell = RunTool({"--analyze", TOMVELA_TEST_DATA "/measured/cigs-303K.txt", "--eps", "10",
+                      "--from", "0", "--to", "0.4", "--json"});
+  ASSERT_EQ(cell.status, 0) << cell.err;
+  EXPECT_NEAR(JsonNumber(cell.out, "area_mm2"), 57, 1e-9);
+  EXPECT_EQ(JsonNumber(cell.out, "points", cell.out.find("\"fit\"")), 9);
+  EXPECT_NEAR(JsonNumber(cell.out, "nd_cm3"), 2.65e16, 0.01e16);
+  EXPECT_NEAR(JsonNumber(cell.out, "intercept_V"), 0.518, 0.001);
+  EXPECT_NEAR(JsonNumber(cell.out, "r2"), 0.9997, 0.0001);
+
+  // Two sweeps; N of the second over -5..-1 V (area 7.02 mm², es 11.9).
+  Cli diode = RunTool({"--analyze", TOMVELA_TEST_DATA "/measured/bpw34-1.csv", "--eps", "11.9",
+                       "--area", "7.02", "--from", "-5", "--to", "-1", "--json"});
+  ASSERT_EQ(diode.status, 0) << diode.err;
+  const std::size_t second = diode.out.find("\"sweep\":2");
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_NEAR(JsonNumber(diode.out, "nd_cm3", second), 5.4e12, 0.1e12);
+}
+
+TEST(AnalyzeCli, RefusalsExitOneWithAMessageAndWriteNothing) {
+  TempDir dir;
+  WriteFile(dir.File("cell.txt"), SolarCell(1, "[F]"));
+  const std::string cell = dir.File("cell.txt"), out = dir.File("out.csv");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string message;  // part of standard error
+  } cases[] = {
+      {{"--analyze", dir.File("missing.txt"), "--eps", "10"}, "missing.txt"},
+      {{"--analyze", cell, "--eps", "abc"}, "'abc' は浮動小数点数ではありません."},
+      {{"--analyze", cell, "--eps", "10", "--area", "1,5"}, "'1,5' は浮動小数点数ではありません."},
+      {{"--analyze", cell, "--eps", "10", "--from", "x"}, "'x' は浮動小数点数ではありません."},
+      {{"--analyze", cell}, "比誘電率がわかりません"},
+      {{"--analyze", cell, "--eps", "0"}, "比誘電率が正しくありません"},
+      {{"--analyze", cell, "--eps", "10", "--temperature", "-1"}, "温度が正しくありません"},
+      {{"--analyze", cell, "--eps", "10", "--from", "3", "--to", "4"},
+       "指定した電圧範囲に測定点がありません"},
+      {{"--analyze", cell, "--eps", "10", "--from", "0.01", "--to", "0.1"}, "3 点未満"},
+      {{"--analyze", cell, "--eps", "10", "--capacitance-column", "Cs"}, "'Cs'"},
+  };
+  for (Case& c : cases) {
+    c.arguments.insert(c.arguments.end(), {"--profile", out});
+    Cli r = RunTool(c.arguments);
+    EXPECT_EQ(r.status, 1) << c.message;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(dir.EntryCount(), 1u) << c.message;
+  }
+}
+
+TEST(AnalyzeCli, UsageErrorsExitTwo) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string first_line;
+  } cases[] = {
+      {{"--analyze"}, "tomvela-cli: --analyze needs at least one file"},
+      {{"--analyze", "a.txt", "--eps"}, "tomvela-cli: option --eps needs a value"},
+      {{"--analyze", "a.txt", "--nd", "1"}, "tomvela-cli: unknown option: --nd"},
+      {{"--analyze", "a.txt", "--profile", "x.csv", "--summary", "x.csv"},
+       "tomvela-cli: --profile and --summary name the same file: x.csv"},
+  };
+  for (const Case& c : cases) {
+    Cli r = RunTool(c.arguments);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.first_line);
+  }
+}
+
+}  // namespace
+}  // namespace tomvela::cli

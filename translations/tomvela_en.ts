@@ -272,6 +272,14 @@
         <source>画像の各辺は 16～10000 ピクセルにして下さい</source>
         <translation>each side of the picture must be 16 to 10000 pixels</translation>
     </message>
+    <message>
+        <source>ショットキー接合素子のC-V特性</source>
+        <translation>C-V characteristic of the Schottky junction device</translation>
+    </message>
+    <message>
+        <source>ショットキー接合素子の1/C^2-V特性</source>
+        <translation>1/C^2-V characteristic of the Schottky junction device</translation>
+    </message>
 </context>
 <context>
     <name>FileQuestions</name>

@@ -268,7 +268,7 @@ void CharacteristicChart::SetupLook() {
 
 void CharacteristicChart::SetupTitle() {
   plotLayout()->insertRow(0);
-  title_ = new ChartTitle(this, FromUtf8(settings_.title), settings_.title_box);
+  title_ = new ChartTitle(this, FromUtf8(Translate(settings_.title)), settings_.title_box);
   plotLayout()->addElement(0, 0, title_);
 }
 

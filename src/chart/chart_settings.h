@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "core/text/translation.h"
+
 namespace tomvela {
 
 // Both charts are this size on the window and in a saved picture.
@@ -44,7 +46,7 @@ struct ChartSettings {
 
 // Chart1, the C-V characteristic.
 inline constexpr ChartSettings kCvChartSettings{
-    .title = "ショットキー接合素子のC-V特性",
+    .title = TOMVELA_TRANSLATE_NOOP("Core", "ショットキー接合素子のC-V特性"),
     .title_box = true,
     .left = {.title = "C[μF]",
              .labels = LabelStyle::kScientific,
@@ -59,7 +61,7 @@ inline constexpr ChartSettings kCvChartSettings{
 // Chart2, the 1/C²-V characteristic. Its left title has a full-width "＾",
 // unlike the "^" of its chart title.
 inline constexpr ChartSettings kInverseSquareChartSettings{
-    .title = "ショットキー接合素子の1/C^2-V特性",
+    .title = TOMVELA_TRANSLATE_NOOP("Core", "ショットキー接合素子の1/C^2-V特性"),
     .title_box = false,
     .left = {.title = "1/C＾2[1/μF＾2]",
              .labels = LabelStyle::kScientific,

@@ -120,16 +120,6 @@
         <translation>example: %1</translation>
     </message>
     <message>
-        <source>使い方: tomvela-cli --nd %1 --eps %1 --vd %1 --area %1 [オプション]
-       tomvela-cli --open %2 [オプション]
-       tomvela-cli --help | --version
-</source>
-        <translation>usage: tomvela-cli --nd %1 --eps %1 --vd %1 --area %1 [options]
-       tomvela-cli --open %2 [options]
-       tomvela-cli --help | --version
-</translation>
-    </message>
-    <message>
         <source>ショットキー接合素子の C-V 特性と 1/C^2-V 特性を計算し、データファイルとグラフの画像に保存します。</source>
         <translation>Calculates the C-V and 1/C^2-V characteristics of a Schottky junction and saves them as data files and chart pictures.</translation>
     </message>
@@ -164,6 +154,106 @@
     <message>
         <source>--picture-format には bmp, png, svg, pdf, csv のいずれかを指定して下さい</source>
         <translation>--picture-format takes bmp, png, svg, pdf or csv</translation>
+    </message>
+    <message>
+        <source>余分な引数です: %1</source>
+        <translation>unexpected argument: %1</translation>
+    </message>
+    <message>
+        <source>--analyze には 1 つ以上のファイルを指定して下さい</source>
+        <translation>--analyze needs at least one file</translation>
+    </message>
+    <message>
+        <source>ファイル...</source>
+        <translation>FILE...</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>自動</source>
+        <translation>automatic</translation>
+    </message>
+    <message>
+        <source>見出しから探す</source>
+        <translation>found from the header</translation>
+    </message>
+    <message>
+        <source>測定した C-V データのファイルを解析する (このプログラムのデータファイル、区切り文字のテキスト、パラメーターアナライザーの CSV)</source>
+        <translation>Analyse measured C-V data files (this program's data files, delimited text, parameter-analyser CSV)</translation>
+    </message>
+    <message>
+        <source>熱補正 kT/q に使う温度 (--analyze)</source>
+        <translation>Temperature for the thermal correction kT/q (--analyze)</translation>
+    </message>
+    <message>
+        <source>ファイルの値、なければ補正なし</source>
+        <translation>the file's value, else no correction</translation>
+    </message>
+    <message>
+        <source>当てはめ範囲の下端の電圧 (--analyze)</source>
+        <translation>Low end of the fit range (--analyze)</translation>
+    </message>
+    <message>
+        <source>当てはめ範囲の上端の電圧 (--analyze)</source>
+        <translation>High end of the fit range (--analyze)</translation>
+    </message>
+    <message>
+        <source>電圧の列の見出し名 (--analyze)</source>
+        <translation>Header name of the voltage column (--analyze)</translation>
+    </message>
+    <message>
+        <source>容量の列の見出し名 (--analyze)</source>
+        <translation>Header name of the capacitance column (--analyze)</translation>
+    </message>
+    <message>
+        <source>単位</source>
+        <translation>UNIT</translation>
+    </message>
+    <message>
+        <source>容量の列の単位 (--analyze)。F, pF, nF, uF, F/cm2, nF/cm2 など</source>
+        <translation>Unit of the capacitance column (--analyze): F, pF, nF, uF, F/cm2, nF/cm2 and the like</translation>
+    </message>
+    <message>
+        <source>見出しの単位、なければ F</source>
+        <translation>the header's unit, else F</translation>
+    </message>
+    <message>
+        <source>有効状態密度 Nc。障壁高さ φB も求める (--analyze)</source>
+        <translation>Effective density of states Nc; adds the barrier height (--analyze)</translation>
+    </message>
+    <message>
+        <source>ドーピング分布 N(W) の CSV の保存先 (- は標準出力) (--analyze)</source>
+        <translation>Where to save the doping profile N(W) as CSV (- is standard output) (--analyze)</translation>
+    </message>
+    <message>
+        <source>曲線ごとの結果の CSV の保存先 (- は標準出力) (--analyze)</source>
+        <translation>Where to save the results, one CSV row per curve (- is standard output) (--analyze)</translation>
+    </message>
+    <message>
+        <source>解析の報告を JSON で出力する (--analyze)</source>
+        <translation>Print the analysis report as JSON (--analyze)</translation>
+    </message>
+    <message>
+        <source>--analyze では --eps に材料名も指定できます (大文字と小文字は区別しません。室温の静的な比誘電率):</source>
+        <translation>With --analyze, --eps also takes a material name (in any case; static relative permittivity at room temperature):</translation>
+    </message>
+    <message>
+        <source>出典: %1</source>
+        <translation>Source: %1</translation>
+    </message>
+    <message>
+        <source>使い方: tomvela-cli --nd %1 --eps %1 --vd %1 --area %1 [オプション]
+       tomvela-cli --open %2 [オプション]
+       tomvela-cli --analyze %3 [オプション]
+       tomvela-cli --help | --version
+</source>
+        <translation>usage: tomvela-cli --nd %1 --eps %1 --vd %1 --area %1 [options]
+       tomvela-cli --open %2 [options]
+       tomvela-cli --analyze %3 [options]
+       tomvela-cli --help | --version
+</translation>
     </message>
 </context>
 <context>
@@ -271,6 +361,326 @@
     <message>
         <source>画像の各辺は 16～10000 ピクセルにして下さい</source>
         <translation>each side of the picture must be 16 to 10000 pixels</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>ファイル %1 が見つかりません</source>
+        <translation>File %1 not found</translation>
+    </message>
+    <message>
+        <source>ファイル %1 はフォルダーです</source>
+        <translation>File %1 is a folder</translation>
+    </message>
+    <message>
+        <source>ファイル %1 は通常のファイルではないため読み込めません</source>
+        <translation>Cannot read file %1: not a regular file</translation>
+    </message>
+    <message>
+        <source>ファイル %1 を読み込む権限がありません</source>
+        <translation>No permission to read file %1</translation>
+    </message>
+    <message>
+        <source>ファイル %1 を読み込めません</source>
+        <translation>Cannot read file %1</translation>
+    </message>
+    <message>
+        <source>ファイル %1 は空です</source>
+        <translation>File %1 is empty</translation>
+    </message>
+    <message>
+        <source>ファイル %1 の %2 行目が長すぎます</source>
+        <translation>Line %2 of file %1 is too long</translation>
+    </message>
+    <message>
+        <source>ファイル %1 に数値の行がありません</source>
+        <translation>File %1 has no rows of numbers</translation>
+    </message>
+    <message>
+        <source>ファイル %1 に容量の列が見つかりません (見つかった列: %2)</source>
+        <translation>No capacitance column in file %1 (columns found: %2)</translation>
+    </message>
+    <message>
+        <source>ファイル %1 に電圧の列が見つかりません (見つかった列: %2)</source>
+        <translation>No voltage column in file %1 (columns found: %2)</translation>
+    </message>
+    <message>
+        <source>ファイル %1 に列 '%2' がありません (見つかった列: %3)</source>
+        <translation>File %1 has no column '%2' (columns found: %3)</translation>
+    </message>
+    <message>
+        <source>ファイル %1: 容量の単位 '%2' が分かりません</source>
+        <translation>File %1: unknown capacitance unit '%2'</translation>
+    </message>
+    <message>
+        <source>ファイル %1: 電圧の単位 '%2' が分かりません</source>
+        <translation>File %1: unknown voltage unit '%2'</translation>
+    </message>
+    <message>
+        <source>ファイル %1 に使える測定点がありません (容量が 0 以下か数値でない行: %2 行)</source>
+        <translation>File %1 has no usable points (rows with a capacitance of 0 or less, or not a number: %2)</translation>
+    </message>
+    <message>
+        <source>%1 を使用 (%2 もあります)</source>
+        <translation>Using %1 (the file also has %2)</translation>
+    </message>
+    <message>
+        <source>1 列目</source>
+        <translation>column 1</translation>
+    </message>
+    <message>
+        <source>2 列目</source>
+        <translation>column 2</translation>
+    </message>
+    <message>
+        <source>見出しがないため 1 列目を電圧、2 列目を容量としました</source>
+        <translation>No header: column 1 taken as the voltage, column 2 as the capacitance</translation>
+    </message>
+    <message>
+        <source>容量の単位は指定の %1 を使用</source>
+        <translation>Capacitance unit: %1 as given</translation>
+    </message>
+    <message>
+        <source>容量の単位は指定の %1 を使用 (見出しでは %2)</source>
+        <translation>Capacitance unit: %1 as given (the header says %2)</translation>
+    </message>
+    <message>
+        <source>1/C^2 の値を C = 1/√(1/C^2) に換算</source>
+        <translation>1/C^2 values converted to C = 1/√(1/C^2)</translation>
+    </message>
+    <message>
+        <source>スイープ %1 は使える測定点がないため除外</source>
+        <translation>Sweep %1 left out: no usable points</translation>
+    </message>
+    <message>
+        <source>DutParameter の Temp は単位が分からないため温度に使いませんでした</source>
+        <translation>DutParameter Temp not used as the temperature: its unit is unknown</translation>
+    </message>
+    <message>
+        <source>面積の単位が分からないため使いませんでした: %1</source>
+        <translation>Area not used, its unit is unknown: %1</translation>
+    </message>
+    <message>
+        <source>温度の単位が分からないため使いませんでした: %1</source>
+        <translation>Temperature not used, its unit is unknown: %1</translation>
+    </message>
+    <message>
+        <source>範囲内の測定点が 3 点未満のため直線を当てはめられません</source>
+        <translation>Cannot fit a line: fewer than 3 points in the range</translation>
+    </message>
+    <message>
+        <source>範囲内の電圧がすべて等しいため直線を当てはめられません</source>
+        <translation>Cannot fit a line: all voltages in the range are equal</translation>
+    </message>
+    <message>
+        <source>指定した電圧範囲に測定点がありません</source>
+        <translation>No points in the given voltage range</translation>
+    </message>
+    <message>
+        <source>1/C^2 が電圧によって変化しないためドナー密度を求められません</source>
+        <translation>Cannot find the donor density: 1/C^2 does not change with the voltage</translation>
+    </message>
+    <message>
+        <source>容量が正の有限値である測定点がありません</source>
+        <translation>No point has a positive, finite capacitance</translation>
+    </message>
+    <message>
+        <source>比誘電率がわかりません (--eps で数値か材料名を指定して下さい)</source>
+        <translation>The relative permittivity is unknown (give a number or a material name with --eps)</translation>
+    </message>
+    <message>
+        <source>電極面積がわかりません (--area で mm^2 単位で指定して下さい)</source>
+        <translation>The electrode area is unknown (give it in mm^2 with --area)</translation>
+    </message>
+    <message>
+        <source>結果が有限の数になりません</source>
+        <translation>The result is not a finite number</translation>
+    </message>
+    <message>
+        <source>比誘電率が正しくありません</source>
+        <translation>The relative permittivity is not valid</translation>
+    </message>
+    <message>
+        <source>温度が正しくありません</source>
+        <translation>The temperature is not valid</translation>
+    </message>
+    <message>
+        <source>有効状態密度 Nc が正しくありません</source>
+        <translation>The effective density of states Nc is not valid</translation>
+    </message>
+    <message>
+        <source>電圧範囲が正しくありません</source>
+        <translation>The voltage range is not valid</translation>
+    </message>
+    <message>
+        <source>電圧切片より手前に測定点が 3 点以上ないため範囲を自動で選べません</source>
+        <translation>Cannot choose the range automatically: fewer than 3 points below the voltage intercept</translation>
+    </message>
+    <message>
+        <source>ファイル %1: %2</source>
+        <translation>File %1: %2</translation>
+    </message>
+    <message>
+        <source>ファイル %1 (掃引 %2): %3</source>
+        <translation>File %1 (sweep %2): %3</translation>
+    </message>
+    <message>
+        <source>範囲内の測定点が 5 点未満です</source>
+        <translation>Fewer than 5 points in the range</translation>
+    </message>
+    <message>
+        <source>決定係数 R^2 が 0.99 未満です</source>
+        <translation>The coefficient of determination R^2 is below 0.99</translation>
+    </message>
+    <message>
+        <source>ドナー密度が 1e19 cm^-3 を超えています (縮退のため空乏近似が成り立ちません)</source>
+        <translation>The donor density exceeds 1e19 cm^-3 (degenerate: the depletion approximation does not hold)</translation>
+    </message>
+    <message>
+        <source>当てはめた範囲の空乏層幅の変化がデバイ長の 3 倍より小さいです</source>
+        <translation>The depletion width changes by less than 3 Debye lengths over the fit range</translation>
+    </message>
+    <message>
+        <source>範囲内で N(W) が 10% を超えて変化しています (ドーピングが一様でなく、直線の当てはめは意味を持ちません)</source>
+        <translation>N(W) changes by more than 10% over the range (the doping is not uniform, so the straight-line fit is not meaningful)</translation>
+    </message>
+    <message>
+        <source>範囲内に損失係数 D が 0.1 を超える測定点があります (直列抵抗が容量をゆがめます)</source>
+        <translation>Points in the range have a dissipation factor D above 0.1 (series resistance distorts the capacitance)</translation>
+    </message>
+    <message>
+        <source>容量が 0 以下か有限でない行を読み飛ばしました</source>
+        <translation>Skipped rows whose capacitance is 0 or less, or not finite</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>比誘電率 εs</source>
+        <translation>Relative permittivity εs</translation>
+    </message>
+    <message>
+        <source>電極面積 S</source>
+        <translation>Electrode area S</translation>
+    </message>
+    <message>
+        <source>温度 T</source>
+        <translation>Temperature T</translation>
+    </message>
+    <message>
+        <source>オプションから</source>
+        <translation>from option</translation>
+    </message>
+    <message>
+        <source>ファイルから</source>
+        <translation>from file</translation>
+    </message>
+    <message>
+        <source>%1 材料の値</source>
+        <translation>value for %1</translation>
+    </message>
+    <message>
+        <source>不明</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>不要 (単位面積あたりの容量)</source>
+        <translation>not needed (capacitance per unit area)</translation>
+    </message>
+    <message>
+        <source>%1 点</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>%1 〜 %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>掃引 %1 (%2, %3)</source>
+        <translation>Sweep %1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>当てはめ範囲</source>
+        <translation>Fit range</translation>
+    </message>
+    <message>
+        <source>指定された範囲</source>
+        <translation>given range</translation>
+    </message>
+    <message>
+        <source>自動: 電圧切片より手前で、N(W) の最大が最小の 1.1 倍以内に収まる 5 点以上の最も広い範囲 (同じ点数なら N(W) の変化の小さい方、さらに同じなら低い電圧の方)</source>
+        <translation>automatic: the widest range of 5 or more points below the voltage intercept where the largest N(W) is within 1.1 times the smallest (for equal points, the one where N(W) changes less; then the lower voltages)</translation>
+    </message>
+    <message>
+        <source>自動: N(W) の最大が最小の 1.1 倍以内に収まる 5 点以上の範囲がないため、電圧切片より手前の全点</source>
+        <translation>automatic: all points below the voltage intercept, as no range of 5 or more points keeps the largest N(W) within 1.1 times the smallest</translation>
+    </message>
+    <message>
+        <source>傾き d(1/C^2)/dV</source>
+        <translation>Slope d(1/C^2)/dV</translation>
+    </message>
+    <message>
+        <source>ドナー密度 N</source>
+        <translation>Donor density N</translation>
+    </message>
+    <message>
+        <source>電圧切片 V0</source>
+        <translation>Voltage intercept V0</translation>
+    </message>
+    <message>
+        <source>拡散電位 Vbi</source>
+        <translation>Built-in potential Vbi</translation>
+    </message>
+    <message>
+        <source>温度が不明なため熱補正 kT/q なし</source>
+        <translation>no thermal correction kT/q: the temperature is unknown</translation>
+    </message>
+    <message>
+        <source>障壁高さ φB</source>
+        <translation>Barrier height φB</translation>
+    </message>
+    <message>
+        <source>温度が不明なため障壁高さは求めません</source>
+        <translation>not computed: the temperature is unknown</translation>
+    </message>
+    <message>
+        <source>決定係数 R^2</source>
+        <translation>Coefficient of determination R^2</translation>
+    </message>
+    <message>
+        <source>隣り合う 5 点 (端では内側の 5 点) の電圧に対する 1/C^2 の最小二乗直線の傾きから</source>
+        <translation>from the slope of the least-squares line of 1/C^2 against the voltage over 5 neighbouring points (at the ends, the 5 innermost)</translation>
+    </message>
+    <message>
+        <source>当てはめ範囲の N(W)</source>
+        <translation>N(W) over the fit range</translation>
+    </message>
+    <message>
+        <source>当てはめ範囲の空乏層幅 W</source>
+        <translation>Depletion width W over the fit range</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>注記</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>同じ電圧の測定点を平均して 1 点にしました</source>
+        <translation>Points at the same voltage averaged into one</translation>
+    </message>
+    <message>
+        <source>ファイルのモデル</source>
+        <translation>Model in the file</translation>
+    </message>
+    <message>
+        <source>測定点 %1 点</source>
+        <translation>%1 points</translation>
     </message>
     <message>
         <source>ショットキー接合素子のC-V特性</source>

@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include "cli/cli_options.h"
+#include "core/text/translation.h"
+
 namespace tomvela::cli {
 namespace {
 
@@ -18,6 +21,7 @@ const std::map<std::string, Field>& OptionalFields() {
       {"--nc", [](AnalyzeOptions& o) { return &o.nc; }},
       {"--profile", [](AnalyzeOptions& o) { return &o.profile; }},
       {"--summary", [](AnalyzeOptions& o) { return &o.summary; }},
+      {"--lang", [](AnalyzeOptions& o) { return &o.lang; }},
   };
   return fields;
 }
@@ -32,6 +36,11 @@ const std::map<std::string, TextField>& TextFields() {
 }
 
 bool IsOption(const std::string& argument) { return argument.rfind("--", 0) == 0; }
+
+// The usage errors share their texts with the normal mode's (cli_options.cc).
+std::string Message(const char* text, std::initializer_list<std::string_view> arguments) {
+  return Substitute(Translate(text, kCliContext), arguments);
+}
 
 }  // namespace
 
@@ -50,7 +59,7 @@ ParsedAnalyzeOptions ParseAnalyzeOptions(const std::vector<std::string>& argumen
     std::string name = arguments[i];
     if (!IsOption(name) && name != "-h") {
       if (!taking_files) {
-        parsed.error = "unexpected argument: " + name;
+        parsed.error = Message(TOMVELA_TRANSLATE_NOOP("Cli", "余分な引数です: %1"), {name});
         return parsed;
       }
       o.files.push_back(name);
@@ -77,12 +86,13 @@ ParsedAnalyzeOptions ParseAnalyzeOptions(const std::vector<std::string>& argumen
     const auto optional_field = OptionalFields().find(name);
     const auto text_field = TextFields().find(name);
     if (optional_field == OptionalFields().end() && text_field == TextFields().end()) {
-      parsed.error = "unknown option: " + arguments[i];
+      parsed.error =
+          Message(TOMVELA_TRANSLATE_NOOP("Cli", "不明なオプションです: %1"), {arguments[i]});
       return parsed;
     }
     if (!value) {
       if (i + 1 >= arguments.size()) {
-        parsed.error = "option " + name + " needs a value";
+        parsed.error = Message(TOMVELA_TRANSLATE_NOOP("Cli", "%1 には値が必要です"), {name});
         return parsed;
       }
       value = arguments[++i];
@@ -91,12 +101,19 @@ ParsedAnalyzeOptions ParseAnalyzeOptions(const std::vector<std::string>& argumen
       *optional_field->second(o) = *value;
     else
       *text_field->second(o) = *value;
+    if (name == "--lang") {
+      parsed.error = ReadLanguageOption(*value, o.language);
+      if (!parsed.error.empty()) return parsed;
+    }
   }
   if (o.help) return parsed;
   if (o.files.empty())
-    parsed.error = "--analyze needs at least one file";
+    parsed.error = Message(
+        TOMVELA_TRANSLATE_NOOP("Cli", "--analyze には 1 つ以上のファイルを指定して下さい"), {});
   else if (o.profile && o.summary && *o.profile == *o.summary) {
-    parsed.error = "--profile and --summary name the same file: " + *o.profile;
+    parsed.error =
+        Message(TOMVELA_TRANSLATE_NOOP("Cli", "%1 と %2 が同じファイルを指しています: %3"),
+                {"--profile", "--summary", *o.profile});
   }
   return parsed;
 }

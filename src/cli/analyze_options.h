@@ -4,6 +4,7 @@
 //               [--from V] [--to V] [--voltage-column NAME]
 //               [--capacitance-column NAME] [--capacitance-unit UNIT]
 //               [--nc CM3] [--profile OUT] [--summary OUT.csv] [--json]
+//               [--lang ja|en]
 // The arguments after --analyze that do not start with "--" are the files.
 // Every other option takes the next argument as its value ("--from -5"), or
 // "--from=-5". OUT "-" is standard output. The numbers stay texts here; the
@@ -11,11 +12,16 @@
 // error).
 //   {"--analyze", "a.txt", "b.txt", "--eps", "Si", "--json"}
 //     -> files {"a.txt", "b.txt"}, eps "Si", json
-//   {"--analyze"} -> error "--analyze needs at least one file"
+//   {"--analyze"} -> error "--analyze には 1 つ以上のファイルを指定して下さい"
+//                    ("--analyze needs at least one file" under English)
+// The errors are in the language of Translate(); --lang is read as the
+// normal mode reads it (ReadLanguageOption, cli_options.h).
 
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/text/translation.h"
 
 namespace tomvela::cli {
 
@@ -24,13 +30,15 @@ struct AnalyzeOptions {
   std::optional<std::string> eps, area, temperature, from, to, nc;
   std::string voltage_column, capacitance_column, capacitance_unit;
   std::optional<std::string> profile, summary;  // "-" is standard output
+  std::optional<std::string> lang;              // --lang as given
+  std::optional<Language> language;             // and as understood
   bool json = false;
   bool help = false;
 };
 
 struct ParsedAnalyzeOptions {
   AnalyzeOptions options;
-  std::string error;  // a usage error when not empty
+  std::string error;  // a usage error when not empty, in the language of Translate()
 };
 
 // Whether the arguments ask for the analysis at all.

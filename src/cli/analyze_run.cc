@@ -86,14 +86,14 @@ int Analyze(const AnalyzeOptions& o, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int RunAnalyze(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-  const ParsedAnalyzeOptions parsed = ParseAnalyzeOptions(arguments);
+  const ParsedAnalyzeOptions parsed = ParseInChosenLanguage(&ParseAnalyzeOptions, arguments);
   if (!parsed.error.empty()) {
     err << "tomvela-cli: " << parsed.error << '\n' << Usage();
     return 2;
   }
   try {
     if (parsed.options.help) {
-      out << Usage();
+      out << Help();
       CheckWritten(out);
       return 0;
     }
@@ -102,7 +102,7 @@ int RunAnalyze(const std::vector<std::string>& arguments, std::ostream& out, std
     err << ErrorBoxText(e.what()) << '\n';
     return 1;
   } catch (const std::bad_alloc&) {
-    err << messages::kOutOfMemory << '\n';
+    err << Translate(messages::kOutOfMemory) << '\n';
     return 1;
   }
 }

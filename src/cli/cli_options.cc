@@ -96,6 +96,13 @@ std::string OutputClash(const Options& o) {
 
 }  // namespace
 
+std::string ReadLanguageOption(const std::string& value, std::optional<Language>& language) {
+  language = ParseLanguageOption(value);
+  if (language) return "";
+  return Message(TOMVELA_TRANSLATE_NOOP("Cli", "--lang には ja か en を指定して下さい: %1"),
+                 {value});
+}
+
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
   ParsedOptions parsed;
   Options& o = parsed.options;
@@ -134,12 +141,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
     else
       *optionals.at(name)(o) = *value;
     if (name == "--lang") {
-      o.language = ParseLanguageOption(*value);
-      if (!o.language) {
-        parsed.error = Message(
-            TOMVELA_TRANSLATE_NOOP("Cli", "--lang には ja か en を指定して下さい: %1"), {*value});
-        return parsed;
-      }
+      parsed.error = ReadLanguageOption(*value, o.language);
+      if (!parsed.error.empty()) return parsed;
     }
   }
   if (o.help || o.version) return parsed;

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "core/text/translation.h"
 #include "cli/picture_options.h"
+#include "core/text/translation.h"
 
 namespace tomvela::cli {
 
@@ -44,5 +44,24 @@ struct ParsedOptions {
 // The options, or the first usage error:
 //   {"--nd", "1", "--lang", "fr"} -> error "--lang には ja か en を指定して下さい: fr"
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments);
+
+// --lang's value into language, or the usage error (both modes read it so):
+//   "en" -> language kEnglish, ""
+//   "fr" -> language nullopt, "--lang には ja か en を指定して下さい: fr"
+std::string ReadLanguageOption(const std::string& value, std::optional<Language>& language);
+
+// parse(arguments), read again in the language --lang chose, if it chose
+// one, so that its errors are in that language (an error before --lang is
+// read stays in the locale's). Sets the language of Translate().
+template <typename Parsed>
+Parsed ParseInChosenLanguage(Parsed (*parse)(const std::vector<std::string>&),
+                             const std::vector<std::string>& arguments) {
+  Parsed parsed = parse(arguments);
+  if (parsed.options.language) {
+    SetLanguage(*parsed.options.language);
+    parsed = parse(arguments);
+  }
+  return parsed;
+}
 
 }  // namespace tomvela::cli

@@ -168,11 +168,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
   // options are read again; an error before it is in the locale's language.
   SetLanguage(EnvironmentLanguage());
   if (IsAnalyzeCommand(arguments)) return RunAnalyze(arguments, out, err);
-  ParsedOptions parsed = ParseOptions(arguments);
-  if (parsed.options.language) {
-    SetLanguage(*parsed.options.language);
-    parsed = ParseOptions(arguments);
-  }
+  const ParsedOptions parsed = ParseInChosenLanguage(&ParseOptions, arguments);
   if (!parsed.error.empty()) {
     err << "tomvela-cli: " << parsed.error << '\n' << Usage();
     return 2;

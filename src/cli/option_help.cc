@@ -1,5 +1,8 @@
 #include "cli/option_help.h"
 
+#include <cstdio>
+
+#include "core/analysis/materials.h"
 #include "core/text/translation.h"
 
 namespace tomvela::cli {
@@ -12,6 +15,10 @@ constexpr const char* kNumber = TOMVELA_TRANSLATE_NOOP("Cli", "数値");
 constexpr const char* kFile = TOMVELA_TRANSLATE_NOOP("Cli", "ファイル");
 constexpr const char* kDataFile = TOMVELA_TRANSLATE_NOOP("Cli", "データファイル");
 constexpr const char* kNotSaved = TOMVELA_TRANSLATE_NOOP("Cli", "保存しない");
+constexpr const char* kFiles = TOMVELA_TRANSLATE_NOOP("Cli", "ファイル...");
+constexpr const char* kName = TOMVELA_TRANSLATE_NOOP("Cli", "名前");
+constexpr const char* kAutomatic = TOMVELA_TRANSLATE_NOOP("Cli", "自動");
+constexpr const char* kFromHeader = TOMVELA_TRANSLATE_NOOP("Cli", "見出しから探す");
 
 constexpr OptionHelp kOptionHelps[] = {
     {"--nd", kNumber, TOMVELA_TRANSLATE_NOOP("Cli", "ドナー密度 Nd (--open がないときは必須)"),
@@ -52,6 +59,37 @@ constexpr OptionHelp kOptionHelps[] = {
     {"--open", kDataFile,
      TOMVELA_TRANSLATE_NOOP("Cli", "保存したデータファイルを開き、その値で計算し直す"), "", "",
      "--open cv.txt --cv -"},
+    {"--analyze", kFiles,
+     TOMVELA_TRANSLATE_NOOP(
+         "Cli",
+         "測定した C-V データのファイルを解析する (このプログラムのデータファイル、"
+         "区切り文字のテキスト、パラメーターアナライザーの CSV)"),
+     "", "", "--analyze cell.txt --eps Si --area 0.5"},
+    {"--temperature", kNumber, TOMVELA_TRANSLATE_NOOP("Cli", "熱補正 kT/q に使う温度 (--analyze)"),
+     "K", TOMVELA_TRANSLATE_NOOP("Cli", "ファイルの値、なければ補正なし"), "--temperature 300"},
+    {"--from", kNumber, TOMVELA_TRANSLATE_NOOP("Cli", "当てはめ範囲の下端の電圧 (--analyze)"), "V",
+     kAutomatic, "--from 0"},
+    {"--to", kNumber, TOMVELA_TRANSLATE_NOOP("Cli", "当てはめ範囲の上端の電圧 (--analyze)"), "V",
+     kAutomatic, "--to 0.4"},
+    {"--voltage-column", kName, TOMVELA_TRANSLATE_NOOP("Cli", "電圧の列の見出し名 (--analyze)"), "",
+     kFromHeader, "--voltage-column Vbias"},
+    {"--capacitance-column", kName, TOMVELA_TRANSLATE_NOOP("Cli", "容量の列の見出し名 (--analyze)"),
+     "", kFromHeader, "--capacitance-column Cs"},
+    {"--capacitance-unit", TOMVELA_TRANSLATE_NOOP("Cli", "単位"),
+     TOMVELA_TRANSLATE_NOOP("Cli", "容量の列の単位 (--analyze)。F, pF, nF, uF, F/cm2, nF/cm2 など"),
+     "", TOMVELA_TRANSLATE_NOOP("Cli", "見出しの単位、なければ F"), "--capacitance-unit pF"},
+    {"--nc", kNumber,
+     TOMVELA_TRANSLATE_NOOP("Cli", "有効状態密度 Nc。障壁高さ φB も求める (--analyze)"), "cm^-3",
+     "", "--nc 2.8E19"},
+    {"--profile", kFile,
+     TOMVELA_TRANSLATE_NOOP("Cli",
+                            "ドーピング分布 N(W) の CSV の保存先 (- は標準出力) (--analyze)"),
+     "", kNotSaved, "--profile profile.csv"},
+    {"--summary", kFile,
+     TOMVELA_TRANSLATE_NOOP("Cli", "曲線ごとの結果の CSV の保存先 (- は標準出力) (--analyze)"), "",
+     kNotSaved, "--summary summary.csv"},
+    {"--json", "", TOMVELA_TRANSLATE_NOOP("Cli", "解析の報告を JSON で出力する (--analyze)"), "",
+     "", "--analyze cell.txt --eps Si --json"},
     {"--lang", "ja|en", TOMVELA_TRANSLATE_NOOP("Cli", "表示の言語"), "",
      TOMVELA_TRANSLATE_NOOP("Cli", "ロケール (LC_ALL, LC_MESSAGES, LANG, LANGUAGE) による"),
      "--lang en"},
@@ -83,6 +121,26 @@ std::string OptionText(const OptionHelp& o) {
   return text.append("\n");
 }
 
+// What --eps takes under --analyze besides a number, and where each value
+// comes from.
+std::string MaterialsText() {
+  std::string text =
+      std::string(Tr(TOMVELA_TRANSLATE_NOOP(
+          "Cli",
+          "--analyze では --eps に材料名も指定できます (大文字と小文字は区別しません。"
+          "室温の静的な比誘電率):"))) +
+      "\n ";
+  std::string_view source;
+  for (const analysis::Material& m : analysis::Materials()) {
+    char value[16];
+    std::snprintf(value, sizeof value, "%g", m.permittivity);
+    text.append(" ").append(m.name).append(" ").append(value);
+    source = m.source;
+  }
+  text.append("\n").append(Line(TOMVELA_TRANSLATE_NOOP("Cli", "出典: %1"), source)).append("\n");
+  return text;
+}
+
 }  // namespace
 
 std::span<const OptionHelp> OptionHelps() { return kOptionHelps; }
@@ -92,8 +150,9 @@ std::string Usage() {
                         "Cli",
                         "使い方: tomvela-cli --nd %1 --eps %1 --vd %1 --area %1 [オプション]\n"
                         "       tomvela-cli --open %2 [オプション]\n"
+                        "       tomvela-cli --analyze %3 [オプション]\n"
                         "       tomvela-cli --help | --version\n")),
-                    {Tr(kNumber), Tr(kDataFile)});
+                    {Tr(kNumber), Tr(kDataFile), Tr(kFiles)});
 }
 
 std::string Help() {
@@ -107,7 +166,7 @@ std::string Help() {
       .append(Tr(TOMVELA_TRANSLATE_NOOP("Cli", "オプション:")))
       .append("\n");
   for (const OptionHelp& o : OptionHelps()) help.append(OptionText(o));
-  return help;
+  return help.append("\n").append(MaterialsText());
 }
 
 }  // namespace tomvela::cli

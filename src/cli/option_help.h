@@ -31,7 +31,8 @@ std::span<const OptionHelp> OptionHelps();
 //   "usage: tomvela-cli --nd NUMBER ...\n" (English)
 std::string Usage();
 
-// Usage(), a line on what the tool does, then every option of OptionHelps().
+// Usage(), a line on what the tool does, every option of OptionHelps(), then
+// the material names --eps takes under --analyze with their source.
 std::string Help();
 
 }  // namespace tomvela::cli

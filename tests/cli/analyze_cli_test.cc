@@ -210,9 +210,109 @@ TEST(AnalyzeCli, UsageErrorsExitTwo) {
        "tomvela-cli: --profile and --summary name the same file: x.csv"},
   };
   for (const Case& c : cases) {
-    Cli r = RunTool(c.arguments);
+    std::vector<std::string> arguments = {"--lang", "en"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    Cli r = RunTool(arguments);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.first_line);
+  }
+}
+
+// Whether text holds Japanese: kana, CJK punctuation and ideographs
+// (U+3000..U+9FFF, lead bytes E3..E9 in UTF-8) or full-width forms (EF BC, EF BD).
+bool HasJapanese(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0xE3 && byte <= 0xE9) return true;
+    if (byte == 0xEF && i + 1 < text.size() &&
+        (static_cast<unsigned char>(text[i + 1]) & 0xFE) == 0xBC) {
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST(AnalyzeCli, MessagesFollowTheLanguage) {
+  TempDir dir;
+  WriteFile(dir.File("cell.txt"), SolarCell(1, "[F]"));
+  const std::string cell = dir.File("cell.txt"), missing = dir.File("missing.txt");
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string japanese, english;  // the first line of standard error holds it
+  } cases[] = {
+      {{"--analyze"},
+       2,
+       "--analyze には 1 つ以上のファイルを指定して下さい",
+       "--analyze needs at least one file"},
+      {{"--analyze", cell, "--bogus"},
+       2,
+       "不明なオプションです: --bogus",
+       "unknown option: --bogus"},
+      {{"--analyze", missing},
+       1,
+       "ファイル " + missing + " が見つかりません",
+       "File " + missing + " not found"},
+      {{"--analyze", cell, "--eps", "0"},
+       1,
+       "ファイル " + cell + ": 比誘電率が正しくありません",
+       "File " + cell + ": The relative permittivity is not valid"},
+      {{"--analyze", cell, "--eps", "10", "--from", "3", "--to", "4"},
+       1,
+       "ファイル " + cell + " (掃引 1): 指定した電圧範囲に測定点がありません",
+       "File " + cell + " (sweep 1): No points in the given voltage range"},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [language, message] : {std::pair{"ja", c.japanese}, {"en", c.english}}) {
+      std::vector<std::string> arguments = c.arguments;
+      arguments.insert(arguments.begin(), {"--lang", language});
+      const Cli r = RunTool(arguments);
+      EXPECT_EQ(r.status, c.status) << message;
+      EXPECT_NE(r.err.substr(0, r.err.find('\n')).find(message), std::string::npos) << r.err;
+    }
+  }
+}
+
+// A table without a header, a repeated voltage and a row left out, so the
+// report carries notes, warnings and the columns' made-up names too.
+TEST(AnalyzeCli, EnglishReportHasNoJapaneseAndTheJsonIsTheSameInBothLanguages) {
+  TempDir dir;
+  WriteFile(dir.File("plain.txt"),
+            "0 3.417e-8\n0.05 3.612e-8\n0.05 3.612e-8\n0.1 3.834e-8\n0.15 -1\n0.2 4.385e-8\n"
+            "0.25 4.754e-8\n0.3 5.259e-8\n0.35 6.015e-8\n0.4 7.208e-8\n");
+  const std::vector<std::vector<std::string>> runs = {
+      {"--analyze", dir.File("plain.txt"), "--eps", "Si", "--area", "57", "--nc", "2.8e19"},
+      {"--analyze", TOMVELA_TEST_DATA "/measured/bpw34-1.csv", "--eps", "11.9", "--area", "7.02",
+       "--nc", "2.8e19", "--temperature", "300"},
+  };
+  for (const std::vector<std::string>& run : runs) {
+    std::vector<std::string> english = run;
+    english.insert(english.end(), {"--lang", "en"});
+    const Cli en = RunTool(english);
+    ASSERT_EQ(en.status, 0) << en.err;
+    std::string shown = en.out;  // less the file names
+    for (std::size_t at; (at = shown.find(run[1])) != std::string::npos;) {
+      shown.erase(at, run[1].size());
+    }
+    EXPECT_FALSE(HasJapanese(shown)) << shown;
+    EXPECT_NE(shown.find("Relative permittivity εs: 11."), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Fit range: "), std::string::npos) << shown;
+
+    std::vector<std::string> json_en = english, json_ja = run;
+    json_en.push_back("--json");
+    json_ja.insert(json_ja.end(), {"--json", "--lang", "ja"});
+    const Cli from_en = RunTool(json_en), from_ja = RunTool(json_ja);
+    ASSERT_EQ(from_en.status, 0) << from_en.err;
+    EXPECT_EQ(from_en.out, from_ja.out);
+  }
+  const Cli plain =
+      RunTool({"--analyze", dir.File("plain.txt"), "--eps", "Si", "--area", "57", "--lang", "en"});
+  for (const char* line :
+       {"Sweep 1 (column 1, column 2): 8 points",
+        "Note: No header: column 1 taken as the voltage, column 2 as the capacitance",
+        "Warning: Skipped rows whose capacitance is 0 or less, or not finite (1)",
+        "Note: Points at the same voltage averaged into one (1 points)"}) {
+    EXPECT_NE(plain.out.find(line), std::string::npos) << line << "\n" << plain.out;
   }
 }
 

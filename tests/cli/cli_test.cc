@@ -146,16 +146,39 @@ TEST(Cli, MessagesFollowTheLanguageOption) {
 TEST(Cli, HelpListsEveryOptionWithItsUnitDefaultAndExample) {
   const std::string en = RunTool({"--help", "--lang", "en"}).out;
   const std::string ja = RunTool({"--help"}).out;
-  for (const char* option :
-       {"--nd NUMBER", "--eps NUMBER", "--vd NUMBER", "--area NUMBER", "--start NUMBER",
-        "--end NUMBER", "--step NUMBER", "--cv FILE", "--inv FILE", "--cv-picture FILE",
-        "--inv-picture FILE", "--open DATAFILE", "--lang ja|en", "-h, --help", "--version"}) {
+  for (const char* option : {"--nd NUMBER",
+                             "--eps NUMBER",
+                             "--vd NUMBER",
+                             "--area NUMBER",
+                             "--start NUMBER",
+                             "--end NUMBER",
+                             "--step NUMBER",
+                             "--cv FILE",
+                             "--inv FILE",
+                             "--cv-picture FILE",
+                             "--inv-picture FILE",
+                             "--open DATAFILE",
+                             "--lang ja|en",
+                             "-h, --help",
+                             "--version",
+                             "--analyze FILE...",
+                             "--temperature NUMBER",
+                             "--from NUMBER",
+                             "--to NUMBER",
+                             "--voltage-column NAME",
+                             "--capacitance-column NAME",
+                             "--capacitance-unit UNIT",
+                             "--nc NUMBER",
+                             "--profile FILE",
+                             "--summary FILE",
+                             "--json"}) {
     EXPECT_NE(en.find(std::string("\n  ") + option + "\n"), std::string::npos) << option;
   }
   for (const char* detail :
        {"unit: cm^-3; example: --nd 1E15", "unit: V; default: -10; example: --start -5",
         "unit: V; default: 0.59; example: --end 0.5", "unit: V; default: 0.1; example: --step 0.01",
-        "unit: mm^2; example: --area 1E-6"}) {
+        "unit: mm^2; example: --area 1E-6", "unit: V; default: automatic; example: --from 0",
+        "Si 11.7 Ge 16.2"}) {
     EXPECT_NE(en.find(detail), std::string::npos) << detail;
   }
   EXPECT_NE(

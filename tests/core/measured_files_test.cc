@@ -116,7 +116,7 @@ TEST(MeasuredFiles, PhotodiodeAnalyserBlocks) {
   }
   EXPECT_EQ(file.curves[1].voltage[499], -12.475);
   EXPECT_EQ(file.curves[1].capacitance[499], 1.36168E-11);
-  EXPECT_EQ(file.notes[0], "Cp を使用 (Cs もあります)");
+  EXPECT_EQ(NoteSource(file.notes[0]), "Cp を使用 (Cs もあります)");
 }
 
 TEST(MeasuredFiles, OwnDataFilesGiveBackTheirParametersAndCapacitance) {

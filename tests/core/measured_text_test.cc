@@ -28,9 +28,9 @@ std::string ErrorOf(const std::string& text, const ColumnChoice& choice = {}) {
   return "(no error)";
 }
 
-bool Has(const std::vector<std::string>& notes, const std::string& note) {
-  for (const std::string& each : notes) {
-    if (each == note) return true;
+bool Has(const std::vector<Note>& notes, const std::string& note) {
+  for (const Note& each : notes) {
+    if (NoteSource(each) == note) return true;
   }
   return false;
 }
@@ -308,7 +308,7 @@ TEST(MeasuredText, MetadataLines) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     FileFacts facts;
-    std::vector<std::string> notes;
+    std::vector<Note> notes;
     ReadMetadataLine(c.line, facts, notes);
     EXPECT_EQ(facts.area_mm2.has_value(), c.area_mm2.has_value());
     if (c.area_mm2) {
@@ -321,11 +321,11 @@ TEST(MeasuredText, MetadataLines) {
     EXPECT_EQ(facts.frequency_hz, c.frequency_hz);
   }
 
-  std::vector<std::string> notes;
+  std::vector<Note> notes;
   FileFacts facts;
   ReadMetadataLine("Area: 0.5", facts, notes);
-  EXPECT_EQ(notes,
-            std::vector<std::string>{"面積の単位が分からないため使いませんでした: Area: 0.5"});
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(NoteSource(notes[0]), "面積の単位が分からないため使いませんでした: Area: 0.5");
 }
 
 TEST(MeasuredText, MetadataInAFileAndTheFirstLineWins) {

@@ -175,6 +175,9 @@ if [[ $(ldd "$cli") != *libasan* ]]; then
     "${P[@]}" --start -10 --end -0.0000005 --step 0.000001 --cv "$cv" --inv "$inv"
 fi
 
+# The usage lines: the first lines of --help, up to the blank line.
+usage_lines() { "$cli" "$@" --help | awk '/^$/ { exit } { print }'; }
+
 # --- --analyze: files that cannot be analysed, values that are not usable,
 # outputs that cannot be made. Nothing is written then.
 m=$work/measured
@@ -209,7 +212,10 @@ expect 1 "ファイル $m/ok.csv: 比誘電率がわかりません (--eps で�
   --analyze "$m/ok.csv" --area 1
 expect 1 "ファイル $d/no/n.csv を作成できません.$n" -- --analyze "$m/ok.csv" --eps Si --area 1 \
   --profile "$d/no/n.csv"
-expect 2 "tomvela-cli: --analyze needs at least one file$n$("$cli" --help | head -n 3)$n" -- --analyze --eps Si
+expect 2 "tomvela-cli: --analyze には 1 つ以上のファイルを指定して下さい$n$(usage_lines)$n" -- \
+  --analyze --eps Si
+expect 2 "tomvela-cli: --analyze needs at least one file$n$(usage_lines --lang en)$n" -- \
+  --analyze --eps Si --lang en
 
 # --- --help and --version whose output cannot be written.
 to_full_disk() { "$@" >/dev/full; }
@@ -221,7 +227,7 @@ expect 1 "tomvela-cli: ストリームへの書き込みエラー.$n" -- --versi
 
 # --- Usage errors: status 2 and the usage lines (the first lines of --help),
 # nothing written.
-usage=$("$cli" --lang en --help | head -n 3)
+usage=$(usage_lines --lang en)
 expect 2 "tomvela-cli: option --cv needs a value$n$usage$n" -- --lang en "${P[@]}" --cv
 expect 2 "tomvela-cli: --cv and --inv name the same file: $cv$n$usage$n" -- \
   --lang en "${P[@]}" --cv "$cv" --inv "$cv"
@@ -230,7 +236,7 @@ expect 2 "tomvela-cli: --inv and --inv-picture name the same file: $inv$n$usage$
 expect 2 "tomvela-cli: --cv and --cv-picture name the same file: -$n$usage$n" -- \
   --lang en "${P[@]}" --cv - --cv-picture -
 # The same in Japanese, without --lang.
-usage_ja=$("$cli" --help | head -n 3)
+usage_ja=$(usage_lines)
 expect 2 "tomvela-cli: --cv には値が必要です$n$usage_ja$n" -- "${P[@]}" --cv
 # Files not made yet, named relative to the working folder.
 in_folder() { (cd "$d" && exec "$@"); }

@@ -115,7 +115,7 @@ void WriteFile(JsonWriter& w, const FileAnalysis& f) {
   w.String(SourceName(f.temperature_source));
   w.Key("notes");
   w.BeginArray();
-  for (const std::string& note : f.notes) w.String(note);
+  for (const Note& note : f.notes) w.String(NoteSource(note));
   w.EndArray();
   w.EndObject();
 }

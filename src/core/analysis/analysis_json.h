@@ -7,6 +7,8 @@
 //               "nd_sigma_cm3", "intercept_V", "intercept_sigma_V", "vbi_V",
 //               "vbi_sigma_V", "r2"},
 //       "warnings": [{"code", "text"}]}]}]}
+// The same bytes in every language: the warnings' texts and the reader's
+// notes stay as written (Japanese); scripts go by the codes.
 // Ends with a newline. Throws Error before writing anything when a number is
 // not finite.
 

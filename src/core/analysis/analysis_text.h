@@ -1,6 +1,7 @@
 #pragma once
-// The analysis as the text report tomvela-cli prints by default: Japanese
-// labels, a unit on every number, where es, the area and T came from, the
+// The analysis as the text report tomvela-cli prints by default: labels,
+// warnings and notes in the language of Translate() (report_texts.h), a unit
+// on every number, where es, the area and T came from, the
 // chosen range and why, the warnings and the reader's notes.
 //
 //   ファイル: cigs-303K.txt
@@ -11,6 +12,8 @@
 //       当てはめ範囲: 0 V 〜 0.4 V, 9 点 (指定された範囲)
 //       ドナー密度 N: 2.6512e+16 ± 1.1e+14 cm^-3
 //       ...
+// Under English: "File: cigs-303K.txt", "  Relative permittivity εs: 10 (from option)",
+// "      Fit range: 0 V to 0.4 V, 9 points (given range)", ...
 // Throws Error when a number is not finite.
 
 #include <string>

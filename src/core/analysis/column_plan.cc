@@ -122,7 +122,7 @@ ColumnPlan PlanWithoutHeader(const ColumnChoice& choice, std::string_view file_n
   ColumnPlan plan;
   plan.voltage_name = reader_messages::kFirstColumn;
   plan.capacitance_name = reader_messages::kSecondColumn;
-  plan.notes.emplace_back(reader_messages::kNoHeader);
+  plan.notes.push_back(reader_messages::NoHeader());
   if (!choice.capacitance_unit.empty()) {
     plan.capacitance_scale = OptionScale(choice, file_name);
     plan.notes.push_back(reader_messages::UnitFromOption(choice.capacitance_unit));

@@ -35,7 +35,7 @@ struct ColumnPlan {
   CapacitanceScale capacitance_scale;
   std::string voltage_name;
   std::string capacitance_name;
-  std::vector<std::string> notes;
+  std::vector<Note> notes;
 };
 
 enum class PlanFailure {

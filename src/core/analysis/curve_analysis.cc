@@ -18,14 +18,14 @@ std::optional<double> Resolve(std::optional<double> option, std::optional<double
                               Source& source, std::string_view bad) {
   source = option ? Source::kOption : from_file ? Source::kFile : Source::kNone;
   const std::optional<double> value = option ? option : from_file;
-  if (value && !Positive(*value)) throw Error(std::string(bad));
+  if (value && !Positive(*value)) throw Error(std::string(Translate(bad)));
   return value;
 }
 
 void ResolveFacts(const MeasuredFile& m, const AnalysisSettings& s, FileAnalysis& a) {
   const auto eps =
       Resolve(s.permittivity, m.facts.permittivity, a.permittivity_source, texts::kBadPermittivity);
-  if (!eps) throw Error(std::string(texts::kNoPermittivity));
+  if (!eps) throw Error(std::string(Translate(texts::kNoPermittivity)));
   a.permittivity = *eps;
   if (s.permittivity) a.material = s.material;
   a.area_mm2 = Resolve(s.area_mm2, m.facts.area_mm2, a.area_source, texts::kBadArea);
@@ -76,15 +76,14 @@ FileAnalysis AnalyzeFile(const std::string& file, MeasuredFile measured,
   try {
     ResolveFacts(measured, settings, a);
   } catch (const Error& e) {
-    throw Error(std::string(texts::kFilePrefix) + file + ": " + e.what());
+    throw Error(Substitute(Translate(texts::kInFile), {file, e.what()}));
   }
   for (MeasuredCurve& curve : measured.curves) {
     const int sweep = curve.sweep;
     try {
       a.curves.push_back(AnalyzeCurve(std::move(curve), a, settings));
     } catch (const Error& e) {
-      throw Error(std::string(texts::kFilePrefix) + file + " (" + std::string(texts::kSweepLabel) +
-                  " " + std::to_string(sweep) + "): " + e.what());
+      throw Error(Substitute(Translate(texts::kInSweep), {file, std::to_string(sweep), e.what()}));
     }
   }
   bool area_used = false;

@@ -60,7 +60,7 @@ struct FileAnalysis {
   std::optional<double> temperature_k;
   Source temperature_source = Source::kNone;
   std::optional<double> density_of_states;
-  std::vector<std::string> notes;  // the reader's
+  std::vector<Note> notes;  // the reader's
   std::vector<CurveAnalysis> curves;
 };
 

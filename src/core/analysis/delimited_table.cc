@@ -179,7 +179,7 @@ void DelimitedTable::StartWithoutHeader(Separator separator) {
 }
 
 void DelimitedTable::UseColumns(ColumnPlan plan, Separator separator, std::size_t first_field) {
-  for (std::string& note : plan.notes) AddNote(std::move(note), column_notes_);
+  for (Note& note : plan.notes) AddNote(std::move(note), column_notes_);
   plan.notes.clear();
   columns_ = Columns{std::move(plan), separator, first_field, first_field > 0};
   in_block_ = false;
@@ -227,7 +227,7 @@ void DelimitedTable::TakeAnalyserParameters(std::string_view keyword,
       if (hertz && std::isfinite(*hertz) && *hertz > 0) analyser_facts_.frequency_hz = hertz;
     }
     if (keyword == kDutParameter && EqualNoCase(names[i], "Temp")) {
-      AddNote(std::string(reader_messages::kAnalyserTemperatureUnknown), analyser_notes_);
+      AddNote(reader_messages::AnalyserTemperatureUnknown(), analyser_notes_);
     }
   }
 }
@@ -254,7 +254,7 @@ MeasuredCurve& DelimitedTable::CurrentCurve(std::size_t line_bytes) {
   return curves_.back();
 }
 
-void DelimitedTable::AddNote(std::string note, std::vector<std::string>& notes) {
+void DelimitedTable::AddNote(Note note, std::vector<Note>& notes) {
   if (std::find(notes.begin(), notes.end(), note) == notes.end()) notes.push_back(std::move(note));
 }
 
@@ -265,7 +265,7 @@ MeasuredFile DelimitedTable::Finish() {
   // user's words, not the measurement's settings.
   file.facts = analyser_ ? analyser_facts_ : text_facts_;
   file.notes = column_notes_;
-  for (const std::string& note : analyser_ ? analyser_notes_ : text_notes_) {
+  for (const Note& note : analyser_ ? analyser_notes_ : text_notes_) {
     AddNote(note, file.notes);
   }
   if (curves_.empty()) throw Error(reader_messages::NoNumericRows(file_name_));

@@ -64,7 +64,7 @@ class DelimitedTable {
   void StartWithoutHeader(Separator separator);
   void UseColumns(ColumnPlan plan, Separator separator, std::size_t first_field);
   MeasuredCurve& CurrentCurve(std::size_t line_bytes);
-  void AddNote(std::string note, std::vector<std::string>& notes);
+  void AddNote(Note note, std::vector<Note>& notes);
 
   std::string file_name_;
   ColumnChoice choice_;
@@ -83,10 +83,10 @@ class DelimitedTable {
   std::vector<HeaderColumn> last_text_header_;
 
   FileFacts text_facts_;  // from metadata lines of delimited text
-  std::vector<std::string> text_notes_;
+  std::vector<Note> text_notes_;
   FileFacts analyser_facts_;
-  std::vector<std::string> analyser_notes_;
-  std::vector<std::string> column_notes_;
+  std::vector<Note> analyser_notes_;
+  std::vector<Note> column_notes_;
   std::vector<std::string> test_parameter_names_;
   std::vector<std::string> dut_parameter_names_;
 };

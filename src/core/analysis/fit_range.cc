@@ -70,20 +70,20 @@ std::optional<FitRange> WidestUniformRun(const std::vector<double>& profile, std
 FitRange GivenRange(const PreparedCurve& curve, std::optional<double> from,
                     std::optional<double> to) {
   double low = from.value_or(-kInfinity), high = to.value_or(kInfinity);
-  if (std::isnan(low) || std::isnan(high)) throw Error(std::string(texts::kBadRange));
+  if (std::isnan(low) || std::isnan(high)) throw Error(std::string(Translate(texts::kBadRange)));
   if (low > high) std::swap(low, high);
   const auto& v = curve.voltage;
   const auto first = std::lower_bound(v.begin(), v.end(), low);
   const auto last = std::upper_bound(v.begin(), v.end(), high);
-  if (first >= last) throw Error(std::string(texts::kRangeOutsideData));
+  if (first >= last) throw Error(std::string(Translate(texts::kRangeOutsideData)));
   return {static_cast<std::size_t>(first - v.begin()), static_cast<std::size_t>(last - v.begin()),
           false, false};
 }
 
 FitRange AutomaticRange(const PreparedCurve& curve, const std::vector<double>& profile) {
-  if (curve.voltage.size() < 3) throw Error(std::string(texts::kTooFewPoints));
+  if (curve.voltage.size() < 3) throw Error(std::string(Translate(texts::kTooFewPoints)));
   const auto [first, last] = BeforeIntercept(curve);
-  if (last - first < 3) throw Error(std::string(texts::kNoAutoRange));
+  if (last - first < 3) throw Error(std::string(Translate(texts::kNoAutoRange)));
   if (auto run = WidestUniformRun(profile, first, last)) return *run;
   return {first, last, true, true};
 }

@@ -9,7 +9,7 @@
 namespace tomvela::analysis {
 
 std::string ShortestNumber(double value) {
-  if (!std::isfinite(value)) throw Error(std::string(texts::kNotFinite));
+  if (!std::isfinite(value)) throw Error(std::string(Translate(texts::kNotFinite)));
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);

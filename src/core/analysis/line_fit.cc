@@ -10,7 +10,7 @@ namespace tomvela::analysis {
 
 LineFit FitLine(std::span<const double> x, std::span<const double> y) {
   const std::size_t n = x.size();
-  if (n < 3) throw Error(std::string(texts::kTooFewPoints));
+  if (n < 3) throw Error(std::string(Translate(texts::kTooFewPoints)));
   double x_mean = 0, y_mean = 0;
   for (std::size_t i = 0; i < n; ++i) {
     x_mean += x[i];
@@ -26,7 +26,7 @@ LineFit FitLine(std::span<const double> x, std::span<const double> y) {
     sxy += dx * dy;
     syy += dy * dy;
   }
-  if (!(sxx > 0)) throw Error(std::string(texts::kVoltagesEqual));
+  if (!(sxx > 0)) throw Error(std::string(Translate(texts::kVoltagesEqual)));
   LineFit fit;
   fit.n = n;
   fit.slope = sxy / sxx;

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "core/analysis/note.h"
+
 namespace tomvela::analysis {
 
 enum class FileKind {
@@ -49,7 +51,7 @@ struct MeasuredFile {
   FileKind kind = FileKind::kDelimitedText;
   FileFacts facts;
   std::vector<MeasuredCurve> curves;  // at least one, each with at least one point
-  std::vector<std::string> notes;     // what the reader chose, for the report
+  std::vector<Note> notes;            // what the reader chose, for the report
 };
 
 // What the user says when a file's header does not say it. Empty: found from

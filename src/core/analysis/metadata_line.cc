@@ -101,7 +101,7 @@ std::optional<double> TokenValue(std::string_view token, std::string_view& unit)
 }
 
 void ReadFact(const FactWords& words, const std::vector<std::string>& tokens, std::string_view line,
-              FileFacts& facts, std::vector<std::string>& notes) {
+              FileFacts& facts, std::vector<Note>& notes) {
   std::optional<double>& slot = Slot(words.fact, facts);
   if (slot) return;
   std::size_t key = 0;
@@ -133,7 +133,7 @@ void ReadFact(const FactWords& words, const std::vector<std::string>& tokens, st
 
 }  // namespace
 
-void ReadMetadataLine(std::string_view line, FileFacts& facts, std::vector<std::string>& notes) {
+void ReadMetadataLine(std::string_view line, FileFacts& facts, std::vector<Note>& notes) {
   const std::vector<std::string> tokens = Tokens(line);
   for (const FactWords& words : kFacts) ReadFact(words, tokens, line, facts, notes);
 }

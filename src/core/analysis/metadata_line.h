@@ -23,6 +23,6 @@
 namespace tomvela::analysis {
 
 // line is in UTF-8.
-void ReadMetadataLine(std::string_view line, FileFacts& facts, std::vector<std::string>& notes);
+void ReadMetadataLine(std::string_view line, FileFacts& facts, std::vector<Note>& notes);
 
 }  // namespace tomvela::analysis

@@ -62,7 +62,7 @@ MottSchottkyFit FitMottSchottky(const PreparedCurve& curve, std::size_t first, s
   f.line = FitLine(std::span(curve.voltage).subspan(first, last - first),
                    std::span(curve.inv_c2).subspan(first, last - first));
   const double a = f.line.slope, b = f.line.intercept;
-  if (a == 0) throw Error(std::string(texts::kFlatLine));
+  if (a == 0) throw Error(std::string(Translate(texts::kFlatLine)));
   f.nd_cm3 = DensityFromSlope(a, input.permittivity);
   f.nd_sigma_cm3 = f.nd_cm3 * f.line.slope_sigma / std::fabs(a);
   f.intercept_v = -b / a;
@@ -77,7 +77,7 @@ MottSchottkyFit FitMottSchottky(const PreparedCurve& curve, std::size_t first, s
     // ln(1/N) = ln|a| + const, so dφB/da gains kT/(q a).
     f.barrier_sigma_v = Propagate(f.line, b / (a * a) + kt_q / a, -1 / a);
   }
-  if (!AllFinite(f)) throw Error(std::string(texts::kNotFinite));
+  if (!AllFinite(f)) throw Error(std::string(Translate(texts::kNotFinite)));
   return f;
 }
 

@@ -55,7 +55,7 @@ OwnDataFile::OwnDataFile(std::string file_name, const std::vector<std::string>& 
   curve.voltage_column = kVoltageColumn;
   curve.capacitance_column = inverse_square_ ? kInverseSquareColumn : kCapacitanceColumn;
   file_.curves.push_back(std::move(curve));
-  if (inverse_square_) file_.notes.emplace_back(reader_messages::kInverseSquareConverted);
+  if (inverse_square_) file_.notes.push_back(reader_messages::InverseSquareConverted());
 }
 
 void OwnDataFile::TakeLine(std::string_view line) {

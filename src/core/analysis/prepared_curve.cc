@@ -76,7 +76,7 @@ void MergeInOrder(const MeasuredCurve& curve, std::size_t count, IndexAt index_a
 }  // namespace
 
 PreparedCurve PrepareCurve(MeasuredCurve curve, std::optional<double> area_m2) {
-  if (!curve.per_area && !area_m2) throw Error(std::string(texts::kNoArea));
+  if (!curve.per_area && !area_m2) throw Error(std::string(Translate(texts::kNoArea)));
   const double scale = curve.per_area ? 1.0 : 1.0 / *area_m2;
   PreparedCurve p;
   std::size_t usable = curve.voltage.size();
@@ -89,8 +89,9 @@ PreparedCurve PrepareCurve(MeasuredCurve curve, std::optional<double> area_m2) {
     MergeInOrder(
         curve, usable, [&order](std::size_t k) { return order[k]; }, scale, p);
   }
-  if (p.voltage.empty()) throw Error(std::string(texts::kNoUsablePoints));
-  if (p.voltage.size() == 1 && usable > 1) throw Error(std::string(texts::kVoltagesEqual));
+  if (p.voltage.empty()) throw Error(std::string(Translate(texts::kNoUsablePoints)));
+  if (p.voltage.size() == 1 && usable > 1)
+    throw Error(std::string(Translate(texts::kVoltagesEqual)));
   return p;
 }
 

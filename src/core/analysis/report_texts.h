@@ -1,91 +1,132 @@
 #pragma once
 // Every text the analysis of measured data shows its user, in one place, so
-// that the analysis can be translated as a whole. Warnings carry a stable code
-// for scripts next to their text.
+// that the analysis can be translated as a whole. Each is marked for the
+// translation table (core/text/translation.h) and translated where it is
+// shown: errors when thrown, labels and warnings in the text report. The JSON
+// report keeps the warnings' texts as written, the same in every language;
+// warnings carry a stable code for scripts next to their text. Units, numbers
+// and codes are never translated.
+//   Translate(kDensityLabel) -> "ドナー密度 N", "Donor density N" (English)
 
 #include <string_view>
+
+#include "core/text/translation.h"
 
 namespace tomvela::analysis::texts {
 
 // Errors: the analysis refuses the curve.
 inline constexpr std::string_view kTooFewPoints =
-    "範囲内の測定点が 3 点未満のため直線を当てはめられません";
+    TOMVELA_TRANSLATE_NOOP("Core", "範囲内の測定点が 3 点未満のため直線を当てはめられません");
 inline constexpr std::string_view kVoltagesEqual =
-    "範囲内の電圧がすべて等しいため直線を当てはめられません";
-inline constexpr std::string_view kRangeOutsideData = "指定した電圧範囲に測定点がありません";
+    TOMVELA_TRANSLATE_NOOP("Core", "範囲内の電圧がすべて等しいため直線を当てはめられません");
+inline constexpr std::string_view kRangeOutsideData =
+    TOMVELA_TRANSLATE_NOOP("Core", "指定した電圧範囲に測定点がありません");
 inline constexpr std::string_view kFlatLine =
-    "1/C^2 が電圧によって変化しないためドナー密度を求められません";
-inline constexpr std::string_view kNoUsablePoints = "容量が正の有限値である測定点がありません";
+    TOMVELA_TRANSLATE_NOOP("Core", "1/C^2 が電圧によって変化しないためドナー密度を求められません");
+inline constexpr std::string_view kNoUsablePoints =
+    TOMVELA_TRANSLATE_NOOP("Core", "容量が正の有限値である測定点がありません");
 inline constexpr std::string_view kNoPermittivity =
-    "比誘電率がわかりません (--eps で数値か材料名を指定して下さい)";
+    TOMVELA_TRANSLATE_NOOP("Core", "比誘電率がわかりません (--eps で数値か材料名を指定して下さい)");
 inline constexpr std::string_view kNoArea =
-    "電極面積がわかりません (--area で mm^2 単位で指定して下さい)";
-inline constexpr std::string_view kNotFinite = "結果が有限の数になりません";
-inline constexpr std::string_view kBadPermittivity = "比誘電率が正しくありません";
-inline constexpr std::string_view kBadArea = "電極面積が正しくありません";
-inline constexpr std::string_view kBadTemperature = "温度が正しくありません";
-inline constexpr std::string_view kBadDensityOfStates = "有効状態密度 Nc が正しくありません";
-inline constexpr std::string_view kBadRange = "電圧範囲が正しくありません";
-inline constexpr std::string_view kNoAutoRange =
-    "電圧切片より手前に測定点が 3 点以上ないため範囲を自動で選べません";
-// "ファイル <file> (掃引 2): <message>", "ファイル <file>: <message>"
-inline constexpr std::string_view kFilePrefix = "ファイル ";
-inline constexpr std::string_view kSweepLabel = "掃引";
+    TOMVELA_TRANSLATE_NOOP("Core", "電極面積がわかりません (--area で mm^2 単位で指定して下さい)");
+inline constexpr std::string_view kNotFinite =
+    TOMVELA_TRANSLATE_NOOP("Core", "結果が有限の数になりません");
+inline constexpr std::string_view kBadPermittivity =
+    TOMVELA_TRANSLATE_NOOP("Core", "比誘電率が正しくありません");
+inline constexpr std::string_view kBadArea =
+    TOMVELA_TRANSLATE_NOOP("Core", "電極面積が正しくありません");
+inline constexpr std::string_view kBadTemperature =
+    TOMVELA_TRANSLATE_NOOP("Core", "温度が正しくありません");
+inline constexpr std::string_view kBadDensityOfStates =
+    TOMVELA_TRANSLATE_NOOP("Core", "有効状態密度 Nc が正しくありません");
+inline constexpr std::string_view kBadRange =
+    TOMVELA_TRANSLATE_NOOP("Core", "電圧範囲が正しくありません");
+inline constexpr std::string_view kNoAutoRange = TOMVELA_TRANSLATE_NOOP(
+    "Core", "電圧切片より手前に測定点が 3 点以上ないため範囲を自動で選べません");
+// A refusal names the file, and the sweep when the file has several:
+//   Substitute(Translate(kInFile), {"a.csv", message}) -> "ファイル a.csv: <message>"
+inline constexpr std::string_view kInFile = TOMVELA_TRANSLATE_NOOP("Core", "ファイル %1: %2");
+inline constexpr std::string_view kInSweep =
+    TOMVELA_TRANSLATE_NOOP("Core", "ファイル %1 (掃引 %2): %3");
 
 // Warnings: the code for scripts, then the text.
 struct WarningText {
   std::string_view code;
   std::string_view text;
 };
-inline constexpr WarningText kFewPoints{"few_points", "範囲内の測定点が 5 点未満です"};
-inline constexpr WarningText kPoorFit{"poor_fit", "決定係数 R^2 が 0.99 未満です"};
+inline constexpr WarningText kFewPoints{
+    "few_points", TOMVELA_TRANSLATE_NOOP("Core", "範囲内の測定点が 5 点未満です")};
+inline constexpr WarningText kPoorFit{
+    "poor_fit", TOMVELA_TRANSLATE_NOOP("Core", "決定係数 R^2 が 0.99 未満です")};
 inline constexpr WarningText kDegenerate{
-    "degenerate", "ドナー密度が 1e19 cm^-3 を超えています (縮退のため空乏近似が成り立ちません)"};
+    "degenerate",
+    TOMVELA_TRANSLATE_NOOP(
+        "Core", "ドナー密度が 1e19 cm^-3 を超えています (縮退のため空乏近似が成り立ちません)")};
 inline constexpr WarningText kShallow{
-    "shallow", "当てはめた範囲の空乏層幅の変化がデバイ長の 3 倍より小さいです"};
+    "shallow", TOMVELA_TRANSLATE_NOOP(
+                   "Core", "当てはめた範囲の空乏層幅の変化がデバイ長の 3 倍より小さいです")};
 inline constexpr WarningText kNonUniform{
     "non_uniform",
-    "範囲内で N(W) が 10% を超えて変化しています "
-    "(ドーピングが一様でなく、直線の当てはめは意味を持ちません)"};
+    TOMVELA_TRANSLATE_NOOP("Core",
+                           "範囲内で N(W) が 10% を超えて変化しています "
+                           "(ドーピングが一様でなく、直線の当てはめは意味を持ちません)")};
 inline constexpr WarningText kLossy{
-    "lossy", "範囲内に損失係数 D が 0.1 を超える測定点があります (直列抵抗が容量をゆがめます)"};
-inline constexpr WarningText kRowsSkipped{"rows_skipped",
-                                          "容量が 0 以下か有限でない行を読み飛ばしました"};
+    "lossy",
+    TOMVELA_TRANSLATE_NOOP(
+        "Core", "範囲内に損失係数 D が 0.1 を超える測定点があります (直列抵抗が容量をゆがめます)")};
+inline constexpr WarningText kRowsSkipped{
+    "rows_skipped",
+    TOMVELA_TRANSLATE_NOOP("Core", "容量が 0 以下か有限でない行を読み飛ばしました")};
 
 // Report labels.
-inline constexpr std::string_view kFileLabel = "ファイル";
-inline constexpr std::string_view kPermittivityLabel = "比誘電率 εs";
-inline constexpr std::string_view kAreaLabel = "電極面積 S";
-inline constexpr std::string_view kTemperatureLabel = "温度 T";
-inline constexpr std::string_view kFromOption = "オプションから";
-inline constexpr std::string_view kFromFile = "ファイルから";
-inline constexpr std::string_view kFromMaterial = "材料の値";
-inline constexpr std::string_view kUnknown = "不明";
-inline constexpr std::string_view kAreaNotNeeded = "不要 (単位面積あたりの容量)";
-inline constexpr std::string_view kPointsLabel = "測定点";
-inline constexpr std::string_view kPointsUnit = "点";
-inline constexpr std::string_view kRangeLabel = "当てはめ範囲";
-inline constexpr std::string_view kRangeGiven = "指定された範囲";
-inline constexpr std::string_view kRangeAuto =
+inline constexpr std::string_view kFileLabel = TOMVELA_TRANSLATE_NOOP("Core", "ファイル");
+inline constexpr std::string_view kPermittivityLabel =
+    TOMVELA_TRANSLATE_NOOP("Core", "比誘電率 εs");
+inline constexpr std::string_view kAreaLabel = TOMVELA_TRANSLATE_NOOP("Core", "電極面積 S");
+inline constexpr std::string_view kTemperatureLabel = TOMVELA_TRANSLATE_NOOP("Core", "温度 T");
+inline constexpr std::string_view kFromOption = TOMVELA_TRANSLATE_NOOP("Core", "オプションから");
+inline constexpr std::string_view kFromFile = TOMVELA_TRANSLATE_NOOP("Core", "ファイルから");
+inline constexpr std::string_view kFromMaterial = TOMVELA_TRANSLATE_NOOP("Core", "%1 材料の値");
+inline constexpr std::string_view kUnknown = TOMVELA_TRANSLATE_NOOP("Core", "不明");
+inline constexpr std::string_view kAreaNotNeeded =
+    TOMVELA_TRANSLATE_NOOP("Core", "不要 (単位面積あたりの容量)");
+inline constexpr std::string_view kPointsOfCurve = TOMVELA_TRANSLATE_NOOP("Core", "測定点 %1 点");
+inline constexpr std::string_view kPointCount = TOMVELA_TRANSLATE_NOOP("Core", "%1 点");
+// A span of values, each with its unit: "0 V 〜 0.4 V".
+inline constexpr std::string_view kSpan = TOMVELA_TRANSLATE_NOOP("Core", "%1 〜 %2");
+// "掃引 2 (Vanode, Cp)": the sweep and the columns it was read from.
+inline constexpr std::string_view kSweepColumns =
+    TOMVELA_TRANSLATE_NOOP("Core", "掃引 %1 (%2, %3)");
+inline constexpr std::string_view kRangeLabel = TOMVELA_TRANSLATE_NOOP("Core", "当てはめ範囲");
+inline constexpr std::string_view kRangeGiven = TOMVELA_TRANSLATE_NOOP("Core", "指定された範囲");
+inline constexpr std::string_view kRangeAuto = TOMVELA_TRANSLATE_NOOP(
+    "Core",
     "自動: 電圧切片より手前で、N(W) の最大が最小の 1.1 倍以内に収まる 5 点以上の最も広い範囲 "
-    "(同じ点数なら N(W) の変化の小さい方、さらに同じなら低い電圧の方)";
+    "(同じ点数なら N(W) の変化の小さい方、さらに同じなら低い電圧の方)");
 inline constexpr std::string_view kRangeAutoFallback =
-    "自動: N(W) の最大が最小の 1.1 倍以内に収まる 5 点以上の範囲がないため、電圧切片より手前の全点";
-inline constexpr std::string_view kSlopeLabel = "傾き d(1/C^2)/dV";
-inline constexpr std::string_view kDensityLabel = "ドナー密度 N";
-inline constexpr std::string_view kInterceptLabel = "電圧切片 V0";
-inline constexpr std::string_view kBuiltInLabel = "拡散電位 Vbi";
-inline constexpr std::string_view kNoThermalCorrection = "温度が不明なため熱補正 kT/q なし";
-inline constexpr std::string_view kBarrierLabel = "障壁高さ φB";
-inline constexpr std::string_view kNoBarrier = "温度が不明なため障壁高さは求めません";
-inline constexpr std::string_view kR2Label = "決定係数 R^2";
-inline constexpr std::string_view kProfileLabel =
-    "隣り合う 5 点 (端では内側の 5 点) の電圧に対する 1/C^2 の最小二乗直線の傾きから";
-inline constexpr std::string_view kProfileRangeLabel = "当てはめ範囲の N(W)";
-inline constexpr std::string_view kDepthRangeLabel = "当てはめ範囲の空乏層幅 W";
-inline constexpr std::string_view kWarningsLabel = "警告";
-inline constexpr std::string_view kNotesLabel = "注記";
-inline constexpr std::string_view kMergedNote = "同じ電圧の測定点を平均して 1 点にしました";
-inline constexpr std::string_view kModelLabel = "ファイルのモデル";
+    TOMVELA_TRANSLATE_NOOP("Core",
+                           "自動: N(W) の最大が最小の 1.1 倍以内に収まる 5 "
+                           "点以上の範囲がないため、電圧切片より手前の全点");
+inline constexpr std::string_view kSlopeLabel = TOMVELA_TRANSLATE_NOOP("Core", "傾き d(1/C^2)/dV");
+inline constexpr std::string_view kDensityLabel = TOMVELA_TRANSLATE_NOOP("Core", "ドナー密度 N");
+inline constexpr std::string_view kInterceptLabel = TOMVELA_TRANSLATE_NOOP("Core", "電圧切片 V0");
+inline constexpr std::string_view kBuiltInLabel = TOMVELA_TRANSLATE_NOOP("Core", "拡散電位 Vbi");
+inline constexpr std::string_view kNoThermalCorrection =
+    TOMVELA_TRANSLATE_NOOP("Core", "温度が不明なため熱補正 kT/q なし");
+inline constexpr std::string_view kBarrierLabel = TOMVELA_TRANSLATE_NOOP("Core", "障壁高さ φB");
+inline constexpr std::string_view kNoBarrier =
+    TOMVELA_TRANSLATE_NOOP("Core", "温度が不明なため障壁高さは求めません");
+inline constexpr std::string_view kR2Label = TOMVELA_TRANSLATE_NOOP("Core", "決定係数 R^2");
+inline constexpr std::string_view kProfileLabel = TOMVELA_TRANSLATE_NOOP(
+    "Core", "隣り合う 5 点 (端では内側の 5 点) の電圧に対する 1/C^2 の最小二乗直線の傾きから");
+inline constexpr std::string_view kProfileRangeLabel =
+    TOMVELA_TRANSLATE_NOOP("Core", "当てはめ範囲の N(W)");
+inline constexpr std::string_view kDepthRangeLabel =
+    TOMVELA_TRANSLATE_NOOP("Core", "当てはめ範囲の空乏層幅 W");
+inline constexpr std::string_view kWarningsLabel = TOMVELA_TRANSLATE_NOOP("Core", "警告");
+inline constexpr std::string_view kNotesLabel = TOMVELA_TRANSLATE_NOOP("Core", "注記");
+inline constexpr std::string_view kMergedNote =
+    TOMVELA_TRANSLATE_NOOP("Core", "同じ電圧の測定点を平均して 1 点にしました");
+inline constexpr std::string_view kModelLabel = TOMVELA_TRANSLATE_NOOP("Core", "ファイルのモデル");
 
 }  // namespace tomvela::analysis::texts

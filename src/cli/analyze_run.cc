@@ -6,6 +6,7 @@
 
 #include "cli/analyze_options.h"
 #include "cli/cli_options.h"
+#include "cli/command_failures.h"
 #include "cli/option_help.h"
 #include "core/analysis/analysis_json.h"
 #include "core/analysis/analysis_tables.h"
@@ -91,20 +92,14 @@ int RunAnalyze(const std::vector<std::string>& arguments, std::ostream& out, std
     err << "tomvela-cli: " << parsed.error << '\n' << Usage();
     return 2;
   }
-  try {
+  return ReportingFailures(err, [&] {
     if (parsed.options.help) {
       out << Help();
       CheckWritten(out);
       return 0;
     }
     return Analyze(parsed.options, out, err);
-  } catch (const Error& e) {
-    err << ErrorBoxText(e.what()) << '\n';
-    return 1;
-  } catch (const std::bad_alloc&) {
-    err << Translate(messages::kOutOfMemory) << '\n';
-    return 1;
-  }
+  });
 }
 
 }  // namespace tomvela::cli

@@ -8,6 +8,7 @@
 #include "cli/analyze_options.h"
 #include "cli/analyze_run.h"
 #include "cli/cli_options.h"
+#include "cli/command_failures.h"
 #include "cli/option_help.h"
 #include "core/error.h"
 #include "core/files/atomic_file.h"
@@ -177,19 +178,13 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
   if (o.help) return WriteInformation(Help(), out, err);
   if (o.version) return WriteInformation("tomvela-cli " + std::string(kVersion) + "\n", out, err);
   std::unique_ptr<PictureCharts> pictures;
-  try {
+  return ReportingFailures(err, [&] {
     if (NeedsCharts(o)) {
       if (make_pictures) pictures = make_pictures();
       if (!pictures) throw Error(std::string(Translate(messages::kNoPictureSupport)));
     }
     return Run(o, out, err, pictures.get());
-  } catch (const Error& e) {
-    err << ErrorBoxText(e.what()) << '\n';
-    return 1;
-  } catch (const std::bad_alloc&) {
-    err << Translate(messages::kOutOfMemory) << '\n';
-    return 1;
-  }
+  });
 }
 
 }  // namespace tomvela::cli

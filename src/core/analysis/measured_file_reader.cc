@@ -10,6 +10,7 @@
 #include "core/analysis/measured_text_parser.h"
 #include "core/analysis/reader_messages.h"
 #include "core/error.h"
+#include "core/platform/unique_fd.h"
 
 namespace tomvela::analysis {
 namespace {
@@ -17,21 +18,6 @@ namespace {
 // Big enough that the calls cost nothing beside the parsing, small enough
 // to stay in the cache.
 constexpr std::size_t kReadPiece = 1 << 20;
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 Error OpenError(const std::string& path, int error) {
   switch (error) {
@@ -50,10 +36,10 @@ Error OpenError(const std::string& path, int error) {
 
 // Opens path for reading and tells its size; a folder, a FIFO or a device
 // is refused.
-FileDescriptor OpenRegularFile(const std::string& path, std::size_t& size) {
+UniqueFd OpenRegularFile(const std::string& path, std::size_t& size) {
   // Without O_NONBLOCK, opening a FIFO waits for a writer, forever if none
   // comes.
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  UniqueFd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (file.get() < 0) throw OpenError(path, errno);
   struct stat info {};
   if (::fstat(file.get(), &info) != 0) throw Error(reader_messages::CannotRead(path));
@@ -72,7 +58,7 @@ FileDescriptor OpenRegularFile(const std::string& path, std::size_t& size) {
 
 MeasuredFile ReadMeasuredFile(const std::string& path, const ColumnChoice& choice) {
   std::size_t size = 0;
-  const FileDescriptor file = OpenRegularFile(path, size);
+  const UniqueFd file = OpenRegularFile(path, size);
   MeasuredTextParser parser(path, choice);
   parser.ExpectBytes(size);
   const auto piece = std::make_unique<char[]>(kReadPiece);

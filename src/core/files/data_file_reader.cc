@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <memory>
 
+#include "core/platform/unique_fd.h"
+
 namespace tomvela {
 namespace {
 
@@ -16,20 +18,6 @@ constexpr std::size_t kReadPiece = 64 * 1024;
 
 // The code and the four parameters.
 constexpr std::size_t kHeadReads = 5;
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 }  // namespace
 
@@ -78,7 +66,7 @@ DataFileHead ParseDataFileHead(std::string_view text) {
 std::optional<DataFileHead> ReadDataFileHead(const std::string& path) {
   // Without O_NONBLOCK, opening a FIFO waits for a writer, forever if none
   // comes; a regular file is then read as usual.
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  UniqueFd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (file.get() < 0) return std::nullopt;
   struct stat info {};
   if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;

@@ -24,6 +24,7 @@
 //   drag (100, 80) -> (98, 79):   automatic ranges again
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@
 #include <qcustomplot.h>
 
 #include "chart/chart_settings.h"
+#include "chart/measured_overlay.h"
 #include "core/session/chart_port.h"
 
 class QImage;
@@ -61,6 +63,20 @@ class CharacteristicChart : public QCustomPlot, public SeriesSink {
 
   // Replots now; the widget repaints at its next paint event.
   void Refresh();
+
+  // Measured curves over the series (measured_overlay.h), replacing those
+  // shown; empty: none. They count in the automatic ranges and are drawn in
+  // pictures. SetOverlayFit changes one curve's fitted points and line only,
+  // without copying its points again. Neither draws: they queue a replot.
+  void SetOverlays(std::vector<OverlayPoints> curves);
+  void SetOverlayFit(std::size_t curve, OverlayFit fit);
+  std::size_t OverlayCount() const;
+
+  // With a handler, a left drag picks a span of x instead of zooming: a band
+  // follows the mouse, and on release the handler gets the span in the
+  // bottom axis's units (from <= to). A click without movement picks nothing.
+  // Without a handler (the default) a left drag zooms as described above.
+  void SetSpanHandler(std::function<void(double from, double to)> handler);
 
   const ChartSettings& settings() const { return settings_; }
   int PointCount() const;

@@ -40,3 +40,10 @@ void SaveChartPicture(CharacteristicChart& chart, const std::string& path, const
 }
 
 }  // namespace tomvela
+
+namespace tomvela {
+
+// Placeholder: saving any plot is being built.
+void SavePlotPicture(QCustomPlot&, const std::string&, const RasterSize&) {}
+
+}  // namespace tomvela

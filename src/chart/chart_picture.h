@@ -15,6 +15,7 @@
 #include "core/files/picture_format.h"
 #include "core/files/raster_size.h"
 
+class QCustomPlot;
 class QImage;
 
 namespace tomvela {
@@ -36,5 +37,11 @@ std::string EncodePicture(CharacteristicChart& chart, PictureFormat format,
 //   "cv.bmp", "cv.jpg", "cv" -> bitmap    "cv.PNG" -> PNG of png's size
 void SaveChartPicture(CharacteristicChart& chart, const std::string& path,
                       const RasterSize& png = kDefaultRasterSize);
+
+// Any other plot (the analysis window's N(W) chart) saved the same way, its
+// bitmap at the plot's own size on screen. A .csv name is refused with
+// std::invalid_argument: such a plot has no log to write from.
+void SavePlotPicture(QCustomPlot& plot, const std::string& path,
+                     const RasterSize& png = kDefaultRasterSize);
 
 }  // namespace tomvela

@@ -1,0 +1,32 @@
+#pragma once
+// Measured curves drawn over a characteristic chart (characteristic_chart.h),
+// beside the ideal series: each curve's points as open markers of its colour,
+// the fitted points among them as filled markers, and the fit as a line of
+// the same colour (the fitted line on the 1/C²-V chart, the fitted model's
+// C-V curve on the C-V chart). All values are in the chart's units.
+//
+//   {colour red, x {-1, 0}, y {2e-4, 4e-4}, first 0, last 2, line_x {-1, 0.5},
+//    line_y {2e-4, 0}} -> two filled red markers and a red line through them
+
+#include <cstddef>
+#include <vector>
+
+#include <QColor>
+
+namespace tomvela {
+
+struct OverlayPoints {
+  QColor colour;
+  std::vector<double> x, y;  // x increasing
+};
+
+struct OverlayFit {
+  std::size_t first = 0, last = 0;  // the fitted points [first, last) of the curve's points
+  std::vector<double> line_x, line_y;  // empty: no line
+};
+
+// The colour of palette index i: distinct from the ideal series' red and from
+// each other for the first 8, then repeating.
+QColor OverlayColour(int index);
+
+}  // namespace tomvela

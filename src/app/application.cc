@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include "app/analysis_controller.h"
 #include "app/background_runner.h"
 #include "app/dialogs.h"
 #include "app/help_window.h"
@@ -17,6 +18,7 @@ Application::Application(NumberFormat field_format)
     : main_window_(std::make_unique<MainWindow>(*this)),
       help_window_(std::make_unique<HelpWindow>(*main_window_)),
       settings_window_(std::make_unique<SettingsWindow>(*this, field_format)),
+      analysis_(std::make_unique<AnalysisController>(*main_window_, file_questions_, field_format)),
       background_runner_(std::make_unique<BackgroundRunner>(
           *main_window_, [this](bool running) { SetRunning(running); })),
       session_(*this, *this, field_format, background_runner_.get()) {
@@ -70,6 +72,8 @@ void Application::ShowSweepSettings() { session_.ShowSweepSettings(); }
 void Application::ApplySweepSettings() {
   RunGuarded([this] { session_.ApplySweepSettings(settings_window_->Texts()); });
 }
+void Application::OpenMeasured() { analysis_->OpenMeasured(); }
+void Application::ShowAnalysis() { analysis_->ShowWindow(); }
 void Application::ShowHelp() { help_window_->setVisible(true); }
 void Application::ShowAbout() { session_.ShowAbout(); }
 
@@ -77,6 +81,7 @@ void Application::ShowAbout() { session_.ShowAbout(); }
 // returns 0, and the windows go without a close event.
 void Application::Quit() {
   background_runner_->Cancel();
+  analysis_->CancelLoading();
   QCoreApplication::exit(0);
 }
 

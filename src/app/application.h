@@ -18,6 +18,7 @@
 
 namespace tomvela::app {
 
+class AnalysisController;
 class BackgroundRunner;
 class HelpWindow;
 class MainWindow;
@@ -37,6 +38,7 @@ class Application final : public UserPort, public ChartPort {
   HelpWindow& help_window() const { return *help_window_; }
   BackgroundRunner& background_runner() const { return *background_runner_; }
   const Session& session() const { return session_; }
+  AnalysisController& analysis() const { return *analysis_; }
 
   // The commands of the windows.
   void Start();
@@ -50,10 +52,12 @@ class Application final : public UserPort, public ChartPort {
   void SaveBothPicturesAs();
   void ShowSweepSettings();
   void ApplySweepSettings();
+  void OpenMeasured();
+  void ShowAnalysis();
   void ShowHelp();
   void ShowAbout();
   // Ends the program with status 0 without asking any window to close; a run
-  // in progress is cancelled.
+  // or a load of measured files in progress is cancelled.
   void Quit();
 
  private:
@@ -79,6 +83,8 @@ class Application final : public UserPort, public ChartPort {
   std::unique_ptr<HelpWindow> help_window_;
   std::unique_ptr<SettingsWindow> settings_window_;
   FileQuestions file_questions_;
+  // The analysis window and its session, over the main window's charts.
+  std::unique_ptr<AnalysisController> analysis_;
   // After the windows, whose charts its job fills; before the session that
   // launches runs on it.
   std::unique_ptr<BackgroundRunner> background_runner_;

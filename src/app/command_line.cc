@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <ostream>
 
+#include "core/analysis/materials.h"
 #include "core/text/language_choice.h"
+#include "core/text/number_parse.h"
 #include "core/version.h"
 
 namespace tomvela::app {
@@ -31,8 +34,15 @@ std::string_view QtName(std::string_view argument) {
   return argument.substr(0, argument.find('='));
 }
 
+GuiCommandLine UsageError(std::string message) {
+  GuiCommandLine command;
+  command.action = GuiCommandLine::Action::kUsageError;
+  command.error = std::move(message);
+  return command;
+}
+
 GuiCommandLine UsageError(const char* text, std::string_view argument) {
-  return {GuiCommandLine::Action::kUsageError, std::nullopt, Substitute(Tr(text), {argument})};
+  return UsageError(Substitute(Tr(text), {argument}));
 }
 
 std::string Help(std::string_view program) {
@@ -45,10 +55,53 @@ std::string Help(std::string_view program) {
           "オプション:\n"
           "  --lang ja|en   表示の言語 (既定値: ロケール (LC_ALL, LC_MESSAGES, LANG, LANGUAGE) "
           "による。例: --lang en)\n"
+          "  --analyze ファイル...\n"
+          "                 測定データのファイルを解析ウィンドウで開く (範囲は自動。"
+          "例: --analyze cv-303K.txt cv-323K.txt)\n"
+          "  --eps 数値|材料名\n"
+          "                 --analyze のファイルの比誘電率 εs (既定値: ファイルの値、なければメイン"
+          "ウィンドウの値。材料名は tomvela-cli --help を参照。例: --eps 11.7、--eps GaAs)\n"
+          "  --area 数値    --analyze のファイルの電極面積 [mm^2] (既定値: ファイルの値、なければ"
+          "メインウィンドウの値。例: --area 0.785)\n"
+          "  --temperature 数値\n"
+          "                 --analyze のファイルの温度 [K] (既定値: ファイルの値。例: "
+          "--temperature 300)\n"
           "  -h, --help     この説明を表示して終了する\n"
           "  --version      バージョンを表示して終了する\n"
           "Qt のオプション (-platform 名前、-style 名前 など) も使えます。\n")),
       {program});
+}
+
+// --eps, --area or --temperature with its value read into options; an error
+// text when the value is refused.
+std::optional<GuiCommandLine> ReadAnalyzeOption(std::string_view name, std::string_view value,
+                                                analysis::AnalysisSettings& options) {
+  if (name == "--eps") {
+    if (const analysis::Material* material = analysis::FindMaterial(value)) {
+      options.permittivity = material->permittivity;
+      options.material = std::string(material->name);
+      return std::nullopt;
+    }
+  }
+  const ParseResult number = ParseFloat(value, NumberFormat{'.'});
+  if (!number || !(number.value > 0) || !std::isfinite(number.value)) {
+    if (name == "--eps") {
+      return UsageError(
+          TOMVELA_TRANSLATE_NOOP("GuiCommandLine", "--eps には正の数か材料名を指定して下さい: %1"),
+          value);
+    }
+    return UsageError(Substitute(
+        Tr(TOMVELA_TRANSLATE_NOOP("GuiCommandLine", "%1 には正の数を指定して下さい: %2")),
+        {name, value}));
+  }
+  (name == "--eps"    ? options.permittivity
+   : name == "--area" ? options.area_mm2
+                      : options.temperature_k) = number.value;
+  return std::nullopt;
+}
+
+bool IsAnalyzeOption(std::string_view name) {
+  return name == "--eps" || name == "--area" || name == "--temperature";
 }
 
 }  // namespace
@@ -58,9 +111,29 @@ GuiCommandLine ParseGuiCommandLine(const std::vector<std::string>& arguments) {
   // An unknown option is kept and the reading goes on, so that a --lang
   // after it still sets the language of its message.
   std::optional<GuiCommandLine> unknown;
+  bool analyze = false;
+  std::optional<std::string_view> analyze_option;  // one given, for the error without --analyze
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
-    if (argument == "-h" || argument == "--help") {
+    const std::string_view name = argument.substr(0, argument.find('='));
+    if (argument == "--analyze") {
+      analyze = true;
+    } else if (analyze && !argument.starts_with('-')) {
+      command.analyze_files.emplace_back(argument);
+    } else if (IsAnalyzeOption(name)) {
+      std::string_view value;
+      if (name == argument) {
+        if (i + 1 >= arguments.size()) {
+          return UsageError(TOMVELA_TRANSLATE_NOOP("GuiCommandLine", "%1 には値が必要です"),
+                            argument);
+        }
+        value = arguments[++i];
+      } else {
+        value = argument.substr(name.size() + 1);
+      }
+      if (auto error = ReadAnalyzeOption(name, value, command.analyze_options)) return *error;
+      analyze_option = name;
+    } else if (argument == "-h" || argument == "--help") {
       command.action = GuiCommandLine::Action::kHelp;
     } else if (argument == "--version") {
       if (command.action == GuiCommandLine::Action::kRun) {
@@ -90,6 +163,11 @@ GuiCommandLine ParseGuiCommandLine(const std::vector<std::string>& arguments) {
                            argument);
     }
   }
+  if (!unknown && analyze_option && !analyze) {
+    unknown = UsageError(
+        TOMVELA_TRANSLATE_NOOP("GuiCommandLine", "%1 は --analyze とともに指定して下さい"),
+        *analyze_option);
+  }
   if (!unknown) return command;
   unknown->language = command.language;
   return *unknown;
@@ -101,7 +179,7 @@ std::string ProgramName(std::string_view argv0) {
 }
 
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::ostream& out,
-                                     std::ostream& err) {
+                                     std::ostream& err, GuiCommandLine* parsed) {
   const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
   const std::string program = ProgramName(argc > 0 ? argv[0] : "");
   // The messages follow --lang, so once it is known the options are read
@@ -112,6 +190,7 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::ost
     SetLanguage(*command.language);
     command = ParseGuiCommandLine(arguments);
   }
+  if (parsed) *parsed = command;
   switch (command.action) {
     case GuiCommandLine::Action::kRun:
       return std::nullopt;

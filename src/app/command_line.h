@@ -1,7 +1,10 @@
 #pragma once
 // The desktop program's own options, read before any window is made:
 //   tomvela [--lang ja|en] [Qt's options such as -platform NAME or -style NAME]
+//           [--analyze FILE... [--eps NUMBER|MATERIAL] [--area MM2] [--temperature K]]
 //   tomvela -h | --help | --version
+// --analyze opens the files in the analysis window at start; its options mean
+// what tomvela-cli's do (the file's values unless given).
 // Its texts are in the language of Translate() (core/text/translation.h).
 
 #include <iosfwd>
@@ -10,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/analysis/curve_analysis.h"
 #include "core/text/translation.h"
 
 namespace tomvela::app {
@@ -19,6 +23,10 @@ struct GuiCommandLine {
   Action action = Action::kRun;
   std::optional<Language> language;  // --lang
   std::string error;                 // with kUsageError
+  // --analyze's files (none: the program starts as it always does) and
+  // --eps (permittivity and material), --area, --temperature.
+  std::vector<std::string> analyze_files;
+  analysis::AnalysisSettings analyze_options;
 };
 
 // arguments without the program's name. Qt's options pass, with their values.
@@ -28,6 +36,11 @@ struct GuiCommandLine {
 //   {"-style", "fusion"}   -> kRun
 //   {"--bogus"}            -> kUsageError "不明なオプションです: --bogus"
 //   {"--lang", "fr"}       -> kUsageError "--lang には ja か en を指定して下さい: fr"
+//   {"--analyze", "a.txt", "b.csv", "--eps", "si"}
+//                          -> kRun, files {a.txt, b.csv}, permittivity 11.7, material "Si"
+//   {"--analyze", "a.txt", "--area=-1"}
+//                          -> kUsageError "--area には正の数を指定して下さい: -1"
+//   {"--eps", "10"}        -> kUsageError "--eps は --analyze とともに指定して下さい"
 GuiCommandLine ParseGuiCommandLine(const std::vector<std::string>& arguments);
 
 // The program's name as it was started: argv[0]'s file name.
@@ -38,7 +51,8 @@ std::string ProgramName(std::string_view argv0);
 // --version on out and a usage error on err. Returns the exit status when
 // the program should end here (0 after help or version, 2 after a usage
 // error), nullopt when it should go on to open its window.
+// parsed, when given, gets the options read (for a kRun: the files to open).
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::ostream& out,
-                                     std::ostream& err);
+                                     std::ostream& err, GuiCommandLine* parsed = nullptr);
 
 }  // namespace tomvela::app

@@ -57,7 +57,8 @@ bool RunFileDialog(FileDialogState& state) {
   // not exist may be opened (the open command reports it).
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setFileMode(state.mode == FileDialogState::Mode::kOpenMany ? QFileDialog::ExistingFiles
+                                                                    : QFileDialog::AnyFile);
   dialog.setNameFilters(state.name_filters);
   if (state.filter_index >= 0 && state.filter_index < state.name_filters.size())
     dialog.selectNameFilter(state.name_filters[state.filter_index]);
@@ -66,6 +67,7 @@ bool RunFileDialog(FileDialogState& state) {
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return false;
   state.file_name = chosen.first();
+  state.file_names = chosen;
   const int filter = FilterIndex(state.name_filters, dialog.selectedNameFilter());
   if (filter >= 0) state.filter_index = filter;
   return true;

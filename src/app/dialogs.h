@@ -2,13 +2,12 @@
 // The modal boxes and file dialogs the windows show, behind one replaceable
 // set of functions so that tests answer them instead of a user.
 
+#include <QString>
+#include <QStringList>
 #include <exception>
 #include <functional>
 #include <new>
 #include <string_view>
-
-#include <QString>
-#include <QStringList>
 
 #include "app/png_size.h"
 #include "core/messages.h"
@@ -19,11 +18,13 @@ namespace tomvela::app {
 // One file dialog's settings, kept from one use to the next the way a dialog
 // component on a window keeps them.
 struct FileDialogState {
-  enum class Mode { kSave, kOpen };
+  // kOpenMany: one or more existing files, all in file_names after a confirm.
+  enum class Mode { kSave, kOpen, kOpenMany };
   Mode mode = Mode::kSave;
   QStringList name_filters;  // Qt name filters (file_filter.h)
   int filter_index = 0;      // the filter in force
   QString file_name;         // the name field's text; the full path after a confirm
+  QStringList file_names;    // kOpenMany: the full paths chosen (file_name is the first)
 };
 
 struct Dialogs {

@@ -31,6 +31,14 @@ constexpr const char* kPictureFilter = QT_TRANSLATE_NOOP(
     "PDF ファイル (*.pdf)|*.pdf|"
     "CSV ファイル (プロットした点) (*.csv)|*.csv");
 
+// The files the measured-data reader takes: its kind comes from the content,
+// so any name may be opened.
+constexpr const char* kMeasuredFilter = QT_TRANSLATE_NOOP(
+    "FileQuestions",
+    "測定データ (*.txt;*.csv;*.tsv;*.dat)|*.txt;*.csv;*.tsv;*.dat|すべてのファイル (*)|*");
+constexpr const char* kSummaryFilter =
+    QT_TRANSLATE_NOOP("FileQuestions", "CSV ファイル (*.csv)|*.csv|すべてのファイル (*)|*");
+
 // The picture filters whose format is not a bitmap, by their place in the
 // list; a name confirmed with one of them and typed without an extension
 // gets the format's extension.
@@ -41,6 +49,7 @@ constexpr PictureFormat kExportFormats[] = {PictureFormat::kPng, PictureFormat::
 // The name a save dialog starts with: the pattern of its first filter.
 constexpr const char* kLogStartName = "*.txt";
 constexpr const char* kPictureStartName = "*.bmp";
+constexpr const char* kSummaryStartName = "*.csv";
 
 // A filter in the interface's language.
 QStringList Filters(const char* filter) {
@@ -71,19 +80,24 @@ FileQuestions::FileQuestions() {
   picture_dialog_.name_filters = Filters(kPictureFilter);
   open_dialog_.mode = FileDialogState::Mode::kOpen;
   open_dialog_.name_filters = Filters(kOpenFilter);
+  measured_dialog_.mode = FileDialogState::Mode::kOpenMany;
+  measured_dialog_.name_filters = Filters(kMeasuredFilter);
+  summary_dialog_.name_filters = Filters(kSummaryFilter);
+  plot_picture_dialog_.name_filters = Filters(kPictureFilter);
+  plot_picture_dialog_.name_filters.removeLast();  // CSV: no log behind the plot
 }
 
 std::optional<std::string> FileQuestions::AskSavePath(SaveQuestion question) {
-  if (question == SaveQuestion::kPicture) return AskPicturePath();
+  if (question == SaveQuestion::kPicture) return AskPicturePath(picture_dialog_);
   log_dialog_.file_name = QString::fromUtf8(kLogStartName);
   return Ask(log_dialog_);
 }
 
-std::optional<std::string> FileQuestions::AskPicturePath() {
-  picture_dialog_.file_name = QString::fromUtf8(kPictureStartName);
-  if (!Ask(picture_dialog_)) return std::nullopt;
-  picture_dialog_.file_name = WithFilterExtension(picture_dialog_);
-  const std::string path = picture_dialog_.file_name.toStdString();
+std::optional<std::string> FileQuestions::AskPicturePath(FileDialogState& dialog) {
+  dialog.file_name = QString::fromUtf8(kPictureStartName);
+  if (!Ask(dialog)) return std::nullopt;
+  dialog.file_name = WithFilterExtension(dialog);
+  const std::string path = dialog.file_name.toStdString();
   if (PictureFormatOf(path) == PictureFormat::kPng && !CurrentDialogs().png_size(png_size_)) {
     return std::nullopt;
   }
@@ -91,5 +105,24 @@ std::optional<std::string> FileQuestions::AskPicturePath() {
 }
 
 std::optional<std::string> FileQuestions::AskOpenPath() { return Ask(open_dialog_); }
+
+std::vector<std::string> FileQuestions::AskMeasuredPaths() {
+  if (!CurrentDialogs().file(measured_dialog_)) return {};
+  std::vector<std::string> paths;
+  for (const QString& name : measured_dialog_.file_names) paths.push_back(name.toStdString());
+  return paths;
+}
+
+std::optional<std::string> FileQuestions::AskSummaryCsvPath() {
+  summary_dialog_.file_name = QString::fromUtf8(kSummaryStartName);
+  if (!Ask(summary_dialog_)) return std::nullopt;
+  if (summary_dialog_.filter_index == 0 && QFileInfo(summary_dialog_.file_name).suffix().isEmpty())
+    summary_dialog_.file_name += QStringLiteral(".csv");
+  return summary_dialog_.file_name.toStdString();
+}
+
+std::optional<std::string> FileQuestions::AskPlotPicturePath() {
+  return AskPicturePath(plot_picture_dialog_);
+}
 
 }  // namespace tomvela::app

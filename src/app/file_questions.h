@@ -1,8 +1,9 @@
 #pragma once
-// The three file dialogs of the main window, each keeping its settings from
-// one use to the next: saving a log, saving a chart picture, opening a data
-// file. The save dialogs start with the name "*.txt" or "*.bmp"; the open
-// dialog offers the name last confirmed in it.
+// The file dialogs of the windows, each keeping its settings from one use to
+// the next: saving a log, saving a chart picture, opening a data file, and
+// for the analysis window opening measured files, saving the summary as CSV
+// and saving the N(W) chart. The save dialogs start with the name "*.txt",
+// "*.bmp" or "*.csv"; the open dialogs offer the name last confirmed in them.
 //
 // The picture dialog lists the bitmap filters first (the bitmap is the
 // default), then PNG, SVG, PDF and CSV. A name confirmed with one of those
@@ -11,9 +12,14 @@
 // size, remembered for the session; a cancel there cancels the save.
 //   "fig" with the PNG filter -> size question -> "fig.png"
 //   "fig" with the bitmap filter -> "fig" (a bitmap)
+// The N(W) chart's dialog has the same filters but CSV (the chart has no log
+// to write from); the summary's has CSV and all files, and a name typed
+// without an extension gets ".csv" with the first.
+//   AskMeasuredPaths() -> {"/d/a.txt", "/d/b.csv"}, or {} when cancelled
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/dialogs.h"
 #include "core/session/user_port.h"
@@ -26,16 +32,22 @@ class FileQuestions {
 
   std::optional<std::string> AskSavePath(SaveQuestion question);
   std::optional<std::string> AskOpenPath();
+  std::vector<std::string> AskMeasuredPaths();
+  std::optional<std::string> AskSummaryCsvPath();
+  std::optional<std::string> AskPlotPicturePath();
   // The size the last PNG question was answered with (6 x 4 inches at 300
   // dpi before any).
   const PngSize& png_size() const { return png_size_; }
 
  private:
-  std::optional<std::string> AskPicturePath();
+  std::optional<std::string> AskPicturePath(FileDialogState& dialog);
 
   FileDialogState log_dialog_;
   FileDialogState picture_dialog_;
   FileDialogState open_dialog_;
+  FileDialogState measured_dialog_;
+  FileDialogState summary_dialog_;
+  FileDialogState plot_picture_dialog_;
   PngSize png_size_;
 };
 

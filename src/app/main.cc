@@ -4,6 +4,7 @@
 #include <exception>
 #include <iostream>
 
+#include "app/analysis_controller.h"
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/desktop_identity.h"
@@ -14,7 +15,9 @@
 
 int main(int argc, char* argv[]) {
   // --help, --version and a usage error need no display.
-  if (const auto status = tomvela::app::AnswerCommandLine(argc, argv, std::cout, std::cerr)) {
+  tomvela::app::GuiCommandLine command;
+  if (const auto status =
+          tomvela::app::AnswerCommandLine(argc, argv, std::cout, std::cerr, &command)) {
     return *status;
   }
   QApplication qt(argc, argv);
@@ -23,6 +26,9 @@ int main(int argc, char* argv[]) {
     const tomvela::app::InterfaceLanguage language(tomvela::CurrentLanguage());
     tomvela::app::Application application(tomvela::app::SystemNumberFormat());
     application.main_window().show();
+    if (!command.analyze_files.empty()) {
+      application.analysis().Load(command.analyze_files, command.analyze_options);
+    }
     QApplication::exec();
   } catch (const std::exception& e) {
     tomvela::app::ShowErrorBox(e.what());

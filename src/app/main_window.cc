@@ -159,6 +159,11 @@ void MainWindow::CreateMenus() {
       ->setShortcut(QKeySequence(Qt::Key_F5));
   item(run, "end_program_action", QT_TRANSLATE_NOOP("MainWindow", "プログラムの終了"));
 
+  QMenu* analysis = menu(menuBar(), "analysis_menu", QT_TRANSLATE_NOOP("MainWindow", "解析"));
+  item(analysis, "open_measured_action", QT_TRANSLATE_NOOP("MainWindow", "測定データを開く…"))
+      ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+  item(analysis, "show_analysis_action", QT_TRANSLATE_NOOP("MainWindow", "解析ウィンドウ"));
+
   QMenu* help = menu(menuBar(), "help_menu", QT_TRANSLATE_NOOP("MainWindow", "ヘルプ"));
   item(help, "help_action", QT_TRANSLATE_NOOP("MainWindow", "ヘルプ"));
   item(help, "about_action", QT_TRANSLATE_NOOP("MainWindow", "バージョン情報"));
@@ -201,6 +206,8 @@ void MainWindow::ConnectActions() {
       {"sweep_settings_action", [&app] { app.ShowSweepSettings(); }},
       {"run_action", [&app] { app.Start(); }},
       {"end_program_action", [&app] { app.Quit(); }},
+      {"open_measured_action", [&app] { app.OpenMeasured(); }},
+      {"show_analysis_action", [&app] { app.ShowAnalysis(); }},
       {"help_action", [&app] { app.ShowHelp(); }},
       {"about_action", [&app] { app.ShowAbout(); }},
   };
@@ -247,6 +254,10 @@ void MainWindow::SetRunning(bool running) {
     findChild<QMenu*>(name)->menuAction()->setEnabled(!running);
   }
   SetSaveEnabled(save_offered_);
+}
+
+void MainWindow::SetMeasuredOpenEnabled(bool enabled) {
+  findChild<QAction*>("open_measured_action")->setEnabled(enabled);
 }
 
 void MainWindow::RefreshCharts() {

@@ -36,6 +36,8 @@ class MainWindow : public QMainWindow {
   // While a run computes: the run commands (Start, F5, check, Open), Clear and
   // the saves are off.
   void SetRunning(bool running);
+  // Whether 解析 ▸ 測定データを開く… is offered; off while files load.
+  void SetMeasuredOpenEnabled(bool enabled);
   // Draws both charts as the last command left them.
   void RefreshCharts();
 

@@ -29,6 +29,7 @@ namespace tomvela::testing {
 struct FileAnswer {
   QString path;
   int filter_index = 0;
+  QStringList paths;  // a dialog of several files: these, or path alone when empty
 };
 
 // While it lives, boxes and file dialogs are journaled ("message …",
@@ -75,6 +76,8 @@ class ScopedDialogs {
     }
     if (!answer) return false;
     state.file_name = answer->path;
+    state.file_names = answer->paths.isEmpty() ? QStringList{answer->path} : answer->paths;
+    if (!answer->paths.isEmpty()) state.file_name = answer->paths.first();
     state.filter_index = answer->filter_index;
     return true;
   }

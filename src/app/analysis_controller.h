@@ -1,0 +1,111 @@
+#pragma once
+// The analysis of measured files in the desktop program: it holds the
+// analysis session (core/analysis/analysis_session.h), reads files on a
+// worker (analysis_loader.h), and shows the curves in the analysis window,
+// over the main window's two charts and in the N(W) chart. The window's
+// controls and the main window's 解析 menu call the commands below; each
+// catches its errors and shows them in the error box.
+//
+// The charts take each curve's points once, when the curves listed change;
+// a new range, temperature or refusal changes only its fit. While curves are
+// listed, a drag across the 1/C²-V chart sets the current curve's range.
+//
+//   Load({"cigs-303K.txt"}, {permittivity 10})
+//     -> later: one row, current curve 0, automatic range, markers on both charts
+//   CommitRange("0", "0.4") -> the curve refitted on 0..0.4 V, its line redrawn
+//   CommitPermittivity("x") -> error box "'x' は浮動小数点数ではありません", field put back
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/analysis/analysis_session.h"
+#include "core/analysis/curve_plot.h"
+#include "core/text/number_parse.h"
+
+namespace tomvela::app {
+
+class AnalysisLoader;
+class AnalysisWindow;
+class FileQuestions;
+class MainWindow;
+struct LoadedFile;
+
+// Where a curve's es, S or T came from, as the window names it.
+enum class ValueSource { kNone, kOption, kFile, kMainWindow, kTyped };
+struct CurveSources {
+  ValueSource permittivity = ValueSource::kNone;
+  ValueSource area = ValueSource::kNone;
+  ValueSource temperature = ValueSource::kNone;
+};
+
+class AnalysisController {
+ public:
+  AnalysisController(MainWindow& main_window, FileQuestions& questions, NumberFormat field_format);
+  ~AnalysisController();
+  AnalysisController(const AnalysisController&) = delete;
+  AnalysisController& operator=(const AnalysisController&) = delete;
+
+  AnalysisWindow& window() const { return *window_; }
+  const analysis::AnalysisSession& session() const { return session_; }
+  // The current curve; none while no curve is listed.
+  std::optional<std::size_t> current() const;
+  const CurveSources& sources(std::size_t curve) const { return views_.at(curve).sources; }
+  bool loading() const;
+
+  // Commands.
+  void ShowWindow();
+  // Asks for files, then loads them with the main window's es and S.
+  void OpenMeasured();
+  // Shows the window and loads paths; options (tomvela --analyze) win over
+  // the files' facts. The range is automatic.
+  void Load(std::vector<std::string> paths, const analysis::AnalysisSettings& options = {});
+  void Select(std::size_t curve);
+  // The current curve's fields, as typed: a number with the fields' decimal
+  // separator; an empty temperature is unknown, an empty range end is open,
+  // both empty is the automatic range.
+  void CommitPermittivity(const std::string& text);
+  void CommitArea(const std::string& text);
+  void CommitTemperature(const std::string& text);
+  void CommitRange(const std::string& from, const std::string& to);
+  void AutomaticRange();
+  void RemoveCurrent();
+  void ApplyToModel();
+  void CopySummary();
+  void SaveSummaryCsv();
+  void SaveProfilePicture();
+  // Stops a load in progress; what it delivered stays.
+  void CancelLoading();
+
+ private:
+  struct CurveView {
+    analysis::CurvePoints points;
+    analysis::FitPlot fit;
+    CurveSources sources;
+  };
+
+  analysis::CurveDefaults Defaults(const analysis::AnalysisSettings& options) const;
+  void Take(LoadedFile file);
+  void SetLoading(bool loading);
+  // Runs a change to the current curve; on refusal the window shows the
+  // curve as it was before the box says why.
+  template <typename Change>
+  void ChangeCurrent(Change&& change, bool points_change);
+  void DrawAll();
+  void DrawFit(std::size_t curve);
+  void ShowSession();
+  void UpdateSpanHandler();
+
+  MainWindow& main_window_;
+  FileQuestions& questions_;
+  const NumberFormat field_format_;
+  analysis::AnalysisSession session_;
+  std::vector<CurveView> views_;  // one per curve of session_
+  std::size_t current_ = 0;
+  std::unique_ptr<AnalysisWindow> window_;
+  std::unique_ptr<AnalysisLoader> loader_;  // after what its deliveries touch
+};
+
+}  // namespace tomvela::app

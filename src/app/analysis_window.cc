@@ -1,0 +1,410 @@
+#include "app/analysis_window.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <functional>
+#include <string>
+#include <tuple>
+
+#include "app/analysis_controller.h"
+#include "app/controls.h"
+#include "app/shown_number.h"
+#include "app/window_font.h"
+#include "app/window_place.h"
+#include "chart/measured_overlay.h"
+#include "chart/profile_chart.h"
+#include "core/text/translation.h"
+
+namespace tomvela::app {
+namespace {
+
+constexpr QRect kDesignedFrame{160, 100, 900, 640};
+constexpr int kBusyDelayMilliseconds = 500;
+
+QString Tr(const char* text) { return QCoreApplication::translate("AnalysisWindow", text); }
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+constexpr const char* kColumns[] = {
+    "",
+    QT_TRANSLATE_NOOP("AnalysisWindow", "ファイル"),
+    QT_TRANSLATE_NOOP("AnalysisWindow", "掃引"),
+    "T [K]",
+    QT_TRANSLATE_NOOP("AnalysisWindow", "範囲 [V]"),
+    QT_TRANSLATE_NOOP("AnalysisWindow", "点数"),
+    "Nd [cm⁻³]",
+    "σNd [cm⁻³]",
+    "V0 [V]",
+    "Vbi [V]",
+    "R²",
+    QT_TRANSLATE_NOOP("AnalysisWindow", "警告・エラー"),
+};
+constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
+
+QString SourceName(ValueSource source) {
+  switch (source) {
+    case ValueSource::kNone:
+      return Tr(QT_TRANSLATE_NOOP("AnalysisWindow", "なし"));
+    case ValueSource::kOption:
+      return Tr(QT_TRANSLATE_NOOP("AnalysisWindow", "コマンドライン"));
+    case ValueSource::kFile:
+      return Tr(QT_TRANSLATE_NOOP("AnalysisWindow", "ファイル"));
+    case ValueSource::kMainWindow:
+      return Tr(QT_TRANSLATE_NOOP("AnalysisWindow", "メインウィンドウ"));
+    case ValueSource::kTyped:
+      return Tr(QT_TRANSLATE_NOOP("AnalysisWindow", "入力"));
+  }
+  return {};
+}
+
+// The voltages of the fitted range's ends: [first, last) of the prepared curve.
+std::pair<double, double> RangeVoltages(const analysis::CurveAnalysis& a) {
+  const auto& v = a.curve.voltage;
+  return {v.at(a.range.first), v.at(a.range.last - 1)};
+}
+
+QString RangeText(const analysis::CurveAnalysis& a, NumberFormat format) {
+  const auto [from, to] = RangeVoltages(a);
+  QString text = Q(FieldText(from, format)) + QStringLiteral(" – ") + Q(FieldText(to, format));
+  if (a.range.automatic) text += Tr(QT_TRANSLATE_NOOP("AnalysisWindow", " (自動)"));
+  return text;
+}
+
+QStringList WarningTexts(const analysis::SessionCurve& curve) {
+  QStringList texts;
+  if (!curve.analysis) {
+    texts.append(Q(curve.error));
+    return texts;
+  }
+  for (const auto& warning : curve.analysis->warnings) texts.append(Q(Translate(warning.text)));
+  return texts;
+}
+
+QStringList RowTexts(const analysis::SessionCurve& curve, NumberFormat f) {
+  QStringList row{QString(), QFileInfo(Q(curve.file)).fileName(), QString::number(curve.sweep),
+                  Q(FieldText(curve.inputs.temperature_k, f))};
+  if (!curve.analysis) {
+    for (int i = 4; i < kColumnCount - 1; ++i) row.append(QString());
+  } else {
+    const analysis::CurveAnalysis& a = *curve.analysis;
+    const analysis::MottSchottkyFit& fit = a.fit;
+    row << RangeText(a, f) << QString::number(a.range.last - a.range.first)
+        << Q(Rounded(fit.nd_cm3, 4, f)) << Q(Rounded(fit.nd_sigma_cm3, 2, f))
+        << Q(Rounded(fit.intercept_v, 4, f)) << Q(WithSigma(fit.vbi_v, fit.vbi_sigma_v, f))
+        << Q(Rounded(fit.line.r2, 4, f));
+  }
+  row.append(WarningTexts(curve).join(QStringLiteral("; ")));
+  return row;
+}
+
+QLineEdit* MakeEdit(const char* name) {
+  auto* edit = Named(new QLineEdit, name);
+  edit->setMaximumWidth(120);
+  return edit;
+}
+
+QLabel* MakeResult(const char* name) {
+  auto* label = Named(new QLabel, name);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return label;
+}
+
+}  // namespace
+
+AnalysisWindow::AnalysisWindow(AnalysisController& controller, NumberFormat field_format)
+    : controller_(controller), field_format_(field_format) {
+  setObjectName(QStringLiteral("analysis_window"));
+  setWindowTitle(Tr(QT_TRANSLATE_NOOP("AnalysisWindow", "測定データの解析")));
+  setFont(WindowFont());
+  PlaceWindow(this, kDesignedFrame);
+  CreateControls();
+  ConnectControls();
+  Refresh();
+}
+
+AnalysisWindow::~AnalysisWindow() = default;
+
+void AnalysisWindow::CreateControls() {
+  table_ = Named(new QTableWidget(0, kColumnCount), "summary_table");
+  QStringList headers;
+  for (const char* column : kColumns) headers.append(*column ? Tr(column) : QString());
+  table_->setHorizontalHeaderLabels(headers);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->verticalHeader()->hide();
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->horizontalHeader()->setStretchLastSection(true);
+  table_->setColumnWidth(0, 16);
+
+  profile_chart_ = Named(new ProfileChart, "profile_chart");
+  profile_chart_->setMinimumSize(360, 260);
+
+  auto* lower = new QHBoxLayout;
+  lower->addWidget(CreatePanel());
+  lower->addWidget(profile_chart_, 1);
+  auto* lower_widget = new QWidget;
+  lower_widget->setLayout(lower);
+  lower->setContentsMargins(0, 0, 0, 0);
+
+  auto* splitter = new QSplitter(Qt::Vertical);
+  splitter->addWidget(table_);
+  splitter->addWidget(lower_widget);
+  splitter->setStretchFactor(1, 1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(CreateButtons());
+  layout->addWidget(splitter, 1);
+
+  auto* copy = Named(new QAction(this), "copy_summary_action");
+  copy->setShortcut(QKeySequence::Copy);
+  copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(copy);
+  connect(copy, &QAction::triggered, this, [this] { controller_.CopySummary(); });
+}
+
+QWidget* AnalysisWindow::CreateButtons() {
+  auto* row = new QWidget;
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  AnalysisController& c = controller_;
+  const std::tuple<const char*, const char*, std::function<void()>> buttons[] = {
+      {"open_measured_button", QT_TRANSLATE_NOOP("AnalysisWindow", "測定データを開く…"),
+       [&c] { c.OpenMeasured(); }},
+      {"remove_curve_button", QT_TRANSLATE_NOOP("AnalysisWindow", "削除"),
+       [&c] { c.RemoveCurrent(); }},
+      {"auto_range_button", QT_TRANSLATE_NOOP("AnalysisWindow", "自動範囲"),
+       [&c] { c.AutomaticRange(); }},
+      {"apply_to_model_button", QT_TRANSLATE_NOOP("AnalysisWindow", "モデルに反映"),
+       [&c] { c.ApplyToModel(); }},
+      {"copy_summary_button", QT_TRANSLATE_NOOP("AnalysisWindow", "コピー"),
+       [&c] { c.CopySummary(); }},
+      {"save_summary_button", QT_TRANSLATE_NOOP("AnalysisWindow", "CSV で保存…"),
+       [&c] { c.SaveSummaryCsv(); }},
+      {"save_profile_picture_button", QT_TRANSLATE_NOOP("AnalysisWindow", "N(W) グラフを保存…"),
+       [&c] { c.SaveProfilePicture(); }},
+  };
+  for (const auto& [name, caption, command] : buttons) {
+    auto* button = Named(new QPushButton(Tr(caption)), name);
+    button->setAutoDefault(false);  // Enter in a field commits the field only
+    connect(button, &QPushButton::clicked, this, command);
+    layout->addWidget(button);
+    if (std::string_view(name) == "open_measured_button") open_button_ = button;
+  }
+  busy_bar_ = Named(new QProgressBar, "loading_progress_bar");
+  busy_bar_->setRange(0, 0);  // indeterminate
+  busy_bar_->setMaximumWidth(120);
+  busy_label_ =
+      Named(new QLabel(Tr(QT_TRANSLATE_NOOP("AnalysisWindow", "読み込み中…"))), "loading_label");
+  busy_bar_->hide();
+  busy_label_->hide();
+  layout->addStretch(1);
+  layout->addWidget(busy_label_);
+  layout->addWidget(busy_bar_);
+  busy_delay_ = new QTimer(this);
+  busy_delay_->setSingleShot(true);
+  busy_delay_->setInterval(kBusyDelayMilliseconds);
+  connect(busy_delay_, &QTimer::timeout, this, [this] {
+    busy_bar_->show();
+    busy_label_->show();
+  });
+  return row;
+}
+
+QWidget* AnalysisWindow::CreatePanel() {
+  auto* panel = Named(new QWidget, "curve_panel");
+  auto* form = new QFormLayout(panel);
+  permittivity_edit_ = MakeEdit("curve_permittivity_edit");
+  area_edit_ = MakeEdit("curve_area_edit");
+  temperature_edit_ = MakeEdit("curve_temperature_edit");
+  from_edit_ = MakeEdit("range_from_edit");
+  to_edit_ = MakeEdit("range_to_edit");
+  form->addRow(Tr(QT_TRANSLATE_NOOP("AnalysisWindow", "比誘電率 εs")), permittivity_edit_);
+  form->addRow(Tr(QT_TRANSLATE_NOOP("AnalysisWindow", "電極面積 S [mm²]")), area_edit_);
+  form->addRow(Tr(QT_TRANSLATE_NOOP("AnalysisWindow", "温度 T [K]")), temperature_edit_);
+  form->addRow(Tr(QT_TRANSLATE_NOOP("AnalysisWindow", "範囲 from [V]")), from_edit_);
+  form->addRow(Tr(QT_TRANSLATE_NOOP("AnalysisWindow", "範囲 to [V]")), to_edit_);
+  density_label_ = MakeResult("density_result_label");
+  intercept_label_ = MakeResult("intercept_result_label");
+  vbi_label_ = MakeResult("vbi_result_label");
+  r2_label_ = MakeResult("r2_result_label");
+  points_label_ = MakeResult("points_result_label");
+  sources_label_ = MakeResult("sources_label");
+  form->addRow(QStringLiteral("Nd [cm⁻³]"), density_label_);
+  form->addRow(QStringLiteral("V0 [V]"), intercept_label_);
+  form->addRow(QStringLiteral("Vbi [V]"), vbi_label_);
+  form->addRow(QStringLiteral("R²"), r2_label_);
+  form->addRow(Tr(QT_TRANSLATE_NOOP("AnalysisWindow", "点数")), points_label_);
+  form->addRow(Tr(QT_TRANSLATE_NOOP("AnalysisWindow", "値の出所")), sources_label_);
+  warnings_ = Named(new QListWidget, "warnings_list");
+  warnings_->setWordWrap(true);
+  warnings_->setMaximumHeight(90);
+  form->addRow(Tr(QT_TRANSLATE_NOOP("AnalysisWindow", "警告")), warnings_);
+  return panel;
+}
+
+void AnalysisWindow::ConnectControls() {
+  connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) {
+    if (row >= 0) controller_.Select(static_cast<std::size_t>(row));
+  });
+  const std::pair<QLineEdit*, void (AnalysisController::*)(const std::string&)> fields[] = {
+      {permittivity_edit_, &AnalysisController::CommitPermittivity},
+      {area_edit_, &AnalysisController::CommitArea},
+      {temperature_edit_, &AnalysisController::CommitTemperature},
+  };
+  for (const auto& [edit, commit] : fields) {
+    connect(edit, &QLineEdit::editingFinished, this,
+            [this, edit = edit, commit = commit] { OnEdited(edit, commit); });
+  }
+  for (QLineEdit* edit : {from_edit_, to_edit_}) {
+    connect(edit, &QLineEdit::editingFinished, this, [this] { OnRangeEdited(); });
+  }
+}
+
+void AnalysisWindow::OnEdited(QLineEdit* edit,
+                              void (AnalysisController::*commit)(const std::string&)) {
+  const QString& shown = edit == permittivity_edit_ ? shown_.permittivity
+                         : edit == area_edit_       ? shown_.area
+                                                    : shown_.temperature;
+  if (edit->text() == shown) return;
+  (controller_.*commit)(edit->text().toStdString());
+}
+
+void AnalysisWindow::OnRangeEdited() {
+  if (from_edit_->text() == shown_.from && to_edit_->text() == shown_.to) return;
+  controller_.CommitRange(from_edit_->text().toStdString(), to_edit_->text().toStdString());
+}
+
+void AnalysisWindow::Refresh() {
+  ShowRows();
+  ShowCurrent();
+}
+
+void AnalysisWindow::ShowRows() {
+  const QSignalBlocker blocker(table_);
+  const analysis::AnalysisSession& session = controller_.session();
+  table_->setRowCount(static_cast<int>(session.size()));
+  for (std::size_t i = 0; i < session.size(); ++i) {
+    const analysis::SessionCurve& curve = session.curve(i);
+    const QStringList texts = RowTexts(curve, field_format_);
+    for (int column = 0; column < kColumnCount; ++column) {
+      auto* item = new QTableWidgetItem(texts[column]);
+      if (column == 1) item->setToolTip(Q(curve.file));
+      if (column == kColumnCount - 1) item->setToolTip(texts[column]);
+      if (column == 0) item->setBackground(OverlayColour(curve.colour));
+      table_->setItem(static_cast<int>(i), column, item);
+    }
+  }
+  if (const auto current = controller_.current()) {
+    table_->setCurrentCell(static_cast<int>(*current), 1);
+  }
+}
+
+void AnalysisWindow::ShowCurrent() {
+  const auto current = controller_.current();
+  for (QLineEdit* edit : {permittivity_edit_, area_edit_, temperature_edit_, from_edit_, to_edit_})
+    edit->setEnabled(current.has_value());
+  const NumberFormat f = field_format_;
+  shown_ = {};
+  QStringList results(6);
+  warnings_->clear();
+  if (current) {
+    const analysis::SessionCurve& curve = controller_.session().curve(*current);
+    const analysis::CurveInputs& in = curve.inputs;
+    shown_ = {Q(FieldText(in.permittivity, f)), Q(FieldText(in.area_mm2, f)),
+              Q(FieldText(in.temperature_k, f)), Q(FieldText(in.from_v, f)),
+              Q(FieldText(in.to_v, f))};
+    if (curve.analysis) {
+      const analysis::CurveAnalysis& a = *curve.analysis;
+      const analysis::MottSchottkyFit& fit = a.fit;
+      // The automatic range shows where it fell, so that the user edits from there.
+      if (!in.from_v && !in.to_v) {
+        const auto [from, to] = RangeVoltages(a);
+        shown_.from = Q(FieldText(from, f));
+        shown_.to = Q(FieldText(to, f));
+      }
+      results[0] = Q(WithSigma(fit.nd_cm3, fit.nd_sigma_cm3, f));
+      results[1] = Q(WithSigma(fit.intercept_v, fit.intercept_sigma_v, f));
+      results[2] = Q(WithSigma(fit.vbi_v, fit.vbi_sigma_v, f));
+      results[3] = Q(Rounded(fit.line.r2, 6, f));
+      results[4] = QString::number(a.range.last - a.range.first);
+    }
+    const CurveSources& s = controller_.sources(*current);
+    results[5] =
+        QStringLiteral("εs: %1, S: %2, T: %3")
+            .arg(SourceName(s.permittivity), SourceName(s.area), SourceName(s.temperature));
+    warnings_->addItems(WarningTexts(curve));
+  }
+  permittivity_edit_->setText(shown_.permittivity);
+  area_edit_->setText(shown_.area);
+  temperature_edit_->setText(shown_.temperature);
+  from_edit_->setText(shown_.from);
+  to_edit_->setText(shown_.to);
+  for (QLabel* label :
+       {density_label_, intercept_label_, vbi_label_, r2_label_, points_label_, sources_label_}) {
+    label->setText(results.takeFirst());
+  }
+}
+
+void AnalysisWindow::SetLoading(bool loading) {
+  open_button_->setEnabled(!loading);
+  if (loading) {
+    busy_delay_->start();
+    return;
+  }
+  busy_delay_->stop();
+  busy_bar_->hide();
+  busy_label_->hide();
+}
+
+std::vector<QStringList> AnalysisWindow::Rows() const {
+  std::vector<QStringList> rows;
+  for (int r = 0; r < table_->rowCount(); ++r) {
+    QStringList row;
+    for (int c = 0; c < kColumnCount; ++c) row.append(table_->item(r, c)->text());
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::optional<std::size_t> AnalysisWindow::CurrentRow() const {
+  const int row = table_->currentRow();
+  if (row < 0) return std::nullopt;
+  return static_cast<std::size_t>(row);
+}
+
+AnalysisWindow::CurveFields AnalysisWindow::Fields() const {
+  return {permittivity_edit_->text(), area_edit_->text(), temperature_edit_->text(),
+          from_edit_->text(), to_edit_->text()};
+}
+
+QStringList AnalysisWindow::Results() const {
+  return {density_label_->text(), intercept_label_->text(), vbi_label_->text(),
+          r2_label_->text(),      points_label_->text(),    sources_label_->text()};
+}
+
+QStringList AnalysisWindow::Warnings() const {
+  QStringList texts;
+  for (int i = 0; i < warnings_->count(); ++i) texts.append(warnings_->item(i)->text());
+  return texts;
+}
+
+bool AnalysisWindow::LoadingShown() const { return busy_bar_->isVisibleTo(this); }
+
+}  // namespace tomvela::app

@@ -1,0 +1,98 @@
+#pragma once
+// The analysis window: a summary table with one row per measured curve, the
+// current curve's settings and results, its warnings, the N(W) chart and the
+// buttons of the analysis. It holds widgets only: what it shows comes from
+// the AnalysisController (Refresh), and every control calls one of its
+// commands. A field is committed on Enter or when it loses focus, and only
+// when its text differs from what the window showed.
+//
+//   one curve of cigs-303K.txt, automatic range
+//     -> Rows()[0] = {"", "cigs-303K.txt", "1", "303", "-0.25 – 0.35 (自動)", "13",
+//                     "2.647E16", "1.2E14", "0.5183", "0.5444 ± 0.005", "0.9997", ""}
+//        CurrentRow() = 0, Fields().area = "57"
+
+#include <QStringList>
+#include <QWidget>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "core/text/number_parse.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+
+namespace tomvela {
+class ProfileChart;
+}
+
+namespace tomvela::app {
+
+class AnalysisController;
+
+class AnalysisWindow : public QWidget {
+ public:
+  AnalysisWindow(AnalysisController& controller, NumberFormat field_format);
+  ~AnalysisWindow() override;
+
+  // Shows the controller's curves and its current curve.
+  void Refresh();
+  // While files load the open button is off; after half a second a busy bar
+  // and "読み込み中…" appear.
+  void SetLoading(bool loading);
+  ProfileChart& profile_chart() const { return *profile_chart_; }
+
+  // What the window shows, for the tests.
+  struct CurveFields {
+    QString permittivity, area, temperature, from, to;
+    bool operator==(const CurveFields&) const = default;
+  };
+  std::vector<QStringList> Rows() const;
+  std::optional<std::size_t> CurrentRow() const;
+  CurveFields Fields() const;
+  // Nd, V0, Vbi, R², points and the sources of es, S and T, as labelled.
+  QStringList Results() const;
+  QStringList Warnings() const;
+  bool LoadingShown() const;
+
+ private:
+  void CreateControls();
+  QWidget* CreateButtons();
+  QWidget* CreatePanel();
+  void ConnectControls();
+  void ShowRows();
+  void ShowCurrent();
+  // Commits edit's text through commit when it differs from what was shown.
+  void OnEdited(QLineEdit* edit, void (AnalysisController::*commit)(const std::string&));
+  void OnRangeEdited();
+
+  AnalysisController& controller_;
+  const NumberFormat field_format_;
+  QTableWidget* table_ = nullptr;
+  QLineEdit* permittivity_edit_ = nullptr;
+  QLineEdit* area_edit_ = nullptr;
+  QLineEdit* temperature_edit_ = nullptr;
+  QLineEdit* from_edit_ = nullptr;
+  QLineEdit* to_edit_ = nullptr;
+  QLabel* density_label_ = nullptr;
+  QLabel* intercept_label_ = nullptr;
+  QLabel* vbi_label_ = nullptr;
+  QLabel* r2_label_ = nullptr;
+  QLabel* points_label_ = nullptr;
+  QLabel* sources_label_ = nullptr;
+  QListWidget* warnings_ = nullptr;
+  ProfileChart* profile_chart_ = nullptr;
+  QPushButton* open_button_ = nullptr;
+  QProgressBar* busy_bar_ = nullptr;
+  QLabel* busy_label_ = nullptr;
+  QTimer* busy_delay_ = nullptr;
+  CurveFields shown_;  // the fields' texts as last shown
+};
+
+}  // namespace tomvela::app

@@ -1,0 +1,23 @@
+#pragma once
+// Numbers as the analysis window shows them: the fields' general float text
+// (core/text/float_format.h) with the fields' decimal separator, rounded to a
+// few significant digits where a result is read rather than typed.
+//
+//   FieldText(57.0, {','})                 -> "57"       FieldText(nullopt) -> ""
+//   Rounded(2.64712e16, 4, {'.'})          -> "2.647E16"
+//   Rounded(0.51834, 4, {','})             -> "0,5183"
+//   WithSigma(2.64712e16, 1.234e14, {'.'}) -> "2.647E16 ± 1.2E14"
+
+#include <optional>
+#include <string>
+
+#include "core/text/number_parse.h"
+
+namespace tomvela::app {
+
+std::string FieldText(std::optional<double> value, NumberFormat format);
+std::string Rounded(double value, int significant_digits, NumberFormat format);
+// The value to 4 significant digits, its standard error to 2.
+std::string WithSigma(double value, double sigma, NumberFormat format);
+
+}  // namespace tomvela::app

@@ -1,0 +1,309 @@
+// The analysis window driven as a user drives it: measured files opened
+// through the 解析 menu with the dialog answered, the fit range typed,
+// dragged across the 1/C²-V chart and chosen automatically, the fit copied
+// into the main window's fields, a bad file, the summary on the clipboard,
+// and tomvela --analyze's options. The physics is checked against the closed
+// form of a uniformly doped junction written here.
+#include "app/analysis_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTableWidget>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "app/analysis_controller.h"
+#include "app/command_line.h"
+#include "app_fixture.h"
+#include "chart/profile_chart.h"
+#include "core/analysis/report_texts.h"
+#include "qt_application.h"
+
+namespace tomvela::app {
+namespace {
+
+using tomvela::testing::FileAnswer;
+
+constexpr double kQ = 1.602e-19;     // C
+constexpr double kE0 = 8.854e-12;    // F/m
+constexpr double kK = 1.380649e-23;  // J/K
+constexpr double kEs = 11.7;
+constexpr double kNdCm3 = 1e16;
+constexpr double kVbi = 0.7;      // V
+constexpr double kAreaMm2 = 2.0;  // from the main window's S field
+
+// 1/C² = 2 (Vbi - V) / (q e0 es N A²) of an abrupt, uniformly doped junction,
+// from -2 V to 0.4 V in steps of 0.1 V; no area or temperature in the file.
+std::string WriteUniformCurve(const std::string& path) {
+  std::ofstream out(path);
+  out << "Voltage\tCapacitance\n";
+  const double area_m2 = kAreaMm2 * 1e-6;
+  for (int i = -20; i <= 4; ++i) {
+    const double v = i / 10.0;
+    const double c = area_m2 * std::sqrt(kQ * kE0 * kEs * kNdCm3 * 1e6 / (2 * (kVbi - v)));
+    char line[64];
+    std::snprintf(line, sizeof line, "%.1f\t%.17g\n", v, c);
+    out << line;
+  }
+  return path;
+}
+
+class AnalysisWindowTest : public tomvela::testing::AppFixture {
+ protected:
+  AnalysisController& Analysis() { return App().analysis(); }
+  AnalysisWindow& Window() { return Analysis().window(); }
+  template <typename T>
+  T* InWindow(const char* name) {
+    T* found = Window().findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  const analysis::MottSchottkyFit& Fit(std::size_t curve) {
+    return Analysis().session().curve(curve).analysis.value().fit;
+  }
+  // Opens paths through 解析 ▸ 測定データを開く… and waits for the worker.
+  void OpenThroughMenu(const QStringList& paths) {
+    dialogs.answers.push_back(FileAnswer{.path = paths.first(), .paths = paths});
+    Trigger("open_measured_action");
+    QTRY_VERIFY_WITH_TIMEOUT(!Analysis().loading(), 10000);
+  }
+  void Type(const char* edit, const QString& text) {
+    QLineEdit* field = InWindow<QLineEdit>(edit);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+  }
+  QString Uniform() { return QString::fromStdString(WriteUniformCurve(dir.File("uniform.txt"))); }
+  static QString Cigs() { return QStringLiteral(TOMVELA_TEST_DATA "/measured/cigs-303K.txt"); }
+};
+
+TEST_F(AnalysisWindowTest, OpensSeveralFilesThroughTheMenuWithTheAutomaticRange) {
+  SetFields("", "11.7", "", "2");
+  OpenThroughMenu({Uniform(), Cigs()});
+
+  ASSERT_EQ(dialogs.offered.size(), 1u);
+  EXPECT_EQ(dialogs.offered[0].mode, FileDialogState::Mode::kOpenMany);
+  EXPECT_TRUE(Window().isVisible());
+  EXPECT_TRUE(Window().windowTitle().contains(QString::fromUtf8("解析")));
+  EXPECT_EQ(Window().CurrentRow(), 0u);
+  const std::vector<QStringList> rows = Window().Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].mid(1, 4), (QStringList{"uniform.txt", "1", "", "-2 – 0.4 (自動)"}));
+  EXPECT_EQ(rows[0][5], "25");
+  EXPECT_EQ(rows[1].mid(1, 3), (QStringList{"cigs-303K.txt", "1", "303"}));
+
+  // The exact curve gives back its N and Vbi (no temperature: Vbi = V0).
+  EXPECT_NEAR(Fit(0).nd_cm3 / kNdCm3, 1, 1e-9);
+  EXPECT_NEAR(Fit(0).vbi_v, kVbi, 1e-9);
+  EXPECT_EQ(rows[0][6], "1E16");
+  EXPECT_EQ(rows[0][9].left(6), QString::fromUtf8("0.7 ± "));
+  EXPECT_EQ(Window().Fields(), (AnalysisWindow::CurveFields{"11.7", "2", "", "-2", "0.4"}));
+  EXPECT_EQ(Window().Results()[5],
+            QString::fromUtf8("εs: メインウィンドウ, S: メインウィンドウ, T: なし"));
+  // The file's area and temperature win over the main window's S.
+  EXPECT_EQ(Analysis().session().curve(1).inputs.area_mm2, 57.0);
+  EXPECT_EQ(Analysis().sources(1).area, ValueSource::kFile);
+
+  EXPECT_EQ(Chart("cv_chart")->OverlayCount(), 2u);
+  EXPECT_EQ(Chart("inv_chart")->OverlayCount(), 2u);
+  EXPECT_EQ(Window().profile_chart().CurveCount(), 2u);
+  EXPECT_TRUE(Action("open_measured_action")->isEnabled());
+  EXPECT_EQ(Action("open_measured_action")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+
+  // Removing the current curve leaves the other, on the charts too.
+  Window().findChild<QPushButton*>("remove_curve_button")->click();
+  ASSERT_EQ(Window().Rows().size(), 1u);
+  EXPECT_EQ(Window().Rows()[0][1], "cigs-303K.txt");
+  EXPECT_EQ(Chart("inv_chart")->OverlayCount(), 1u);
+}
+
+TEST_F(AnalysisWindowTest, TypedValuesRefitAndARefusalPutsTheFieldBack) {
+  SetFields("", "11.7", "", "2");
+  OpenThroughMenu({Uniform()});
+
+  Type("range_from_edit", "-1");
+  EXPECT_EQ(Window().Rows()[0][4], QString::fromUtf8("-1 – 0.4"));
+  EXPECT_EQ(Window().Rows()[0][5], "15");
+  Type("range_to_edit", "0");
+  EXPECT_EQ(Window().Rows()[0][5], "11");
+  EXPECT_NEAR(Fit(0).nd_cm3 / kNdCm3, 1, 1e-9);
+
+  Type("curve_temperature_edit", "300");
+  EXPECT_NEAR(Fit(0).vbi_v, kVbi + kK * 300 / kQ, 1e-9);
+  EXPECT_EQ(Window().Results()[5].right(8), QString::fromUtf8("T: 入力"));
+
+  // Twice the permittivity halves N.
+  Type("curve_permittivity_edit", "23.4");
+  EXPECT_NEAR(Fit(0).nd_cm3 / kNdCm3, 0.5, 1e-9);
+
+  struct Case {
+    const char* edit;
+    const char* text;
+    std::string_view error;
+  };
+  const Case refusals[] = {
+      {"range_from_edit", "5", analysis::texts::kRangeOutsideData},
+      {"curve_area_edit", "abc", "'abc' は浮動小数点数ではありません"},
+  };
+  for (const Case& c : refusals) {
+    SCOPED_TRACE(c.text);
+    const AnalysisWindow::CurveFields before = Window().Fields();
+    dialogs.journal.clear();
+    Type(c.edit, c.text);
+    ASSERT_EQ(dialogs.journal.size(), 1);
+    EXPECT_TRUE(dialogs.journal[0].contains(QString::fromUtf8(c.error.data(), c.error.size())))
+        << dialogs.journal[0].toStdString();
+    EXPECT_EQ(Window().Fields(), before);
+    EXPECT_EQ(Window().Rows()[0][5], "11");
+  }
+
+  Window().findChild<QPushButton*>("auto_range_button")->click();
+  EXPECT_EQ(Window().Rows()[0][5], "25");
+  EXPECT_EQ(Window().Fields().from, "-2");
+}
+
+TEST_F(AnalysisWindowTest, DraggingAcrossTheInverseChartSetsTheRange) {
+  SetFields("1E16", "11.7", "0.5", "2");
+  Click("start_button");  // an ideal curve under the measured one
+  OpenThroughMenu({Uniform()});
+  CharacteristicChart* chart = Chart("inv_chart");
+  chart->Refresh();
+  QCPAxis* bottom = chart->axisRect()->axis(QCPAxis::atBottom);
+  const int y = chart->PlotRect().center().y();
+  const QPoint from(static_cast<int>(std::lround(bottom->coordToPixel(-1.55))), y);
+  const QPoint to(static_cast<int>(std::lround(bottom->coordToPixel(-0.45))), y);
+
+  QTest::mousePress(chart, Qt::LeftButton, Qt::NoModifier, from);
+  QTest::mouseMove(chart, (from + to) / 2);
+  QTest::mouseMove(chart, to);
+  QTest::mouseRelease(chart, Qt::LeftButton, Qt::NoModifier, to);
+
+  EXPECT_EQ(Window().Rows()[0][4], QString::fromUtf8("-1.5 – -0.5"));
+  EXPECT_EQ(Window().Rows()[0][5], "11");
+  EXPECT_FALSE(chart->IsZoomed());
+  EXPECT_NEAR(Fit(0).vbi_v, kVbi, 1e-9);
+
+  // With no curve listed the drag zooms again.
+  Window().findChild<QPushButton*>("remove_curve_button")->click();
+  QTest::mousePress(chart, Qt::LeftButton, Qt::NoModifier, from - QPoint(0, 30));
+  QTest::mouseMove(chart, to + QPoint(0, 30));
+  QTest::mouseRelease(chart, Qt::LeftButton, Qt::NoModifier, to + QPoint(0, 30));
+  EXPECT_TRUE(chart->IsZoomed());
+}
+
+TEST_F(AnalysisWindowTest, ApplyingToTheModelFillsTheMainWindowsFieldsOnly) {
+  SetFields("", "11.7", "", "2");
+  OpenThroughMenu({Uniform()});
+  Type("curve_temperature_edit", "300");
+  const std::size_t cv_points = static_cast<std::size_t>(Chart("cv_chart")->PointCount());
+
+  Window().findChild<QPushButton*>("apply_to_model_button")->click();
+
+  const QStringList fields = Fields();
+  EXPECT_NEAR(fields[0].toDouble() / kNdCm3, 1, 1e-9);
+  EXPECT_EQ(fields[1], "11.7");
+  EXPECT_NEAR(fields[2].toDouble(), kVbi + kK * 300 / kQ, 1e-9);
+  EXPECT_EQ(fields[3], "2");
+  EXPECT_EQ(static_cast<std::size_t>(Chart("cv_chart")->PointCount()), cv_points);  // no run
+  EXPECT_TRUE(dialogs.journal.filter("error").isEmpty());
+}
+
+TEST_F(AnalysisWindowTest, ABadFileShowsOneBoxNamingItAndKeepsTheCurvesListed) {
+  SetFields("", "11.7", "", "2");
+  OpenThroughMenu({Uniform()});
+  const std::string bad = dir.File("not-cv.txt");
+  std::ofstream(bad) << "no numbers here\n";
+  dialogs.journal.clear();
+
+  OpenThroughMenu({QString::fromStdString(bad)});
+
+  const QStringList errors = dialogs.journal.filter(QStringLiteral("error "));
+  ASSERT_EQ(errors.size(), 1) << dialogs.journal.join('\n').toStdString();
+  EXPECT_TRUE(errors[0].contains(QStringLiteral("not-cv.txt")));
+  ASSERT_EQ(Window().Rows().size(), 1u);
+  EXPECT_EQ(Window().Rows()[0][1], "uniform.txt");
+  EXPECT_EQ(Chart("inv_chart")->OverlayCount(), 1u);
+}
+
+TEST_F(AnalysisWindowTest, CtrlCAndTheCopyButtonPutTheSummaryOnTheClipboard) {
+  SetFields("", "11.7", "", "2");
+  OpenThroughMenu({Uniform(), Cigs()});
+  const QString header = QString::fromUtf8(
+      "file\tsweep\tT [K]\tfrom [V]\tto [V]\tpoints\tNd [cm⁻³]\tσNd [cm⁻³]\tV0 [V]\tVbi "
+      "[V]\tσVbi [V]\tR²");
+  const std::pair<const char*, std::function<void()>> copies[] = {
+      {"Ctrl+C",
+       [this] {
+         Window().activateWindow();
+         InWindow<QTableWidget>("summary_table")->setFocus();
+         QTest::keyClick(InWindow<QTableWidget>("summary_table"), Qt::Key_C, Qt::ControlModifier);
+       }},
+      {"button", [this] { Window().findChild<QPushButton*>("copy_summary_button")->click(); }},
+  };
+  for (const auto& [name, copy] : copies) {
+    SCOPED_TRACE(name);
+    QGuiApplication::clipboard()->clear();
+    copy();
+    const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0], header);
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("uniform.txt\t1\t")));
+  }
+}
+
+TEST(AnalyzeCommandLineTest, ReadsTheFilesAndTheirOptions) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::vector<std::string> files;
+    std::optional<double> eps, area, temperature;
+    std::string error;  // empty: kRun
+  };
+  const Case cases[] = {
+      {{"--analyze", "a.txt", "b.csv"}, {"a.txt", "b.csv"}, {}, {}, {}, ""},
+      {{"--analyze"}, {}, {}, {}, {}, ""},
+      {{"--lang", "en", "--analyze", "a.txt", "--eps", "GaAs", "--area=0.5", "--temperature", "77"},
+       {"a.txt"},
+       12.9,
+       0.5,
+       77,
+       ""},
+      {{"--analyze", "a.txt", "--eps=11.7", "-style", "fusion"}, {"a.txt"}, 11.7, {}, {}, ""},
+      {{"--analyze", "a.txt", "--eps", "xyz"},
+       {},
+       {},
+       {},
+       {},
+       "--eps には正の数か材料名を指定して下さい: xyz"},
+      {{"--analyze", "a.txt", "--area=-1"},
+       {},
+       {},
+       {},
+       {},
+       "--area には正の数を指定して下さい: -1"},
+      {{"--analyze", "a.txt", "--temperature"}, {}, {}, {}, {}, "--temperature には値が必要です"},
+      {{"--eps", "10"}, {}, {}, {}, {}, "--eps は --analyze とともに指定して下さい"},
+      {{"a.txt"}, {}, {}, {}, {}, "不明なオプションです: a.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.front() + " " + c.arguments.back());
+    const GuiCommandLine parsed = ParseGuiCommandLine(c.arguments);
+    EXPECT_EQ(parsed.error, c.error);
+    if (!c.error.empty()) {
+      EXPECT_EQ(parsed.action, GuiCommandLine::Action::kUsageError);
+      continue;
+    }
+    EXPECT_EQ(parsed.action, GuiCommandLine::Action::kRun);
+    EXPECT_EQ(parsed.analyze_files, c.files);
+    EXPECT_EQ(parsed.analyze_options.permittivity, c.eps);
+    EXPECT_EQ(parsed.analyze_options.area_mm2, c.area);
+    EXPECT_EQ(parsed.analyze_options.temperature_k, c.temperature);
+  }
+}
+
+}  // namespace
+}  // namespace tomvela::app

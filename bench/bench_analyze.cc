@@ -1,7 +1,9 @@
 // The analysis of measured data: reading and fitting a 1,000,000-row
 // two-column CSV the way tomvela-cli --analyze does, against a plain C loop
 // that reads the same file and converts every field with strtod; and the
-// profile at 1e5 and 1e6 points, to show it is linear.
+// profile at 1e5 and 1e6 points, to show it is linear. Then the analysis
+// window's work: loading a file into the session, a refit when the user drags
+// the range, and the points made ready for the charts.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "core/analysis/analysis_session.h"
 #include "core/analysis/curve_analysis.h"
+#include "core/analysis/curve_plot.h"
 #include "core/analysis/doping_profile.h"
 #include "core/analysis/measured_file_reader.h"
 #include "core/analysis/prepared_curve.h"
@@ -100,6 +104,46 @@ void BM_Profile(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * n);
 }
 
+CurveDefaults SiDefaults() {
+  CurveDefaults d;
+  d.options.permittivity = 11.7;
+  d.options.area_mm2 = 0.1;
+  return d;
+}
+
+// Read, prepare, profile and fit automatically: what opening a file costs.
+void BM_LoadMeasured(benchmark::State& state) {
+  const std::string path = CsvFile(state.range(0));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(LoadMeasured(path, SiDefaults()).front().analysis->fit.nd_cm3);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// A drag across the 1/C²-V chart: a given range over 60 % of the points,
+// alternating between two so that each one is a real refit.
+void BM_SetRange(benchmark::State& state) {
+  const std::string path = CsvFile(state.range(0));
+  AnalysisSession session;
+  session.Add(LoadMeasured(path, SiDefaults()));
+  bool wide = false;
+  for (auto _ : state) {
+    wide = !wide;
+    session.SetRange(0, -8.0, wide ? -2.0 : -2.5);
+    benchmark::DoNotOptimize(session.curve(0).analysis->fit.nd_cm3);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_PointsOf(benchmark::State& state) {
+  const std::string path = CsvFile(state.range(0));
+  const SessionCurve curve = LoadMeasured(path, SiDefaults()).front();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(PointsOf(curve).density_cm3.back());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 // On a shared machine the fastest repetition is the fairest figure:
 // --benchmark_repetitions=9 --benchmark_report_aggregates_only=true.
 double Fastest(const std::vector<double>& times) {
@@ -120,6 +164,20 @@ BENCHMARK(BM_ReadOnly)
     ->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_Profile)
     ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
+
+BENCHMARK(BM_LoadMeasured)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_SetRange)
+    ->Arg(10'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_PointsOf)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", Fastest);

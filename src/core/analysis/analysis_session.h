@@ -65,7 +65,8 @@ struct SessionCurve {
 
 // Reads path and analyses each of its curves with the defaults and an
 // automatic range. A curve that reads but cannot be analysed (no es, say) is
-// returned with its error, for the user to mend. Throws Error, the reader's
+// returned with its error, for the user to mend: tomvela-cli's text led by
+// the file and the sweep ("ファイル a.csv (掃引 1): 比誘電率がわかりません ..."). Throws Error, the reader's
 // message naming the file, when the file cannot be read. Safe on any thread.
 std::vector<SessionCurve> LoadMeasured(const std::string& path, const CurveDefaults& defaults,
                                        const ColumnChoice& columns = {});
@@ -80,7 +81,14 @@ class AnalysisSession {
   // Each setter analyses the curve again with the new value. When that fails
   // it throws Error (the user's message) and the curve keeps its inputs and
   // results, except for a curve that had no results: it takes the value and
-  // keeps the error, so the user can mend the rest.
+  // keeps the error, so the user can mend the rest (the setter still throws,
+  // with the reason it is not analysable yet). A value that is not positive
+  // and finite is refused on any curve and never taken.
+  // Only what the value changes is redone: a range or T refits (a few ms for
+  // a million points), es profiles again, an area prepares again from the
+  // points as read; an area on a curve per unit area changes only the plots.
+  //   no es yet: SetArea(i, 2) -> throws "比誘電率がわかりません (...)", area 2 kept
+  //              SetPermittivity(i, 10) -> analysed, error ""
   void SetPermittivity(std::size_t index, double permittivity);
   void SetArea(std::size_t index, double area_mm2);
   void SetTemperature(std::size_t index, std::optional<double> temperature_k);
@@ -90,9 +98,12 @@ class AnalysisSession {
   void Clear();
 
   // The table of every analysed curve, numbers as their shortest round-trip
-  // text with "." (header as in the example above); curves without results
-  // are left out. SummaryCsv is the same table separated by commas, a field
-  // with a comma or a quote quoted.
+  // text with "." (header as in the example above), LF line ends; curves
+  // without results are left out, a value that is not finite is an empty
+  // cell. from/to are the first and last fitted points' voltages, also for an
+  // automatic range. SummaryCsv is the same table separated by commas. In
+  // both, a field holding the separator, a quote or a line end is quoted with
+  // its quotes doubled ("a,b.csv" -> "\"a,b.csv\"" in the CSV only).
   std::string SummaryTsv() const;
   std::string SummaryCsv() const;
 

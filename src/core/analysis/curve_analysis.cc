@@ -36,10 +36,22 @@ void ResolveFacts(const MeasuredFile& m, const AnalysisSettings& s, FileAnalysis
       Resolve(s.density_of_states, std::nullopt, ignored, texts::kBadDensityOfStates);
 }
 
-CurveAnalysis AnalyzeCurve(MeasuredCurve measured, const FileAnalysis& file,
-                           const AnalysisSettings& s) {
+void CheckSettings(const CurveSettings& s) {
+  const auto refuse_unless_positive = [](std::optional<double> value, std::string_view bad) {
+    if (value && !Positive(*value)) throw Error(std::string(Translate(bad)));
+  };
+  refuse_unless_positive(s.permittivity, texts::kBadPermittivity);
+  refuse_unless_positive(s.area_mm2, texts::kBadArea);
+  refuse_unless_positive(s.temperature_k, texts::kBadTemperature);
+  refuse_unless_positive(s.density_of_states, texts::kBadDensityOfStates);
+}
+
+}  // namespace
+
+CurveAnalysis AnalyzeCurve(MeasuredCurve measured, const CurveSettings& settings) {
+  CheckSettings(settings);
   std::optional<double> area_m2;
-  if (file.area_mm2) area_m2 = *file.area_mm2 * kElectrodeAreaScale;
+  if (settings.area_mm2) area_m2 = *settings.area_mm2 * kElectrodeAreaScale;
   CurveAnalysis a;
   a.sweep = measured.sweep;
   a.per_area = measured.per_area;
@@ -47,18 +59,36 @@ CurveAnalysis AnalyzeCurve(MeasuredCurve measured, const FileAnalysis& file,
   a.capacitance_column = measured.capacitance_column;
   const std::size_t rejected_rows = measured.rejected_rows;
   a.curve = PrepareCurve(std::move(measured), area_m2);
-  a.profile = DopingProfile(a.curve, file.permittivity);
-  const bool given = s.from_v || s.to_v;
-  a.range = given ? GivenRange(a.curve, s.from_v, s.to_v) : AutomaticRange(a.curve, a.profile);
-  a.fit = FitMottSchottky(a.curve, a.range.first, a.range.last,
-                          {file.permittivity, file.temperature_k, file.density_of_states});
   a.skipped_rows = rejected_rows + a.curve.dropped;
-  a.warnings = FitWarnings(
-      {a.curve, a.profile, a.range, a.fit, file.permittivity, file.temperature_k, a.skipped_rows});
+  a.profile = DopingProfile(a.curve, settings.permittivity);
+  RefitCurve(a, settings);
   return a;
 }
 
-}  // namespace
+void RefitCurve(CurveAnalysis& a, const CurveSettings& s) {
+  CheckSettings(s);
+  const bool given = s.from_v || s.to_v;
+  const FitRange range =
+      given ? GivenRange(a.curve, s.from_v, s.to_v) : AutomaticRange(a.curve, a.profile);
+  MottSchottkyFit fit = FitMottSchottky(a.curve, range.first, range.last,
+                                        {s.permittivity, s.temperature_k, s.density_of_states});
+  std::vector<texts::WarningText> warnings = FitWarnings(
+      {a.curve, a.profile, range, fit, s.permittivity, s.temperature_k, a.skipped_rows});
+  a.range = range;
+  a.warnings = std::move(warnings);
+  a.fit = std::move(fit);
+}
+
+void ReprofileCurve(CurveAnalysis& a, const CurveSettings& s) {
+  CheckSettings(s);
+  std::vector<double> old = std::exchange(a.profile, DopingProfile(a.curve, s.permittivity));
+  try {
+    RefitCurve(a, s);
+  } catch (...) {
+    a.profile = std::move(old);
+    throw;
+  }
+}
 
 Slope ReportedSlope(const FileAnalysis& file, const CurveAnalysis& curve) {
   if (curve.per_area || !file.area_mm2) return {curve.fit.line.slope, "m^4 F^-2 V^-1"};
@@ -81,7 +111,9 @@ FileAnalysis AnalyzeFile(const std::string& file, MeasuredFile measured,
   for (MeasuredCurve& curve : measured.curves) {
     const int sweep = curve.sweep;
     try {
-      a.curves.push_back(AnalyzeCurve(std::move(curve), a, settings));
+      a.curves.push_back(
+          AnalyzeCurve(std::move(curve), {a.permittivity, a.area_mm2, a.temperature_k,
+                                          a.density_of_states, settings.from_v, settings.to_v}));
     } catch (const Error& e) {
       throw Error(Substitute(Translate(texts::kInSweep), {file, std::to_string(sweep), e.what()}));
     }

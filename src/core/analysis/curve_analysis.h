@@ -73,6 +73,31 @@ struct Slope {
 };
 Slope ReportedSlope(const FileAnalysis& file, const CurveAnalysis& curve);
 
+// What one curve is analysed with. The area is needed only for an absolute C.
+// Neither from_v nor to_v: automatic range.
+struct CurveSettings {
+  double permittivity = 0;
+  std::optional<double> area_mm2;
+  std::optional<double> temperature_k;
+  std::optional<double> density_of_states;  // Nc [cm⁻³]
+  std::optional<double> from_v, to_v;
+};
+
+// One curve from start to end: prepare, profile, range, fit, warnings. Throws
+// Error with the bare message (no file or sweep) when a value is not positive
+// and finite, a needed area is missing or the curve cannot be fitted.
+//   uniform Si curve, {11.7, 0.1 mm², 300 K}, automatic -> all points, N 1e16
+//   absolute C, no area                                -> throws kNoArea
+CurveAnalysis AnalyzeCurve(MeasuredCurve measured, const CurveSettings& settings);
+
+// The later steps alone, for a changed setting on an analysed curve:
+// RefitCurve redoes the range, the fit and the warnings from analysis.curve
+// and analysis.profile (a new T or range); ReprofileCurve redoes the profile
+// first (a new es). Both leave analysis as it was when they throw.
+//   an analysed curve, {.., from 0, to 0.4} -> the points 0..0.4 V fitted
+void RefitCurve(CurveAnalysis& analysis, const CurveSettings& settings);
+void ReprofileCurve(CurveAnalysis& analysis, const CurveSettings& settings);
+
 // Throws Error, its message led by the file's name (and the sweep's number),
 // when es or a needed area is unknown, a value is not positive and finite, or
 // a curve cannot be fitted.

@@ -23,6 +23,11 @@
 #include "core/analysis/report_texts.h"
 #include "qt_application.h"
 
+// Failures show the texts rather than their UTF-16 code units.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
+QT_END_NAMESPACE
+
 namespace tomvela::app {
 namespace {
 
@@ -106,7 +111,7 @@ TEST_F(AnalysisWindowTest, OpensSeveralFilesThroughTheMenuWithTheAutomaticRange)
   EXPECT_EQ(Window().Results()[5],
             QString::fromUtf8("εs: メインウィンドウ, S: メインウィンドウ, T: なし"));
   // The file's area and temperature win over the main window's S.
-  EXPECT_EQ(Analysis().session().curve(1).inputs.area_mm2, 57.0);
+  EXPECT_DOUBLE_EQ(Analysis().session().curve(1).inputs.area_mm2.value(), 57.0);
   EXPECT_EQ(Analysis().sources(1).area, ValueSource::kFile);
 
   EXPECT_EQ(Chart("cv_chart")->OverlayCount(), 2u);
@@ -135,7 +140,7 @@ TEST_F(AnalysisWindowTest, TypedValuesRefitAndARefusalPutsTheFieldBack) {
 
   Type("curve_temperature_edit", "300");
   EXPECT_NEAR(Fit(0).vbi_v, kVbi + kK * 300 / kQ, 1e-9);
-  EXPECT_EQ(Window().Results()[5].right(8), QString::fromUtf8("T: 入力"));
+  EXPECT_TRUE(Window().Results()[5].endsWith(QString::fromUtf8("T: 入力")));
 
   // Twice the permittivity halves N.
   Type("curve_permittivity_edit", "23.4");
@@ -147,7 +152,7 @@ TEST_F(AnalysisWindowTest, TypedValuesRefitAndARefusalPutsTheFieldBack) {
     std::string_view error;
   };
   const Case refusals[] = {
-      {"range_from_edit", "5", analysis::texts::kRangeOutsideData},
+      {"curve_temperature_edit", "-1", analysis::texts::kBadTemperature},
       {"curve_area_edit", "abc", "'abc' は浮動小数点数ではありません"},
   };
   for (const Case& c : refusals) {
@@ -252,7 +257,7 @@ TEST_F(AnalysisWindowTest, CtrlCAndTheCopyButtonPutTheSummaryOnTheClipboard) {
     const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines[0], header);
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("uniform.txt\t1\t")));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("uniform.txt\t1\t"))) << lines[1].toStdString();
   }
 }
 

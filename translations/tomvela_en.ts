@@ -2,6 +2,117 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>AnalysisWindow</name>
+    <message>
+        <source>N(W) グラフは CSV ファイルには保存できません: %1</source>
+        <translation>The N(W) chart cannot be saved as a CSV file: %1</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>掃引</source>
+        <translation>Sweep</translation>
+    </message>
+    <message>
+        <source>範囲 [V]</source>
+        <translation>Range [V]</translation>
+    </message>
+    <message>
+        <source>点数</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>警告・エラー</source>
+        <translation>Warnings, errors</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>コマンドライン</source>
+        <translation>command line</translation>
+    </message>
+    <message>
+        <source>メインウィンドウ</source>
+        <translation>main window</translation>
+    </message>
+    <message>
+        <source>入力</source>
+        <translation>typed</translation>
+    </message>
+    <message>
+        <source> (自動)</source>
+        <translation> (automatic)</translation>
+    </message>
+    <message>
+        <source>測定データの解析</source>
+        <translation>Measured Data Analysis</translation>
+    </message>
+    <message>
+        <source>測定データを開く…</source>
+        <translation>Open Measured Data…</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>自動範囲</source>
+        <translation>Automatic Range</translation>
+    </message>
+    <message>
+        <source>モデルに反映</source>
+        <translation>Apply to Model</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>CSV で保存…</source>
+        <translation>Save as CSV…</translation>
+    </message>
+    <message>
+        <source>N(W) グラフを保存…</source>
+        <translation>Save N(W) Chart…</translation>
+    </message>
+    <message>
+        <source>読み込み中…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>比誘電率 εs</source>
+        <translation>Relative permittivity εs</translation>
+    </message>
+    <message>
+        <source>電極面積 S [mm²]</source>
+        <translation>Electrode area S [mm²]</translation>
+    </message>
+    <message>
+        <source>温度 T [K]</source>
+        <translation>Temperature T [K]</translation>
+    </message>
+    <message>
+        <source>範囲 from [V]</source>
+        <translation>Range from [V]</translation>
+    </message>
+    <message>
+        <source>範囲 to [V]</source>
+        <translation>Range to [V]</translation>
+    </message>
+    <message>
+        <source>値の出所</source>
+        <translation>Values from</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warnings</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <source>%1 を指定して下さい</source>
@@ -137,7 +248,7 @@
     </message>
     <message>
         <source>標準出力 (-) に書く画像の形式。ファイルの形式は名前の拡張子 (.png .svg .pdf .csv、ほかはビットマップ) による</source>
-        <translation>format of a picture written to standard output (-); a file's format follows its name's extension (.png .svg .pdf .csv, any other a bitmap)</translation>
+        <translation>format of a picture written to standard output (-); a file&apos;s format follows its name&apos;s extension (.png .svg .pdf .csv, any other a bitmap)</translation>
     </message>
     <message>
         <source>--dpi には 1 インチあたりのピクセル数を指定して下さい (例: 300)</source>
@@ -181,7 +292,7 @@
     </message>
     <message>
         <source>測定した C-V データのファイルを解析する (このプログラムのデータファイル、区切り文字のテキスト、パラメーターアナライザーの CSV)</source>
-        <translation>Analyse measured C-V data files (this program's data files, delimited text, parameter-analyser CSV)</translation>
+        <translation>Analyse measured C-V data files (this program&apos;s data files, delimited text, parameter-analyser CSV)</translation>
     </message>
     <message>
         <source>熱補正 kT/q に使う温度 (--analyze)</source>
@@ -189,7 +300,7 @@
     </message>
     <message>
         <source>ファイルの値、なければ補正なし</source>
-        <translation>the file's value, else no correction</translation>
+        <translation>the file&apos;s value, else no correction</translation>
     </message>
     <message>
         <source>当てはめ範囲の下端の電圧 (--analyze)</source>
@@ -217,7 +328,7 @@
     </message>
     <message>
         <source>見出しの単位、なければ F</source>
-        <translation>the header's unit, else F</translation>
+        <translation>the header&apos;s unit, else F</translation>
     </message>
     <message>
         <source>有効状態密度 Nc。障壁高さ φB も求める (--analyze)</source>
@@ -323,8 +434,8 @@
         <translation>Could not open the file.</translation>
     </message>
     <message>
-        <source>'%1' は浮動小数点数ではありません</source>
-        <translation>'%1' is not a valid floating point value</translation>
+        <source>&apos;%1&apos; は浮動小数点数ではありません</source>
+        <translation>&apos;%1&apos; is not a valid floating point value</translation>
     </message>
     <message>
         <source>ファイル %1 を作成できません</source>
@@ -407,16 +518,16 @@
         <translation>No voltage column in file %1 (columns found: %2)</translation>
     </message>
     <message>
-        <source>ファイル %1 に列 '%2' がありません (見つかった列: %3)</source>
-        <translation>File %1 has no column '%2' (columns found: %3)</translation>
+        <source>ファイル %1 に列 &apos;%2&apos; がありません (見つかった列: %3)</source>
+        <translation>File %1 has no column &apos;%2&apos; (columns found: %3)</translation>
     </message>
     <message>
-        <source>ファイル %1: 容量の単位 '%2' が分かりません</source>
-        <translation>File %1: unknown capacitance unit '%2'</translation>
+        <source>ファイル %1: 容量の単位 &apos;%2&apos; が分かりません</source>
+        <translation>File %1: unknown capacitance unit &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>ファイル %1: 電圧の単位 '%2' が分かりません</source>
-        <translation>File %1: unknown voltage unit '%2'</translation>
+        <source>ファイル %1: 電圧の単位 &apos;%2&apos; が分かりません</source>
+        <translation>File %1: unknown voltage unit &apos;%2&apos;</translation>
     </message>
     <message>
         <source>ファイル %1 に使える測定点がありません (容量が 0 以下か数値でない行: %2 行)</source>
@@ -705,29 +816,17 @@
         <source>ビットマップ (*.bmp)|*.bmp|JPEG イメージファイル (*.jpg)|*.jpg|JPEG イメージファイル (*.jpeg)|*.jpeg|アイコン (*.ico)|*.ico|エンハンス メタファイル (*.emf)|*.emf|メタファイル (*.wmf)|*.wmf|すべてのファイル (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf|PNG イメージファイル (*.png)|*.png|SVG イメージファイル (*.svg)|*.svg|PDF ファイル (*.pdf)|*.pdf|CSV ファイル (プロットした点) (*.csv)|*.csv</source>
         <translation>Bitmap (*.bmp)|*.bmp|JPEG image (*.jpg)|*.jpg|JPEG image (*.jpeg)|*.jpeg|Icon (*.ico)|*.ico|Enhanced metafile (*.emf)|*.emf|Metafile (*.wmf)|*.wmf|All files (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf|PNG image (*.png)|*.png|SVG image (*.svg)|*.svg|PDF file (*.pdf)|*.pdf|CSV file, plotted points (*.csv)|*.csv</translation>
     </message>
+    <message>
+        <source>測定データ (*.txt;*.csv;*.tsv;*.dat)|*.txt;*.csv;*.tsv;*.dat|すべてのファイル (*)|*</source>
+        <translation>Measured data (*.txt;*.csv;*.tsv;*.dat)|*.txt;*.csv;*.tsv;*.dat|All files (*)|*</translation>
+    </message>
+    <message>
+        <source>CSV ファイル (*.csv)|*.csv|すべてのファイル (*)|*</source>
+        <translation>CSV files (*.csv)|*.csv|All files (*)|*</translation>
+    </message>
 </context>
 <context>
     <name>GuiCommandLine</name>
-    <message>
-        <source>使い方: %1 [オプション]
-ショットキー接合素子の C-V 特性と 1/C^2-V 特性を計算して描画します。
-
-オプション:
-  --lang ja|en   表示の言語 (既定値: ロケール (LC_ALL, LC_MESSAGES, LANG, LANGUAGE) による。例: --lang en)
-  -h, --help     この説明を表示して終了する
-  --version      バージョンを表示して終了する
-Qt のオプション (-platform 名前、-style 名前 など) も使えます。
-</source>
-        <translation>usage: %1 [options]
-Calculates and plots the C-V and 1/C^2-V characteristics of a Schottky junction.
-
-Options:
-  --lang ja|en   language of the interface (default: from the locale (LC_ALL, LC_MESSAGES, LANG, LANGUAGE); example: --lang en)
-  -h, --help     show this help and exit
-  --version      show the version and exit
-Qt's options (-platform NAME, -style NAME and the like) work too.
-</translation>
-    </message>
     <message>
         <source>%1 には値が必要です</source>
         <translation>option %1 needs a value</translation>
@@ -741,8 +840,54 @@ Qt's options (-platform NAME, -style NAME and the like) work too.
         <translation>unknown option: %1</translation>
     </message>
     <message>
-        <source>詳しくは '%1 --help' を実行して下さい。</source>
-        <translation>Try '%1 --help' for more information.</translation>
+        <source>詳しくは &apos;%1 --help&apos; を実行して下さい。</source>
+        <translation>Try &apos;%1 --help&apos; for more information.</translation>
+    </message>
+    <message>
+        <source>使い方: %1 [オプション]
+ショットキー接合素子の C-V 特性と 1/C^2-V 特性を計算して描画します。
+
+オプション:
+  --lang ja|en   表示の言語 (既定値: ロケール (LC_ALL, LC_MESSAGES, LANG, LANGUAGE) による。例: --lang en)
+  --analyze ファイル...
+                 測定データのファイルを解析ウィンドウで開く (範囲は自動。例: --analyze cv-303K.txt cv-323K.txt)
+  --eps 数値|材料名
+                 --analyze のファイルの比誘電率 εs (既定値: ファイルの値、なければメインウィンドウの値。材料名は tomvela-cli --help を参照。例: --eps 11.7、--eps GaAs)
+  --area 数値    --analyze のファイルの電極面積 [mm^2] (既定値: ファイルの値、なければメインウィンドウの値。例: --area 0.785)
+  --temperature 数値
+                 --analyze のファイルの温度 [K] (既定値: ファイルの値。例: --temperature 300)
+  -h, --help     この説明を表示して終了する
+  --version      バージョンを表示して終了する
+Qt のオプション (-platform 名前、-style 名前 など) も使えます。
+</source>
+        <translation>usage: %1 [options]
+Calculates and plots the C-V and 1/C^2-V characteristics of a Schottky junction.
+
+Options:
+  --lang ja|en   language of the interface (default: from the locale (LC_ALL, LC_MESSAGES, LANG, LANGUAGE); example: --lang en)
+  --analyze FILE...
+                 open measured data files in the analysis window (automatic range; example: --analyze cv-303K.txt cv-323K.txt)
+  --eps NUMBER|MATERIAL
+                 relative permittivity es of the --analyze files (default: the file's value, else the main window's; materials: see tomvela-cli --help; example: --eps 11.7, --eps GaAs)
+  --area NUMBER  electrode area of the --analyze files [mm^2] (default: the file's value, else the main window's; example: --area 0.785)
+  --temperature NUMBER
+                 temperature of the --analyze files [K] (default: the file's value; example: --temperature 300)
+  -h, --help     show this help and exit
+  --version      show the version and exit
+Qt's options (-platform NAME, -style NAME and the like) work too.
+</translation>
+    </message>
+    <message>
+        <source>--eps には正の数か材料名を指定して下さい: %1</source>
+        <translation>--eps needs a positive number or a material name: %1</translation>
+    </message>
+    <message>
+        <source>%1 には正の数を指定して下さい: %2</source>
+        <translation>%1 needs a positive number: %2</translation>
+    </message>
+    <message>
+        <source>%1 は --analyze とともに指定して下さい</source>
+        <translation>%1 is only valid with --analyze</translation>
     </message>
 </context>
 <context>
@@ -752,7 +897,7 @@ Qt's options (-platform NAME, -style NAME and the like) work too.
         <translation>- Numbers may be typed in exponent notation.</translation>
     </message>
     <message>
-        <source>　例）　-0.0000000123　＝　-1.23E-8</source>
+        <source>&#x3000;例）&#x3000;-0.0000000123&#x3000;＝&#x3000;-1.23E-8</source>
         <translation>  e.g.  -0.0000000123 = -1.23E-8</translation>
     </message>
     <message>
@@ -760,39 +905,39 @@ Qt's options (-platform NAME, -style NAME and the like) work too.
         <translation>- This program is version1.00 beta1.</translation>
     </message>
     <message>
-        <source>　修正予定の内容は、以下の通りです。</source>
+        <source>&#x3000;修正予定の内容は、以下の通りです。</source>
         <translation>  The changes planned are:</translation>
     </message>
     <message>
-        <source>　1.設定画面の統一</source>
+        <source>&#x3000;1.設定画面の統一</source>
         <translation>  1. One settings window</translation>
     </message>
     <message>
-        <source>　2.保存形式の変更</source>
+        <source>&#x3000;2.保存形式の変更</source>
         <translation>  2. A new file format</translation>
     </message>
     <message>
-        <source>　　・データ形式での読み込み</source>
+        <source>&#x3000;&#x3000;・データ形式での読み込み</source>
         <translation>    - Reading files in the data format</translation>
     </message>
     <message>
-        <source>　　　現在のversionでは、計算に必要な値のみを抜き出して再描画しています。</source>
+        <source>&#x3000;&#x3000;&#x3000;現在のversionでは、計算に必要な値のみを抜き出して再描画しています。</source>
         <translation>      This version reads only the values the calculation needs and draws again.</translation>
     </message>
     <message>
-        <source>　　・上書き保存禁止の実装</source>
+        <source>&#x3000;&#x3000;・上書き保存禁止の実装</source>
         <translation>    - No overwriting on save</translation>
     </message>
     <message>
-        <source>　　　現在の仕様では、フォルダ内に同じ名前のファイルがあっても上書きされてしまいます。　</source>
+        <source>&#x3000;&#x3000;&#x3000;現在の仕様では、フォルダ内に同じ名前のファイルがあっても上書きされてしまいます。&#x3000;</source>
         <translation>      Today a file of the same name in the folder is overwritten.</translation>
     </message>
     <message>
-        <source>　3.GUIの変更</source>
+        <source>&#x3000;3.GUIの変更</source>
         <translation>  3. Interface changes</translation>
     </message>
     <message>
-        <source>　　計算結果の値の表示</source>
+        <source>&#x3000;&#x3000;計算結果の値の表示</source>
         <translation>    Showing the calculated values</translation>
     </message>
     <message>
@@ -804,14 +949,14 @@ Qt's options (-platform NAME, -style NAME and the like) work too.
         <translation>    Shortcut keys</translation>
     </message>
     <message>
-        <source>　4.その他</source>
+        <source>&#x3000;4.その他</source>
         <translation>  4. Others</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Tomvela Version1.00　beta1</source>
+        <source>Tomvela Version1.00&#x3000;beta1</source>
         <translation>Tomvela Version1.00 beta1</translation>
     </message>
     <message>
@@ -909,6 +1054,18 @@ Qt's options (-platform NAME, -style NAME and the like) work too.
     <message>
         <source>バージョン情報</source>
         <translation>About</translation>
+    </message>
+    <message>
+        <source>解析</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>測定データを開く…</source>
+        <translation>Open Measured Data…</translation>
+    </message>
+    <message>
+        <source>解析ウィンドウ</source>
+        <translation>Analysis Window</translation>
     </message>
 </context>
 <context>

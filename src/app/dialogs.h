@@ -24,7 +24,7 @@ struct FileDialogState {
   QStringList name_filters;  // Qt name filters (file_filter.h)
   int filter_index = 0;      // the filter in force
   QString file_name;         // the name field's text; the full path after a confirm
-  QStringList file_names;    // kOpenMany: the full paths chosen (file_name is the first)
+  QStringList file_names{};  // kOpenMany: the full paths chosen (file_name is the first)
 };
 
 struct Dialogs {

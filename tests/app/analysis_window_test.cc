@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "app/analysis_controller.h"
@@ -308,6 +309,20 @@ TEST(AnalyzeCommandLineTest, ReadsTheFilesAndTheirOptions) {
     EXPECT_EQ(parsed.analyze_options.area_mm2, c.area);
     EXPECT_EQ(parsed.analyze_options.temperature_k, c.temperature);
   }
+}
+
+TEST(AnalyzeCommandLineTest, HelpNamesTheOptionsInBothLanguages) {
+  const std::pair<const char*, const char*> languages[] = {{"ja", "  --analyze ファイル...\n"},
+                                                           {"en", "  --analyze FILE...\n"}};
+  for (const auto& [language, line] : languages) {
+    const char* argv[] = {"tomvela", "--help", "--lang", language};
+    std::ostringstream out, err;
+    EXPECT_EQ(AnswerCommandLine(4, argv, out, err), 0);
+    for (const char* option : {line, "  --eps ", "  --area ", "  --temperature "}) {
+      EXPECT_NE(out.str().find(option), std::string::npos) << language << option;
+    }
+  }
+  SetLanguage(Language::kJapanese);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ namespace tomvela::testing {
 struct FileAnswer {
   QString path;
   int filter_index = 0;
-  QStringList paths;  // a dialog of several files: these, or path alone when empty
+  QStringList paths{};  // a dialog of several files: these, or path alone when empty
 };
 
 // While it lives, boxes and file dialogs are journaled ("message …",

@@ -1,14 +1,15 @@
 #include "app/app_title.h"
 
-#include <QCoreApplication>
 #include <algorithm>
+
+#include <QCoreApplication>
 
 namespace tomvela::app {
 
 QString ApplicationTitle(const QString& executable_path) {
   // Both separators count, so a Windows path names the same file here.
-  const qsizetype slash =
-      std::max(executable_path.lastIndexOf(u'/'), executable_path.lastIndexOf(u'\\'));
+  const qsizetype slash = std::max(executable_path.lastIndexOf(u'/'),
+                                   executable_path.lastIndexOf(u'\\'));
   QString name = executable_path.mid(slash + 1);
   const qsizetype dot = name.indexOf(u'.');
   if (dot >= 0) name.truncate(dot);
@@ -16,6 +17,8 @@ QString ApplicationTitle(const QString& executable_path) {
   return name.left(1).toUpper() + name.mid(1).toLower();
 }
 
-QString ApplicationTitle() { return ApplicationTitle(QCoreApplication::applicationFilePath()); }
+QString ApplicationTitle() {
+  return ApplicationTitle(QCoreApplication::applicationFilePath());
+}
 
 }  // namespace tomvela::app

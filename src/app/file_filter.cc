@@ -10,7 +10,8 @@ QStringList NameFilters(const QString& filter) {
     QString patterns = i + 1 < parts.size() ? parts[i + 1] : QString();
     patterns.replace(u';', u' ');
     if (patterns.trimmed().isEmpty()) patterns = QStringLiteral("*");
-    result.append(parts[i] + QStringLiteral(" (") + patterns.simplified() + QStringLiteral(")"));
+    result.append(parts[i] + QStringLiteral(" (") + patterns.simplified() +
+                  QStringLiteral(")"));
   }
   return result;
 }

@@ -7,9 +7,10 @@
 namespace tomvela::app {
 
 QFont WindowFont(int pixel_size) {
-  static const QString family = FindJapaneseFamily(
-      {"IPAPGothic", "IPA Pゴシック"},
-      [](const QString& candidate) { return !QFontDatabase::isFixedPitch(candidate); });
+  static const QString family =
+      FindJapaneseFamily({"IPAPGothic", "IPA Pゴシック"}, [](const QString& candidate) {
+        return !QFontDatabase::isFixedPitch(candidate);
+      });
   QFont font;
   if (!family.isEmpty()) font.setFamily(family);
   font.setPixelSize(pixel_size);

@@ -121,6 +121,13 @@ TEST_F(AnalysisWindowTest, OpensSeveralFilesThroughTheMenuWithTheAutomaticRange)
   EXPECT_TRUE(Action("open_measured_action")->isEnabled());
   EXPECT_EQ(Action("open_measured_action")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
 
+  // Hidden and shown again through the menu, the window keeps its place.
+  Window().move(QPoint(300, 150));
+  Window().hide();
+  Trigger("show_analysis_action");
+  EXPECT_TRUE(Window().isVisible());
+  EXPECT_EQ(Window().pos(), QPoint(300, 150));
+
   // Removing the current curve leaves the other, on the charts too.
   Window().findChild<QPushButton*>("remove_curve_button")->click();
   ASSERT_EQ(Window().Rows().size(), 1u);

@@ -9,9 +9,11 @@
 #include <QImage>
 #include <QMouseEvent>
 
+#include "chart/chart_overlays.h"
 #include "chart/chart_picture.h"
 #include "chart/japanese_font.h"
 #include "chart/replot_queue.h"
+#include "chart/span_band.h"
 #include "chart/step_down_ticker.h"
 
 namespace tomvela {
@@ -35,19 +37,10 @@ constexpr int kLabelGap = 4;
 // A zoom rectangle narrower or lower than this is taken for a slip of the
 // hand, not a zoom into a sliver of the range.
 constexpr int kMinZoomPixels = 16;
+// A span drag narrower than this is a click, and picks nothing.
+constexpr int kMinSpanPixels = 3;
 const QColor kSilver(192, 192, 192);
 const QColor kGridColor(160, 160, 160);
-
-// A proportional Mincho face with Japanese glyphs: IPA P Mincho where it is
-// installed, else any Mincho, else any face that writes Japanese.
-QString ChartFontFamily() {
-  static const QString family =
-      FindJapaneseFamily({"IPAPMincho", "IPAMincho"}, [](const QString& candidate) {
-        return candidate.contains(QLatin1String("Mincho"), Qt::CaseInsensitive) ||
-               candidate.contains(QStringLiteral("明朝"));
-      });
-  return family;
-}
 
 QFont ChartFont() {
   QFont font(ChartFontFamily());
@@ -306,9 +299,10 @@ void CharacteristicChart::SetupAxes() {
     axis->grid()->setZeroLinePen(Qt::NoPen);
   }
 
-  // Both belong to the plot, which deletes them.
+  // These belong to the plot, which deletes them.
   new ChartFrame(this, axis_rect_);
   zoom_band_ = new ZoomBand(this);
+  span_band_ = new SpanBand(this);
 }
 
 void CharacteristicChart::SetupSeries() {
@@ -321,6 +315,7 @@ void CharacteristicChart::SetupSeries() {
   // Ten million points draw as a few per pixel column.
   graph->setAdaptiveSampling(true);
   graph->setAntialiased(false);
+  overlays_ = std::make_unique<ChartOverlays>(*this, bottom_axis_, left_axis_);
 }
 
 void CharacteristicChart::Clear() {
@@ -361,21 +356,49 @@ void CharacteristicChart::MarkForRepaint() {
 
 void CharacteristicChart::Refresh() { replot(rpQueuedRefresh); }
 
+void CharacteristicChart::SetOverlays(std::vector<OverlayPoints> curves) {
+  overlays_->Set(std::move(curves));
+  MarkForRepaint();
+}
+
+void CharacteristicChart::SetOverlayFit(std::size_t curve, OverlayFit fit) {
+  overlays_->SetFit(curve, std::move(fit));
+  MarkForRepaint();
+}
+
+std::size_t CharacteristicChart::OverlayCount() const { return overlays_->Count(); }
+
+void CharacteristicChart::SetSpanHandler(std::function<void(double from, double to)> handler) {
+  span_handler_ = std::move(handler);
+}
+
 int CharacteristicChart::PointCount() const { return points_->size(); }
 
 std::size_t CharacteristicChart::PointBytes() const {
   return points_->CapacityBytes();
 }
 
+bool CharacteristicChart::IsEmpty() const { return points_->isEmpty() && !overlays_->Extent(); }
+
+std::optional<PlotExtent> CharacteristicChart::DrawnExtent() const {
+  std::optional<PlotExtent> series;
+  if (!points_->isEmpty()) {
+    series = PlotExtent{points_->constBegin()->key, (points_->constEnd() - 1)->key, max_y_};
+  }
+  return UnionOf(series, overlays_->Extent());
+}
+
 QCPRange CharacteristicChart::LeftRange() const {
   if (ranges_fixed_) return left_axis_->range();
-  return QCPRange(0, points_->isEmpty() ? 0 : max_y_);
+  const std::optional<PlotExtent> extent = DrawnExtent();
+  return QCPRange(0, extent ? extent->max_y : 0);
 }
 
 QCPRange CharacteristicChart::BottomRange() const {
   if (ranges_fixed_) return bottom_axis_->range();
-  if (points_->isEmpty()) return QCPRange(0, 0);
-  return QCPRange(points_->constBegin()->key, (points_->constEnd() - 1)->key);
+  const std::optional<PlotExtent> extent = DrawnExtent();
+  if (!extent) return QCPRange(0, 0);
+  return QCPRange(extent->min_x, extent->max_x);
 }
 
 void CharacteristicChart::ApplyAutomaticRanges() {
@@ -505,16 +528,24 @@ void CharacteristicChart::PanBy(QPoint delta) {
   replot(rpQueuedReplot);
 }
 
+void CharacteristicChart::PickSpan(QPoint from, QPoint to) {
+  const QRect plot = PlotRect();
+  const int left = std::clamp(std::min(from.x(), to.x()), plot.left(), plot.right());
+  const int right = std::clamp(std::max(from.x(), to.x()), plot.left(), plot.right());
+  if (right - left < kMinSpanPixels || IsEmpty()) return;
+  span_handler_(bottom_axis_->pixelToCoord(left), bottom_axis_->pixelToCoord(right));
+}
+
 void CharacteristicChart::mousePressEvent(QMouseEvent* event) {
   const QPoint pos = event->position().toPoint();
   if (drag_ == Drag::kNone && PlotRect().contains(pos)) {
     if (event->button() == Qt::LeftButton) {
-      drag_ = Drag::kZoom;
+      drag_ = span_handler_ ? Drag::kSpan : Drag::kZoom;
       drag_start_ = pos;
       return;
     }
     // An empty chart has no range to move.
-    if (event->button() == Qt::RightButton && !points_->isEmpty()) {
+    if (event->button() == Qt::RightButton && !IsEmpty()) {
       drag_ = Drag::kPan;
       drag_start_ = pos;
       pan_start_left_ = left_axis_->range();
@@ -538,6 +569,10 @@ void CharacteristicChart::mouseMoveEvent(QMouseEvent* event) {
       zoom_band_->Show(QRect(drag_start_, pos));
       layer("overlay")->replot();
       return;
+    case Drag::kSpan:
+      span_band_->Show(drag_start_.x(), pos.x(), PlotRect());
+      layer("overlay")->replot();
+      return;
     case Drag::kPan:
       PanBy(pos - drag_start_);
       return;
@@ -556,10 +591,18 @@ void CharacteristicChart::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint delta = pos - drag_start_;
     if (delta.x() > 0 && delta.y() > 0) {
       // Without points, a zoom would only make up a range around the one label.
-      if (!points_->isEmpty()) ZoomToPixels(drag_start_, pos);
+      if (!IsEmpty()) ZoomToPixels(drag_start_, pos);
     } else if (!delta.isNull()) {
       UndoZoom();
     }
+    return;
+  }
+  if (drag_ == Drag::kSpan && event->button() == Qt::LeftButton) {
+    drag_ = Drag::kNone;
+    span_band_->setVisible(false);
+    layer("overlay")->replot();
+    // Last: the handler may well replace the overlays or the handler itself.
+    PickSpan(drag_start_, pos);
     return;
   }
   if (drag_ == Drag::kPan && event->button() == Qt::RightButton) {

@@ -13,9 +13,10 @@
 //
 // Axis ranges follow the points at every drawing: the left axis from 0 to the
 // largest y, the bottom axis from the smallest to the largest x, both 0 to 0
-// without points. The mouse fixes them: a left drag from top left to bottom
-// right zooms to the rectangle (within the plot) when it is at least 16
-// pixels wide and high, and does nothing when smaller; a left drag in any
+// without points; the measured overlays count with the series. The mouse
+// fixes them: a left drag from top left to bottom right zooms to the
+// rectangle (within the plot) when it is at least 16 pixels wide and high,
+// and does nothing when smaller; a left drag in any
 // other direction returns to the automatic ranges; a right drag pans. On a
 // chart without points the zoom drag and the pan do nothing. Runs made
 // meanwhile are drawn in the fixed ranges.
@@ -26,6 +27,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,7 @@
 
 #include <qcustomplot.h>
 
+#include "chart/chart_overlays.h"
 #include "chart/chart_settings.h"
 #include "chart/measured_overlay.h"
 #include "core/session/chart_port.h"
@@ -44,6 +47,7 @@ namespace tomvela {
 
 class ChartDraft;
 class PointStore;
+class SpanBand;
 class StepDownTicker;
 class ZoomBand;
 
@@ -74,7 +78,9 @@ class CharacteristicChart : public QCustomPlot, public SeriesSink {
 
   // With a handler, a left drag picks a span of x instead of zooming: a band
   // follows the mouse, and on release the handler gets the span in the
-  // bottom axis's units (from <= to). A click without movement picks nothing.
+  // bottom axis's units (from <= to), clipped to the plot area. A click
+  // without movement (a span under 3 pixels) picks nothing, as does a chart
+  // with nothing drawn. The right button still pans.
   // Without a handler (the default) a left drag zooms as described above.
   void SetSpanHandler(std::function<void(double from, double to)> handler);
 
@@ -119,7 +125,7 @@ class CharacteristicChart : public QCustomPlot, public SeriesSink {
 
  private:
   friend class ChartDraft;
-  enum class Drag { kNone, kZoom, kPan };
+  enum class Drag { kNone, kZoom, kPan, kSpan };
 
   void SetupLook();
   void SetupTitle();
@@ -129,6 +135,9 @@ class CharacteristicChart : public QCustomPlot, public SeriesSink {
   // The points become those of store, whose largest y is max_y; returns the
   // points replaced.
   QSharedPointer<PointStore> TakePoints(QSharedPointer<PointStore> store, double max_y);
+  // Nothing drawn: neither series points nor measured points.
+  bool IsEmpty() const;
+  std::optional<PlotExtent> DrawnExtent() const;
   void ApplyAutomaticRanges();
   void LayOut();
   struct Extent {
@@ -138,6 +147,7 @@ class CharacteristicChart : public QCustomPlot, public SeriesSink {
   std::vector<Extent> BottomLabelExtents() const;
   void ZoomToPixels(QPoint from, QPoint to);
   void PanBy(QPoint delta);
+  void PickSpan(QPoint from, QPoint to);
 
   const ChartSettings settings_;
   QCPTextElement* title_ = nullptr;
@@ -148,6 +158,9 @@ class CharacteristicChart : public QCustomPlot, public SeriesSink {
   QSharedPointer<StepDownTicker> left_ticker_;
   QSharedPointer<StepDownTicker> bottom_ticker_;
   ZoomBand* zoom_band_ = nullptr;
+  SpanBand* span_band_ = nullptr;
+  std::unique_ptr<ChartOverlays> overlays_;
+  std::function<void(double from, double to)> span_handler_;
 
   double max_y_ = 0;
   bool repaint_queued_ = false;

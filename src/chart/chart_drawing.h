@@ -11,14 +11,13 @@
 #include <QSize>
 
 class QCPPainter;
+class QCustomPlot;
 
 namespace tomvela {
 
-class CharacteristicChart;
-
 // Draws with the ranges and points in force, then lays the chart out again
 // for its own size, so the chart on screen, its plot area and its mouse
-// handling are as before.
-void DrawChartAt(CharacteristicChart& chart, QCPPainter& painter, QSize layout_size);
+// handling are as before. Any plot is drawn the same way.
+void DrawChartAt(QCustomPlot& chart, QCPPainter& painter, QSize layout_size);
 
 }  // namespace tomvela

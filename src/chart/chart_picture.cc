@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "chart/characteristic_chart.h"
@@ -10,6 +12,52 @@
 #include "core/files/atomic_file.h"
 
 namespace tomvela {
+namespace {
+
+constexpr const char* kNoLog = "a plot has no log to write its points from";
+
+// The paper of a plot that sets no background of its own: QCustomPlot's white.
+const QColor kPlotPaper(Qt::white);
+
+PictureSource SourceOf(CharacteristicChart& chart) {
+  const std::string_view title = chart.settings().title;
+  return {chart, QSize(kChartWidth, kChartHeight), chart.palette().color(QPalette::Button),
+          QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()))};
+}
+
+// A plot's pictures have its size on screen, at least a pixel each way.
+PictureSource SourceOf(QCustomPlot& plot) {
+  return {plot, plot.size().expandedTo(QSize(1, 1)), kPlotPaper, plot.windowTitle()};
+}
+
+// The plot drawn as on screen at its screen size.
+QImage RenderPlot(const PictureSource& source) {
+  QImage image(source.screen_size, QImage::Format_RGB32);
+  image.fill(source.paper);
+  QCPPainter painter(&image);
+  source.plot.toPainter(&painter, source.screen_size.width(), source.screen_size.height());
+  painter.end();
+  return image;
+}
+
+std::string Encode(const PictureSource& source, PictureFormat format, const RasterSize& png,
+                   const std::function<std::string()>& bmp) {
+  switch (format) {
+    case PictureFormat::kBmp:
+      return bmp();
+    case PictureFormat::kPng:
+      return EncodePng(source, png);
+    case PictureFormat::kSvg:
+      return EncodeSvg(source);
+    case PictureFormat::kPdf:
+      return EncodePdf(source);
+    case PictureFormat::kCsv:
+      break;
+  }
+  throw std::invalid_argument("the plotted points are written from the log, not drawn");
+}
+
+}  // namespace
 
 std::string EncodeBmp(const QImage& image) {
   QByteArray bytes;
@@ -20,30 +68,28 @@ std::string EncodeBmp(const QImage& image) {
 }
 
 std::string EncodePicture(CharacteristicChart& chart, PictureFormat format, const RasterSize& png) {
-  switch (format) {
-    case PictureFormat::kBmp:
-      return chart.RenderBmp();
-    case PictureFormat::kPng:
-      return EncodePng(chart, png);
-    case PictureFormat::kSvg:
-      return EncodeSvg(chart);
-    case PictureFormat::kPdf:
-      return EncodePdf(chart);
-    case PictureFormat::kCsv:
-      break;
-  }
-  throw std::invalid_argument("the plotted points are written from the log, not drawn");
+  return Encode(SourceOf(chart), format, png, [&chart] { return chart.RenderBmp(); });
 }
 
 void SaveChartPicture(CharacteristicChart& chart, const std::string& path, const RasterSize& png) {
   WriteFileAtomically(path, EncodePicture(chart, PictureFormatOf(path), png));
 }
 
-}  // namespace tomvela
+std::string EncodePlotPicture(QCustomPlot& plot, PictureFormat format, const RasterSize& png) {
+  if (format == PictureFormat::kCsv) throw std::invalid_argument(kNoLog);
+  const PictureSource source = SourceOf(plot);
+  return Encode(source, format, png, [&source] { return EncodeBmp(RenderPlot(source)); });
+}
 
-namespace tomvela {
-
-// Placeholder: saving any plot is being built.
-void SavePlotPicture(QCustomPlot&, const std::string&, const RasterSize&) {}
+void SavePlotPicture(QCustomPlot& plot, const std::string& path, const RasterSize& png) {
+  const PictureFormat format = PictureFormatOf(path);
+  // A characteristic chart keeps its own pictures, title and paper.
+  if (auto* chart = qobject_cast<CharacteristicChart*>(&plot)) {
+    if (format == PictureFormat::kCsv) throw std::invalid_argument(kNoLog);
+    SaveChartPicture(*chart, path, png);
+    return;
+  }
+  WriteFileAtomically(path, EncodePlotPicture(plot, format, png));
+}
 
 }  // namespace tomvela

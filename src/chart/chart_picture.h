@@ -38,9 +38,19 @@ std::string EncodePicture(CharacteristicChart& chart, PictureFormat format,
 void SaveChartPicture(CharacteristicChart& chart, const std::string& path,
                       const RasterSize& png = kDefaultRasterSize);
 
+// Any other plot as a file of format, in memory: the bitmap, SVG and PDF at
+// the plot's size on screen, the PNG of png's size, on QCustomPlot's white
+// paper, the SVG and PDF titled with the plot's window title. Throws
+// std::invalid_argument for kCsv.
+//   a 400 x 300 plot, kBmp -> a 400 x 300 bitmap file
+std::string EncodePlotPicture(QCustomPlot& plot, PictureFormat format,
+                              const RasterSize& png = kDefaultRasterSize);
+
 // Any other plot (the analysis window's N(W) chart) saved the same way, its
-// bitmap at the plot's own size on screen. A .csv name is refused with
+// bitmap at the plot's own size on screen; a characteristic chart passed here
+// is saved as SaveChartPicture saves it. A .csv name is refused with
 // std::invalid_argument: such a plot has no log to write from.
+//   "nw.png" -> PNG of png's size    "nw.csv" -> std::invalid_argument
 void SavePlotPicture(QCustomPlot& plot, const std::string& path,
                      const RasterSize& png = kDefaultRasterSize);
 

@@ -19,4 +19,13 @@ QString FindJapaneseFamily(std::initializer_list<const char*> preferred,
   return japanese.isEmpty() ? QString() : japanese.first();
 }
 
+QString ChartFontFamily() {
+  static const QString family =
+      FindJapaneseFamily({"IPAPMincho", "IPAMincho"}, [](const QString& candidate) {
+        return candidate.contains(QLatin1String("Mincho"), Qt::CaseInsensitive) ||
+               candidate.contains(QStringLiteral("明朝"));
+      });
+  return family;
+}
+
 }  // namespace tomvela

@@ -13,4 +13,8 @@ namespace tomvela {
 QString FindJapaneseFamily(std::initializer_list<const char*> preferred,
                            bool (*fits)(const QString& family));
 
+// The charts' face: a proportional Mincho with Japanese glyphs, IPA P Mincho
+// where it is installed, else any Mincho, else any face that writes Japanese.
+QString ChartFontFamily();
+
 }  // namespace tomvela

@@ -1,15 +1,28 @@
 #include "chart/measured_overlay.h"
 
-#include "chart/characteristic_chart.h"
+#include <array>
 
-// Placeholder bodies: the overlays are being built.
 namespace tomvela {
+namespace {
 
-QColor OverlayColour(int) { return Qt::blue; }
+// Far from the ideal series' red and from each other, and dark enough to
+// show on the charts' grey.
+const std::array<QColor, 8> kPalette = {
+    QColor(31, 119, 180),   // blue
+    QColor(44, 160, 44),    // green
+    QColor(255, 127, 14),   // orange
+    QColor(148, 103, 189),  // purple
+    QColor(0, 128, 128),    // teal
+    QColor(140, 86, 75),    // brown
+    QColor(204, 0, 204),    // magenta
+    QColor(128, 128, 128),  // grey
+};
 
-void CharacteristicChart::SetOverlays(std::vector<OverlayPoints>) {}
-void CharacteristicChart::SetOverlayFit(std::size_t, OverlayFit) {}
-std::size_t CharacteristicChart::OverlayCount() const { return 0; }
-void CharacteristicChart::SetSpanHandler(std::function<void(double, double)>) {}
+}  // namespace
+
+QColor OverlayColour(int index) {
+  const int size = static_cast<int>(kPalette.size());
+  return kPalette[static_cast<std::size_t>((index % size + size) % size)];
+}
 
 }  // namespace tomvela

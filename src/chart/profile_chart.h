@@ -7,13 +7,24 @@
 //
 //   SetCurves({{blue, W {0.1, 0.2}, N {1e16, 1.1e16}, 0.1, 0.2}}); SetCurrent(0)
 //     -> two blue markers, a band from 0.1 to 0.2 um
-
-#include <cstddef>
-#include <vector>
-
-#include <QColor>
+//
+// The ranges: N from the decade at or below the least N to the decade above
+// the greatest (1e16 .. 1.1e16 -> 1e16 .. 1e17), W over the points with a
+// twentieth of their span beside them (0.1 .. 0.2 -> 0.095 .. 0.205); without
+// points 1e14 .. 1e18 and 0 .. 1 um. The wheel zooms, a left drag pans, a
+// double click returns to the automatic ranges, as does SetCurves. Labels:
+// the left axis as the characteristic charts write it ("10E15" for 1e16),
+// the bottom in plain numbers.
+//
+// Setters queue one replot (replot_queue.h) and do no work per point but
+// SetCurves, which builds each curve's container once (depths in any order).
 
 #include <qcustomplot.h>
+
+#include <QColor>
+#include <cstddef>
+#include <optional>
+#include <vector>
 
 namespace tomvela {
 
@@ -36,6 +47,33 @@ class ProfileChart : public QCustomPlot {
   // Which curve's window the band shows; none when out of range.
   void SetCurrent(std::size_t curve);
   std::size_t CurveCount() const;
+
+  // Replots now.
+  void Refresh();
+  // The band shown, in um: nullopt when no curve is current.
+  std::optional<QCPRange> Band() const;
+  // Back to the ranges that follow the points.
+  void ShowAutomaticRanges();
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  struct Curve {
+    QCPGraph* graph;
+    QColor colour;
+    QCPRange window;
+  };
+  void SetupAxes();
+  void SetupBand();
+  void ShowBand();
+  void MarkForRepaint();
+
+  std::vector<Curve> curves_;
+  std::size_t current_ = 0;
+  QCPItemRect* band_ = nullptr;
+  QCPRange density_range_, depth_range_;
+  bool repaint_queued_ = false;
 };
 
 }  // namespace tomvela

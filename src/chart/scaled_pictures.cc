@@ -12,9 +12,7 @@
 #include <cmath>
 #include <new>
 
-#include "chart/characteristic_chart.h"
 #include "chart/chart_drawing.h"
-#include "chart/chart_settings.h"
 
 namespace tomvela {
 namespace {
@@ -25,11 +23,6 @@ std::string BytesOf(const QByteArray& bytes) {
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-QString TitleOf(const CharacteristicChart& chart) {
-  const std::string_view title = chart.settings().title;
-  return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
-}
-
 // The screen size that gives pixels at dpi, at least one pixel.
 int LayoutPixels(int pixels, double dpi) {
   return std::max(1, static_cast<int>(std::lround(pixels * kLayoutDpi / dpi)));
@@ -37,19 +30,19 @@ int LayoutPixels(int pixels, double dpi) {
 
 }  // namespace
 
-std::string EncodePng(CharacteristicChart& chart, const RasterSize& size) {
+std::string EncodePng(const PictureSource& source, const RasterSize& size) {
   const QSize layout(LayoutPixels(size.width, size.dpi), LayoutPixels(size.height, size.dpi));
   QImage image(size.width, size.height, QImage::Format_RGB32);
   // Qt gives a null image, not an exception, when the memory is not there.
   if (image.isNull()) throw std::bad_alloc();
-  image.fill(chart.palette().color(QPalette::Button));
+  image.fill(source.paper);
   {
     QCPPainter painter(&image);
     // Each axis scaled by its own whole-pixel ratio, which differ by less
     // than a layout pixel, so that the drawing fills the picture exactly.
     painter.scale(static_cast<double>(size.width) / layout.width(),
                   static_cast<double>(size.height) / layout.height());
-    DrawChartAt(chart, painter, layout);
+    DrawChartAt(source.plot, painter, layout);
   }
   image.setDotsPerMeterX(DotsPerMetre(size.dpi));
   image.setDotsPerMeterY(DotsPerMetre(size.dpi));
@@ -60,45 +53,44 @@ std::string EncodePng(CharacteristicChart& chart, const RasterSize& size) {
   return BytesOf(bytes);
 }
 
-std::string EncodeSvg(CharacteristicChart& chart) {
+std::string EncodeSvg(const PictureSource& source) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QSvgGenerator svg;
   svg.setOutputDevice(&buffer);
-  svg.setSize(QSize(kChartWidth, kChartHeight));
-  svg.setViewBox(QRect(0, 0, kChartWidth, kChartHeight));
+  svg.setSize(source.screen_size);
+  svg.setViewBox(QRect(QPoint(0, 0), source.screen_size));
   svg.setResolution(static_cast<int>(kLayoutDpi));
-  svg.setTitle(TitleOf(chart));
+  svg.setTitle(source.title);
   {
     QCPPainter painter(&svg);
     painter.setMode(QCPPainter::pmVectorized);
-    DrawChartAt(chart, painter, QSize(kChartWidth, kChartHeight));
+    DrawChartAt(source.plot, painter, source.screen_size);
   }
   return BytesOf(bytes);
 }
 
-std::string EncodePdf(CharacteristicChart& chart) {
+std::string EncodePdf(const PictureSource& source) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter pdf(&buffer);
-    pdf.setTitle(TitleOf(chart));
+    pdf.setTitle(source.title);
     pdf.setCreator(QStringLiteral("Tomvela"));
     pdf.setResolution(static_cast<int>(kLayoutDpi));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     const double points_per_pixel = kPointsPerInch / kLayoutDpi;
-    pdf.setPageSize(
-        QPageSize(QSizeF(kChartWidth * points_per_pixel, kChartHeight * points_per_pixel),
-                  QPageSize::Point, QString(), QPageSize::ExactMatch));
+    pdf.setPageSize(QPageSize(QSizeF(source.screen_size.width() * points_per_pixel,
+                                     source.screen_size.height() * points_per_pixel),
+                              QPageSize::Point, QString(), QPageSize::ExactMatch));
     QCPPainter painter(&pdf);
     painter.setMode(QCPPainter::pmVectorized);
-    // The page is whole points, up to a pixel larger than the chart: the
-    // strip left over takes the chart's background, not the paper's white.
-    painter.fillRect(QRect(0, 0, pdf.width() + 1, pdf.height() + 1),
-                     chart.palette().color(QPalette::Button));
-    DrawChartAt(chart, painter, QSize(kChartWidth, kChartHeight));
+    // The page is whole points, up to a pixel larger than the plot: the
+    // strip left over takes the plot's paper, not the page's white.
+    painter.fillRect(QRect(0, 0, pdf.width() + 1, pdf.height() + 1), source.paper);
+    DrawChartAt(source.plot, painter, source.screen_size);
   }
   return BytesOf(bytes);
 }

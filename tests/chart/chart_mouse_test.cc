@@ -1,4 +1,5 @@
 #include <QImage>
+#include <vector>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -172,6 +173,92 @@ TEST_F(ChartMouseTest, ZoomDragShowsItsRectangle) {
   const int during = band_ink(chart_.grab().toImage());
   QTest::mouseRelease(&chart_, Qt::LeftButton, {}, to);
   EXPECT_GT(during, before + 20);
+}
+
+// With a span handler a left drag picks a span of x, in either direction,
+// and neither zooms nor undoes a zoom; the right button still pans.
+TEST_F(ChartMouseTest, SpanHandlerTakesTheLeftDrag) {
+  std::vector<QCPRange> spans;
+  chart_.SetSpanHandler([&spans](double from, double to) { spans.emplace_back(from, to); });
+  const QCPAxis* bottom = chart_.axisRect()->axis(QCPAxis::atBottom);
+  struct Case {
+    QPoint from, to;
+    int left_x, right_x;  // the span's pixels; equal: nothing picked
+  };
+  const QPoint a = At(0.2, 0.5), b = At(0.7, 0.2);
+  const Case cases[] = {
+      {a, b, a.x(), b.x()},
+      {b, a, a.x(), b.x()},                              // right to left
+      {a, a, 0, 0},                                      // a click
+      {a, a + QPoint(2, 40), 0, 0},                      // less than 3 pixels wide
+      {a, a + QPoint(3, 0), a.x(), a.x() + 3},
+      {a, {plot_.right() + 50, a.y()}, a.x(), plot_.right()},  // clipped to the plot
+  };
+  for (const Case& c : cases) {
+    spans.clear();
+    Drag(Qt::LeftButton, c.from, c.to);
+    EXPECT_FALSE(chart_.IsZoomed());
+    if (c.left_x == c.right_x) {
+      EXPECT_TRUE(spans.empty()) << c.to.x();
+      continue;
+    }
+    ASSERT_EQ(spans.size(), 1u) << c.to.x();
+    EXPECT_DOUBLE_EQ(spans[0].lower, bottom->pixelToCoord(c.left_x));
+    EXPECT_DOUBLE_EQ(spans[0].upper, bottom->pixelToCoord(c.right_x));
+  }
+
+  chart_.Zoom(QCPRange(0, 1e-10), QCPRange(-6, -2));
+  Drag(Qt::LeftButton, a, a - QPoint(40, 30));  // would undo a zoom
+  EXPECT_TRUE(chart_.IsZoomed());
+  chart_.UndoZoom();
+  Drag(Qt::RightButton, center_, center_ + QPoint(30, -20));
+  EXPECT_TRUE(chart_.IsZoomed());
+
+  // Without the handler the left drag zooms again.
+  chart_.UndoZoom();
+  chart_.SetSpanHandler(nullptr);
+  spans.clear();
+  Drag(Qt::LeftButton, At(0.25, 0.25), At(0.75, 0.5));
+  EXPECT_TRUE(chart_.IsZoomed());
+  EXPECT_TRUE(spans.empty());
+}
+
+TEST_F(ChartMouseTest, SpanDragShowsABandAcrossThePlot) {
+  chart_.SetSpanHandler([](double, double) {});
+  const QPoint from = At(0.3, 0.4);
+  const QPoint to = At(0.6, 0.6);
+  // A row near the top of the plot, which the drag itself never reaches.
+  const auto band_changed = [&](const QImage& before, const QImage& during) {
+    int changed = 0;
+    for (int x = from.x() + 2; x < to.x() - 1; ++x) {
+      if (before.pixel(x, plot_.top() + 3) != during.pixel(x, plot_.top() + 3)) ++changed;
+    }
+    return changed;
+  };
+  const QImage before = chart_.grab().toImage();
+  QTest::mousePress(&chart_, Qt::LeftButton, {}, from);
+  QTest::mouseMove(&chart_, to);
+  const QImage during = chart_.grab().toImage();
+  QTest::mouseRelease(&chart_, Qt::LeftButton, {}, to);
+  EXPECT_GT(band_changed(before, during), (to.x() - from.x()) * 9 / 10);
+  EXPECT_EQ(band_changed(before, chart_.grab().toImage()), 0);
+}
+
+// Measured points alone are something to pan over and pick a span of.
+TEST_F(ChartMouseTest, OverlaysAloneCanBePannedAndSpanned) {
+  chart_.Clear();
+  chart_.SetOverlays({{OverlayColour(0), {-5, -1}, {1e-6, 2e-6}}});
+  chart_.Refresh();
+  Drag(Qt::RightButton, center_, center_ + QPoint(30, -20));
+  EXPECT_TRUE(chart_.IsZoomed());
+  chart_.UndoZoom();
+  int picked = 0;
+  chart_.SetSpanHandler([&picked](double, double) { ++picked; });
+  Drag(Qt::LeftButton, At(0.2, 0.5), At(0.6, 0.5));
+  EXPECT_EQ(picked, 1);
+  chart_.SetOverlays({});
+  Drag(Qt::LeftButton, At(0.2, 0.5), At(0.6, 0.5));
+  EXPECT_EQ(picked, 1);
 }
 
 }  // namespace

@@ -7,12 +7,15 @@
 #include <iterator>
 #include <string>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include "chart/characteristic_chart.h"
+#include "chart/measured_overlay.h"
+#include "chart/profile_chart.h"
 #include "chart_test_support.h"
 #include "core/error.h"
 
@@ -207,6 +210,46 @@ TEST_F(ChartPictureTest, SaveChoosesTheFormatByExtension) {
     EXPECT_EQ(ReadFile(PathOf(c.name)).substr(0, c.start.size()), c.start) << c.name;
   }
   EXPECT_THROW(EncodePicture(chart, PictureFormat::kCsv), std::invalid_argument);
+}
+
+TEST_F(ChartPictureTest, AnyPlotIsSavedByExtensionItsBitmapAtItsSize) {
+  ProfileChart plot;
+  plot.resize(400, 300);
+  plot.SetCurves({{OverlayColour(0), {1, 2}, {1e16, 2e16}, 1, 2}});
+  struct Case {
+    const char* name;
+    std::string start;
+  } cases[] = {
+      {"nw.PNG", "\x89PNG"}, {"nw.svg", "<?xml"}, {"nw.pdf", "%PDF-"}, {"nw.bmp", "BM"}, {"nw", "BM"},
+  };
+  for (const Case& c : cases) {
+    SavePlotPicture(plot, PathOf(c.name), {320, 200, 96});
+    EXPECT_EQ(ReadFile(PathOf(c.name)).substr(0, c.start.size()), c.start) << c.name;
+  }
+  const std::string bmp = ReadFile(PathOf("nw.bmp"));
+  EXPECT_EQ(Int32At(bmp, 18), 400);
+  EXPECT_EQ(std::abs(Int32At(bmp, 22)), 300);
+  const QImage png = QImage(QString::fromStdString(PathOf("nw.PNG")));
+  EXPECT_EQ(png.size(), QSize(320, 200));
+  QString error;
+  EXPECT_TRUE(SvgTexts(ReadFile(PathOf("nw.svg")), &error).contains(QString::fromUtf8("W [μm]")));
+  EXPECT_EQ(error, QString());
+  // The plot on screen keeps its size and layout.
+  EXPECT_EQ(plot.size(), QSize(400, 300));
+
+  EXPECT_THROW(SavePlotPicture(plot, PathOf("nw.csv")), std::invalid_argument);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(PathOf("nw.csv"))));
+}
+
+TEST_F(ChartPictureTest, CharacteristicChartSavedAsAPlotIsSavedAsAChart) {
+  CharacteristicChart chart(kCvChartSettings);
+  testing::AddSampleCv(chart);
+  for (const char* name : {"cv.bmp", "cv.svg"}) {
+    SavePlotPicture(chart, PathOf(name));
+    EXPECT_EQ(ReadFile(PathOf(name)),
+              EncodePicture(chart, PictureFormatOf(PathOf(name)))) << name;
+  }
+  EXPECT_THROW(SavePlotPicture(chart, PathOf("cv.csv")), std::invalid_argument);
 }
 
 }  // namespace

@@ -39,6 +39,24 @@ inline int CountPixels(const QImage& image, const QRect& area, QColor color) {
   return count;
 }
 
+// Pixels of area within distance of color in RGB: antialiased drawing
+// blends its edges, so few pixels carry the colour exactly.
+inline int CountNearPixels(const QImage& image, const QRect& area, QColor color,
+                           int distance = 64) {
+  int count = 0;
+  const QRect inside = area.intersected(image.rect());
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      const int dr = c.red() - color.red();
+      const int dg = c.green() - color.green();
+      const int db = c.blue() - color.blue();
+      if (dr * dr + dg * dg + db * db < distance * distance) ++count;
+    }
+  }
+  return count;
+}
+
 inline bool IsDark(QColor color) { return color.lightness() < 96; }
 
 // Columns of area in which at least 90% of the pixels are dark: the vertical

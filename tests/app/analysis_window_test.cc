@@ -181,7 +181,7 @@ TEST_F(AnalysisWindowTest, TypedValuesRefitAndARefusalPutsTheFieldBack) {
 }
 
 TEST_F(AnalysisWindowTest, DraggingAcrossTheInverseChartSetsTheRange) {
-  SetFields("1E16", "11.7", "0.5", "2");
+  SetFields("1E16", "11.7", "0.7", "2");
   Click("start_button");  // an ideal curve under the measured one
   OpenThroughMenu({Uniform()});
   CharacteristicChart* chart = Chart("inv_chart");

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "core/text/float_format.h"
 
@@ -14,10 +13,21 @@ std::string FieldText(std::optional<double> value, NumberFormat format) {
 
 std::string Rounded(double value, int significant_digits, NumberFormat format) {
   if (!std::isfinite(value)) return FormatGeneral(value, format);
-  // Rounded in decimal first, so that the general text has no more digits.
+  // %G: the exponent as soon as the digits would need zeros to reach the
+  // point, so that σ = 2.7E13 never reads 27000000000000.
   char digits[40];
-  std::snprintf(digits, sizeof digits, "%.*e", significant_digits - 1, value);
-  return FormatGeneral(std::strtod(digits, nullptr), format);
+  std::snprintf(digits, sizeof digits, "%.*G", significant_digits, value);
+  std::string text = digits;
+  if (const std::size_t e = text.find('E'); e != std::string::npos) {
+    std::size_t first = e + 1;
+    if (text[first] == '+') text.erase(first, 1);
+    if (text[first] == '-') ++first;
+    while (first + 1 < text.size() && text[first] == '0') text.erase(first, 1);
+  }
+  if (const std::size_t point = text.find('.'); point != std::string::npos) {
+    text[point] = format.decimal_separator;
+  }
+  return text;
 }
 
 std::string WithSigma(double value, double sigma, NumberFormat format) {

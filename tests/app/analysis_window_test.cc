@@ -19,6 +19,7 @@
 
 #include "app/analysis_controller.h"
 #include "app/command_line.h"
+#include "app/shown_number.h"
 #include "app_fixture.h"
 #include "chart/profile_chart.h"
 #include "core/analysis/report_texts.h"
@@ -315,6 +316,24 @@ TEST(AnalyzeCommandLineTest, ReadsTheFilesAndTheirOptions) {
     EXPECT_EQ(parsed.analyze_options.permittivity, c.eps);
     EXPECT_EQ(parsed.analyze_options.area_mm2, c.area);
     EXPECT_EQ(parsed.analyze_options.temperature_k, c.temperature);
+  }
+}
+
+TEST(ShownNumberTest, ResultsAreRoundedWithTheFieldsSeparator) {
+  struct Case {
+    double value;
+    int digits;
+    char separator;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {2.64712e16, 4, '.', "2.647E16"}, {2.7e13, 2, '.', "2.7E13"},
+      {2.7e-16, 2, '.', "2.7E-16"},     {0.51834, 4, ',', "0,5183"},
+      {-0.05, 4, '.', "-0.05"},         {303, 4, '.', "303"},
+      {1e16, 4, '.', "1E16"},           {0.999871, 6, '.', "0.999871"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Rounded(c.value, c.digits, {c.separator}), c.expected) << c.value;
   }
 }
 

@@ -132,11 +132,13 @@ void ProfileChart::SetCurves(std::vector<ProfileCurve> curves) {
         QCPScatterStyle(QCPScatterStyle::ssCircle, pen, Qt::NoBrush, kMarkerPixels));
     graph->setAdaptiveSampling(true);
     graph->setData(ContainerOf(profile));
-    bool found = false;
-    const QCPRange keys = graph->getKeyRange(found);
-    if (found) {
+    bool found_depths = false;
+    bool found_densities = false;
+    const QCPRange keys = graph->getKeyRange(found_depths);
+    const QCPRange values = graph->getValueRange(found_densities, QCP::sdPositive);
+    if (found_depths && found_densities) {
       Expand(depths, keys);
-      Expand(densities, graph->getValueRange(found, QCP::sdPositive));
+      Expand(densities, values);
     }
     curves_.push_back(
         {graph, profile.colour, QCPRange(profile.window_from_um, profile.window_to_um)});

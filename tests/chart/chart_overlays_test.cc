@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <cmath>
 #include <vector>
@@ -166,6 +167,19 @@ TEST(ChartOverlaysTest, IdealSeriesIsDrawnOverTheMarkers) {
   const QImage after = chart.RenderImage();
   EXPECT_EQ(CountPixels(after, after.rect(), Qt::red), red);
   EXPECT_GT(testing::CountNearPixels(after, after.rect(), OverlayColour(1)), 0);
+}
+
+TEST(ChartOverlaysTest, SettersQueueOneReplot) {
+  CharacteristicChart chart(kInverseSquareChartSettings);
+  QCoreApplication::processEvents();  // QCustomPlot's own first replot
+  int replots = 0;
+  QObject::connect(&chart, &QCustomPlot::afterReplot, [&replots] { ++replots; });
+  chart.SetOverlays({SpreadCurve(OverlayColour(0))});
+  chart.SetOverlayFit(0, {1, 3, {0, 7}, {1, 8}});
+  EXPECT_EQ(replots, 0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(replots, 1);
+  EXPECT_EQ(chart.axisRect()->axis(QCPAxis::atBottom)->range(), QCPRange(0, 7));
 }
 
 }  // namespace

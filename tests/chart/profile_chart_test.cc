@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QTest>
 #include <vector>
@@ -130,6 +131,19 @@ TEST(ProfileChartTest, DoubleClickReturnsToTheAutomaticRanges) {
   QTest::mouseDClick(&chart, Qt::LeftButton, {}, chart.axisRect()->rect().center());
   EXPECT_EQ(chart.xAxis->range(), depth);
   EXPECT_EQ(chart.yAxis->range(), QCPRange(1e16, 1e17));
+}
+
+TEST(ProfileChartTest, SettersQueueOneReplot) {
+  ProfileChart chart;
+  QCoreApplication::processEvents();  // QCustomPlot's own first replot
+  int replots = 0;
+  QObject::connect(&chart, &QCustomPlot::afterReplot, [&replots] { ++replots; });
+  chart.SetCurves({Profile({1, 2}, {1e16, 2e16}, 1, 2)});
+  chart.SetCurrent(0);
+  chart.SetWindow(0, 1.2, 1.8);
+  EXPECT_EQ(replots, 0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(replots, 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <iterator>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -206,7 +207,7 @@ void AnalysisSession::SetRange(std::size_t index, std::optional<double> from_v,
 }
 
 void AnalysisSession::Remove(std::size_t index) {
-  curves_.at(index);
+  if (index >= curves_.size()) throw std::out_of_range("AnalysisSession::Remove");
   curves_.erase(curves_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 

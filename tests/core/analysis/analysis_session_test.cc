@@ -118,6 +118,18 @@ TEST(LoadMeasured, InputsComeFromOptionsThenFileThenFields) {
   }
 }
 
+TEST(LoadMeasured, OneCurvePerSweep) {
+  const std::string path = std::string(TOMVELA_TEST_DATA) + "/measured/bpw34-1.csv";
+  const std::vector<SessionCurve> curves = LoadMeasured(path, {{}, 11.7, 7.5});
+  ASSERT_EQ(curves.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(curves[i].sweep, i + 1);
+    EXPECT_EQ(curves[i].kind, FileKind::kParameterAnalyser);
+    EXPECT_EQ(curves[i].measured->sweep, i + 1);
+    EXPECT_TRUE(curves[i].analysis) << curves[i].error;
+  }
+}
+
 TEST(LoadMeasured, UnreadableFileThrowsNamingIt) {
   try {
     LoadMeasured("/nonexistent/a.csv", {});

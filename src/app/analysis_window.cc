@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableWidget>
@@ -32,7 +34,9 @@
 namespace tomvela::app {
 namespace {
 
-constexpr QRect kDesignedFrame{160, 100, 900, 640};
+// Beside the main window (frame 279..808 across), so that its charts, where
+// the measured points are drawn, stay in view.
+constexpr QRect kDesignedFrame{819, 186, 900, 640};
 constexpr int kBusyDelayMilliseconds = 500;
 
 QString Tr(const char* text) { return QCoreApplication::translate("AnalysisWindow", text); }
@@ -107,7 +111,7 @@ QStringList RowTexts(const analysis::SessionCurve& curve, NumberFormat f) {
     row << RangeText(a, f) << QString::number(a.range.last - a.range.first)
         << Q(Rounded(fit.nd_cm3, 4, f)) << Q(Rounded(fit.nd_sigma_cm3, 2, f))
         << Q(Rounded(fit.intercept_v, 4, f)) << Q(WithSigma(fit.vbi_v, fit.vbi_sigma_v, f))
-        << Q(Rounded(fit.line.r2, 4, f));
+        << Q(Rounded(fit.line.r2, 6, f));
   }
   row.append(WarningTexts(curve).join(QStringLiteral("; ")));
   return row;
@@ -132,7 +136,9 @@ AnalysisWindow::AnalysisWindow(AnalysisController& controller, NumberFormat fiel
   setObjectName(QStringLiteral("analysis_window"));
   setWindowTitle(Tr(QT_TRANSLATE_NOOP("AnalysisWindow", "測定データの解析")));
   setFont(WindowFont());
-  PlaceWindow(this, kDesignedFrame);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  PlaceWindow(this,
+              screen ? WithinScreen(kDesignedFrame, screen->availableGeometry()) : kDesignedFrame);
   CreateControls();
   ConnectControls();
   Refresh();

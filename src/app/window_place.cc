@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
+#include <algorithm>
 
 namespace tomvela::app {
 namespace {
@@ -37,6 +38,14 @@ void PlaceWindow(QWidget* window, const QRect& outer) {
   window->move(outer.topLeft());  // a window's pos() is its frame's
   window->resize(outer.size());
   new FrameCorrection(window, outer.size());
+}
+
+QRect WithinScreen(const QRect& outer, const QRect& available) {
+  if (available.isEmpty()) return outer;
+  const QSize size = outer.size().boundedTo(available.size());
+  const int x = std::clamp(outer.x(), available.left(), available.right() + 1 - size.width());
+  const int y = std::clamp(outer.y(), available.top(), available.bottom() + 1 - size.height());
+  return {QPoint(x, y), size};
 }
 
 }  // namespace tomvela::app

@@ -14,4 +14,11 @@ namespace tomvela::app {
 // Without a window manager the frame and the window are the same.
 void PlaceWindow(QWidget* window, const QRect& outer);
 
+// outer moved, and shrunk when larger, so that it lies within available (a
+// screen's free area); unchanged when it already does.
+//   {819, 186, 900, 640} in {0, 0, 1920, 1080} -> unchanged
+//   {819, 186, 900, 640} in {0, 0, 1280, 1024} -> {380, 186, 900, 640}
+//   {819, 186, 900, 640} in {0, 0, 800, 600}   -> {0, 0, 800, 600}
+QRect WithinScreen(const QRect& outer, const QRect& available);
+
 }  // namespace tomvela::app

@@ -22,10 +22,14 @@ constexpr double kDepthMargin = 0.05;
 const QCPRange kEmptyDensity(1e14, 1e18);
 const QCPRange kEmptyDepth(0, 1);
 
-// Decade labels written as the characteristic charts write their left axis.
+// Decade labels as "1E16": the characteristic charts' mantissa-E-exponent
+// form, with the mantissa 1 a decade has (their own labels would read 10E15).
 class DensityTicker : public QCPAxisTickerLog {
  protected:
   QString getTickLabel(double tick, const QLocale&, QChar, int) override {
+    const double exponent = std::round(std::log10(tick));
+    if (std::abs(tick / std::pow(10.0, exponent) - 1) < 1e-9)
+      return QStringLiteral("1E%1").arg(static_cast<int>(exponent));
     return QString::fromStdString(FormatScientificLabel(tick));
   }
 };

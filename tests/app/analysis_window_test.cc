@@ -20,6 +20,7 @@
 #include "app/analysis_controller.h"
 #include "app/command_line.h"
 #include "app/shown_number.h"
+#include "app/window_place.h"
 #include "app_fixture.h"
 #include "chart/profile_chart.h"
 #include "core/analysis/report_texts.h"
@@ -349,6 +350,23 @@ TEST(AnalyzeCommandLineTest, HelpNamesTheOptionsInBothLanguages) {
     }
   }
   SetLanguage(Language::kJapanese);
+}
+
+TEST(WindowPlace, WithinScreen) {
+  struct Case {
+    QRect available;
+    QRect expected;
+  };
+  const QRect designed(819, 186, 900, 640);
+  const Case cases[] = {
+      {{0, 0, 1920, 1080}, designed},                  // fits beside the main window
+      {{0, 0, 1280, 1024}, {380, 186, 900, 640}},      // moved left onto the screen
+      {{0, 0, 800, 600}, {0, 0, 800, 600}},            // shrunk to the screen
+      {{1920, 0, 1280, 1024}, {1920, 186, 900, 640}},  // a second screen to the right
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WithinScreen(designed, c.available), c.expected) << c.available.x();
+  }
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST(ProfileChartTest, DrawsMarkersBandAndDecadeLabels) {
   EXPECT_NE(tinted, QColor(Qt::white));
   EXPECT_GT(tinted.red(), tinted.blue());  // orange, faintly
 
-  EXPECT_EQ(chart.yAxis->tickVectorLabels(), (QVector<QString>{"10E14", "10E15", "10E16"}));
+  EXPECT_EQ(chart.yAxis->tickVectorLabels(), (QVector<QString>{"1E15", "1E16", "1E17"}));
   EXPECT_EQ(chart.yAxis->label(), QString::fromUtf8("N [cm⁻³]"));
   EXPECT_EQ(chart.xAxis->label(), QString::fromUtf8("W [μm]"));
 }

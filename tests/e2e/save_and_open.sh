@@ -6,15 +6,21 @@
 #      dialog, and compares the file with the golden C-V log;
 #   3. Clear, File > 開く with the saved file, saves the C-V log again and
 #      compares it too (the fields came back from the file);
-#   4. checks a screenshot is not blank, and ends with File > 終了 (status 0).
-# Usage: save_and_open.sh TOMVELA_BINARY GOLDEN_CV_FILE [SCREENSHOT_COPY]
+#   4. 解析 > 測定データを開く… with a measured file, copies the analysis
+#      window's summary (Ctrl+C, read back with xclip) and compares its
+#      numbers with tomvela-cli's analysis of the same file;
+#   5. checks a screenshot is not blank, and ends with File > 終了 (status 0).
+# Usage: save_and_open.sh TOMVELA_BINARY GOLDEN_CV_FILE MEASURED_FILE TOMVELA_CLI
+#                         [SCREENSHOT_COPY]
 # Exit status 77 (skipped) when Xvfb or xdotool is missing, except in CI
 # (CI set), where the test command has installed them and a gap is a failure.
 set -euo pipefail
 
 binary=$(realpath "$1")
 golden=$(realpath "$2")
-for tool in Xvfb xdotool xdpyinfo import identify; do
+measured=$(realpath "$3")
+cli=$(realpath "$4")
+for tool in Xvfb xdotool xdpyinfo import identify xclip; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool not installed"; [[ -n ${CI:-} ]] && exit 1; exit 77; }
 done
 
@@ -126,11 +132,36 @@ sleep 0.5
 save_cv_log_as "$work/out/cv-again.txt"
 cmp "$work/out/cv-again.txt" "$golden" || fail "C-V log after opening differs"
 
-# 4. A screenshot with the charts drawn, then File > 終了.
+# 4. The measured file through 解析 > 測定データを開く…; the main window's es
+#    field holds 10 (from the file opened above), the area and temperature
+#    come from the measured file, the range is automatic.
+xdotool mousemove $((left + 151)) $((top + 10)) click 1  # 解析
+sleep 0.3
+xdotool key Down Return  # 測定データを開く…
+answer_dialog '開く' "$measured"
+wait_for 20 window_named '^測定データの解析$' || fail "the analysis window did not appear"
+analysis=$(window_named '^測定データの解析$' | head -n1)
+copy_summary() {
+  xdotool windowfocus --sync "$analysis" key ctrl+c
+  sleep 0.2
+  xclip -o -selection clipboard >"$work/summary.tsv" 2>/dev/null
+  (($(wc -l <"$work/summary.tsv") == 2))
+}
+wait_for 20 copy_summary || fail "no summary row on the clipboard: $(cat "$work/summary.tsv")"
+# file sweep T from to points Nd σNd V0 Vbi σVbi R² against tomvela-cli's
+# file,sweep,temperature_K,from_V,to_V,nd_cm3,nd_sigma_cm3,vbi_V,vbi_sigma_V,r2,points
+"$cli" --analyze "$measured" --eps 10 --summary "$work/cli.csv" >/dev/null ||
+  fail "tomvela-cli --analyze failed"
+shown=$(tail -n1 "$work/summary.tsv" | awk -F'\t' '{print $2, $3, $4, $5, $6, $7, $8, $10, $11, $12}')
+expected=$(tail -n1 "$work/cli.csv" | awk -F, '{print $2, $3, $4, $5, $11, $6, $7, $8, $9, $10}')
+[[ $shown == "$expected" ]] || fail "analysis window shows '$shown', tomvela-cli '$expected'"
+[[ $(head -n1 "$work/summary.tsv") == file$'\t'sweep$'\t'* ]] || fail "summary header"
+
+# 5. A screenshot with the charts drawn, then File > 終了.
 import -window root "$work/screen.png"
 colours=$(identify -format %k "$work/screen.png")
 ((colours > 64)) || fail "screenshot looks blank ($colours colours)"
-[[ -n ${3:-} ]] && cp "$work/screen.png" "$3"
+[[ -n ${5:-} ]] && cp "$work/screen.png" "$5"
 open_file_menu
 xdotool key Up Return
 status=0
@@ -138,4 +169,4 @@ wait_for 10 bash -c "! kill -0 $app_pid" || fail "Exit did not end the program"
 wait "$app_pid" || status=$?
 app_pid=
 [[ $status -eq 0 ]] || fail "exit status $status"
-echo "PASS ($colours colours on screen)"
+echo "PASS ($colours colours on screen; analysis: $shown)"

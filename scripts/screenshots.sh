@@ -2,6 +2,8 @@
 # Takes the documentation screenshots on a virtual display of its own:
 #   docs/main-window.png    the main window after the check button's run
 #   docs/settings-help.png  the help window with the settings window over it
+#   docs/analysis.png       the analysis window on tests/data/measured/cigs-303K.txt
+#                           beside the main window, the fit fed back and run
 # Usage: scripts/screenshots.sh [TOMVELA_BINARY]
 # Without a binary it builds one as scripts/run.sh does. Needs Xvfb, xdotool,
 # xdpyinfo (x11-utils) and ImageMagick.
@@ -42,7 +44,7 @@ wait_for() {  # seconds command...
 # its last client disconnects (each probe below is one), and a program
 # connecting during the reset fails with "could not connect to display".
 exec {display_fd}>"$work/display"
-Xvfb -displayfd "$display_fd" -noreset -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd "$display_fd" -noreset -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec {display_fd}>&-
 wait_for 10 grep -q . "$work/display"
@@ -66,7 +68,7 @@ sleep 0.5
 xdotool mousemove 0 0
 import -window root -crop 530x402+279+186 +repage docs/main-window.png
 
-click 157 10                  # ヘルプ
+click 194 10                  # ヘルプ
 xdotool key Down Return       # ヘルプ
 wait_for 10 xdotool search --onlyvisible --name '^Help$'
 click 76 10                   # 設定
@@ -76,4 +78,28 @@ sleep 0.5
 xdotool mousemove 0 0
 # The help window at (509, 421), 490 x 302; the settings window over it.
 import -window root -crop 500x312+504+416 +repage docs/settings-help.png
-echo "wrote docs/main-window.png and docs/settings-help.png"
+
+# A second start: the measured file given on the command line, its es typed
+# there too; the area and the temperature come from the file.
+kill "$app_pid" && wait "$app_pid" 2>/dev/null || true
+env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" "$binary" \
+  --analyze tests/data/measured/cigs-303K.txt --eps 10 >/dev/null 2>&1 &
+app_pid=$!
+wait_for 20 xdotool search --onlyvisible --name '^測定データの解析$'
+sleep 1
+analysis=$(xdotool search --onlyvisible --name '^測定データの解析$' | head -n1)
+# The sweep must end below the fitted Vbi (0.47 V) for Start to draw it.
+click 75 10                   # 設定
+xdotool key Down Return       # 変化電圧
+wait_for 10 xdotool search --onlyvisible --name '^変化電圧$'
+sleep 0.3
+xdotool mousemove 679 620 click 1 key ctrl+a type 0.4  # 測定終了電圧
+click 487 427                 # Set, at (766, 613)
+xdotool mousemove --window "$analysis" 336 21 click 1  # モデルに反映
+sleep 0.3
+click 412 $((menu_bar + 16))  # Start: the ideal curve of the fitted junction
+sleep 1
+xdotool mousemove 0 0
+# The main window at (279, 186), the analysis window beside it, 900 x 640.
+import -window root -crop 1440x640+279+186 +repage docs/analysis.png
+echo "wrote docs/main-window.png, docs/settings-help.png and docs/analysis.png"

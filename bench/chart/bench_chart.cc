@@ -82,14 +82,3 @@ BENCHMARK(BM_RenderPicture)->Arg(kPoints)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tomvela
-
-int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  }
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -58,12 +58,3 @@ BENCHMARK(BM_PlottedPointsCsv)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tomvela
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

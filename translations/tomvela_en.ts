@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>標準出力 (-) に書く画像の形式。ファイルの形式は名前の拡張子 (.png .svg .pdf .csv、ほかはビットマップ) による</source>
-        <translation>format of a picture written to standard output (-); a file&apos;s format follows its name&apos;s extension (.png .svg .pdf .csv, any other a bitmap)</translation>
+        <translation>format of a picture written to standard output (-); a file's format follows its name's extension (.png .svg .pdf .csv, any other a bitmap)</translation>
     </message>
     <message>
         <source>--dpi には 1 インチあたりのピクセル数を指定して下さい (例: 300)</source>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>測定した C-V データのファイルを解析する (このプログラムのデータファイル、区切り文字のテキスト、パラメーターアナライザーの CSV)</source>
-        <translation>Analyse measured C-V data files (this program&apos;s data files, delimited text, parameter-analyser CSV)</translation>
+        <translation>Analyse measured C-V data files (this program's data files, delimited text, parameter-analyser CSV)</translation>
     </message>
     <message>
         <source>熱補正 kT/q に使う温度 (--analyze)</source>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>ファイルの値、なければ補正なし</source>
-        <translation>the file&apos;s value, else no correction</translation>
+        <translation>the file's value, else no correction</translation>
     </message>
     <message>
         <source>当てはめ範囲の下端の電圧 (--analyze)</source>
@@ -328,7 +328,7 @@
     </message>
     <message>
         <source>見出しの単位、なければ F</source>
-        <translation>the header&apos;s unit, else F</translation>
+        <translation>the header's unit, else F</translation>
     </message>
     <message>
         <source>有効状態密度 Nc。障壁高さ φB も求める (--analyze)</source>
@@ -434,8 +434,8 @@
         <translation>Could not open the file.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; は浮動小数点数ではありません</source>
-        <translation>&apos;%1&apos; is not a valid floating point value</translation>
+        <source>'%1' は浮動小数点数ではありません</source>
+        <translation>'%1' is not a valid floating point value</translation>
     </message>
     <message>
         <source>ファイル %1 を作成できません</source>
@@ -518,16 +518,16 @@
         <translation>No voltage column in file %1 (columns found: %2)</translation>
     </message>
     <message>
-        <source>ファイル %1 に列 &apos;%2&apos; がありません (見つかった列: %3)</source>
-        <translation>File %1 has no column &apos;%2&apos; (columns found: %3)</translation>
+        <source>ファイル %1 に列 '%2' がありません (見つかった列: %3)</source>
+        <translation>File %1 has no column '%2' (columns found: %3)</translation>
     </message>
     <message>
-        <source>ファイル %1: 容量の単位 &apos;%2&apos; が分かりません</source>
-        <translation>File %1: unknown capacitance unit &apos;%2&apos;</translation>
+        <source>ファイル %1: 容量の単位 '%2' が分かりません</source>
+        <translation>File %1: unknown capacitance unit '%2'</translation>
     </message>
     <message>
-        <source>ファイル %1: 電圧の単位 &apos;%2&apos; が分かりません</source>
-        <translation>File %1: unknown voltage unit &apos;%2&apos;</translation>
+        <source>ファイル %1: 電圧の単位 '%2' が分かりません</source>
+        <translation>File %1: unknown voltage unit '%2'</translation>
     </message>
     <message>
         <source>ファイル %1 に使える測定点がありません (容量が 0 以下か数値でない行: %2 行)</source>
@@ -801,6 +801,14 @@
         <source>ショットキー接合素子の1/C^2-V特性</source>
         <translation>1/C^2-V characteristic of the Schottky junction device</translation>
     </message>
+    <message>
+        <source>比誘電率がわかりません (εs を入力して下さい)</source>
+        <translation>The relative permittivity is unknown (type εs)</translation>
+    </message>
+    <message>
+        <source>電極面積がわかりません (S を mm^2 単位で入力して下さい)</source>
+        <translation>The electrode area is unknown (type S in mm^2)</translation>
+    </message>
 </context>
 <context>
     <name>FileQuestions</name>
@@ -840,8 +848,8 @@
         <translation>unknown option: %1</translation>
     </message>
     <message>
-        <source>詳しくは &apos;%1 --help&apos; を実行して下さい。</source>
-        <translation>Try &apos;%1 --help&apos; for more information.</translation>
+        <source>詳しくは '%1 --help' を実行して下さい。</source>
+        <translation>Try '%1 --help' for more information.</translation>
     </message>
     <message>
         <source>使い方: %1 [オプション]
@@ -897,7 +905,7 @@ Qt's options (-platform NAME, -style NAME and the like) work too.
         <translation>- Numbers may be typed in exponent notation.</translation>
     </message>
     <message>
-        <source>&#x3000;例）&#x3000;-0.0000000123&#x3000;＝&#x3000;-1.23E-8</source>
+        <source>　例）　-0.0000000123　＝　-1.23E-8</source>
         <translation>  e.g.  -0.0000000123 = -1.23E-8</translation>
     </message>
     <message>
@@ -905,39 +913,39 @@ Qt's options (-platform NAME, -style NAME and the like) work too.
         <translation>- This program is version1.00 beta1.</translation>
     </message>
     <message>
-        <source>&#x3000;修正予定の内容は、以下の通りです。</source>
+        <source>　修正予定の内容は、以下の通りです。</source>
         <translation>  The changes planned are:</translation>
     </message>
     <message>
-        <source>&#x3000;1.設定画面の統一</source>
+        <source>　1.設定画面の統一</source>
         <translation>  1. One settings window</translation>
     </message>
     <message>
-        <source>&#x3000;2.保存形式の変更</source>
+        <source>　2.保存形式の変更</source>
         <translation>  2. A new file format</translation>
     </message>
     <message>
-        <source>&#x3000;&#x3000;・データ形式での読み込み</source>
+        <source>　　・データ形式での読み込み</source>
         <translation>    - Reading files in the data format</translation>
     </message>
     <message>
-        <source>&#x3000;&#x3000;&#x3000;現在のversionでは、計算に必要な値のみを抜き出して再描画しています。</source>
+        <source>　　　現在のversionでは、計算に必要な値のみを抜き出して再描画しています。</source>
         <translation>      This version reads only the values the calculation needs and draws again.</translation>
     </message>
     <message>
-        <source>&#x3000;&#x3000;・上書き保存禁止の実装</source>
+        <source>　　・上書き保存禁止の実装</source>
         <translation>    - No overwriting on save</translation>
     </message>
     <message>
-        <source>&#x3000;&#x3000;&#x3000;現在の仕様では、フォルダ内に同じ名前のファイルがあっても上書きされてしまいます。&#x3000;</source>
+        <source>　　　現在の仕様では、フォルダ内に同じ名前のファイルがあっても上書きされてしまいます。　</source>
         <translation>      Today a file of the same name in the folder is overwritten.</translation>
     </message>
     <message>
-        <source>&#x3000;3.GUIの変更</source>
+        <source>　3.GUIの変更</source>
         <translation>  3. Interface changes</translation>
     </message>
     <message>
-        <source>&#x3000;&#x3000;計算結果の値の表示</source>
+        <source>　　計算結果の値の表示</source>
         <translation>    Showing the calculated values</translation>
     </message>
     <message>
@@ -949,14 +957,14 @@ Qt's options (-platform NAME, -style NAME and the like) work too.
         <translation>    Shortcut keys</translation>
     </message>
     <message>
-        <source>&#x3000;4.その他</source>
+        <source>　4.その他</source>
         <translation>  4. Others</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Tomvela Version1.00&#x3000;beta1</source>
+        <source>Tomvela Version1.00　beta1</source>
         <translation>Tomvela Version1.00 beta1</translation>
     </message>
     <message>

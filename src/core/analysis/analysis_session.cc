@@ -30,8 +30,11 @@ void RequirePositive(double value, std::string_view bad) {
   if (!(std::isfinite(value) && value > 0)) throw Error(std::string(Translate(bad)));
 }
 
-CurveSettings SettingsOf(const CurveInputs& in) {
-  if (!in.permittivity) throw Error(std::string(Translate(texts::kNoPermittivity)));
+// What is missing is asked for as the window asks for it, not as the
+// command line's options.
+CurveSettings SettingsOf(const CurveInputs& in, const MeasuredCurve& measured) {
+  if (!in.permittivity) throw Error(std::string(Translate(texts::kNoPermittivityField)));
+  if (!in.area_mm2 && !measured.per_area) throw Error(std::string(Translate(texts::kNoAreaField)));
   return {*in.permittivity, in.area_mm2, in.temperature_k, std::nullopt, in.from_v, in.to_v};
 }
 
@@ -40,7 +43,7 @@ CurveSettings SettingsOf(const CurveInputs& in) {
 // message of the failure, empty on success.
 std::string Reanalyze(SessionCurve& c) {
   try {
-    c.analysis = AnalyzeCurve(*c.measured, SettingsOf(c.inputs));
+    c.analysis = AnalyzeCurve(*c.measured, SettingsOf(c.inputs, *c.measured));
     c.error.clear();
     return {};
   } catch (const Error& e) {
@@ -63,7 +66,7 @@ void Update(SessionCurve& c, const CurveInputs& inputs, Stale stale) {
     if (!failure.empty()) throw Error(failure);
     return;
   }
-  const CurveSettings settings = SettingsOf(inputs);
+  const CurveSettings settings = SettingsOf(inputs, *c.measured);
   switch (stale) {
     case Stale::kNothing:
       break;

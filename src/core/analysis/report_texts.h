@@ -29,6 +29,11 @@ inline constexpr std::string_view kNoPermittivity =
     TOMVELA_TRANSLATE_NOOP("Core", "比誘電率がわかりません (--eps で数値か材料名を指定して下さい)");
 inline constexpr std::string_view kNoArea =
     TOMVELA_TRANSLATE_NOOP("Core", "電極面積がわかりません (--area で mm^2 単位で指定して下さい)");
+// The same two in the analysis window, whose fields take the values.
+inline constexpr std::string_view kNoPermittivityField =
+    TOMVELA_TRANSLATE_NOOP("Core", "比誘電率がわかりません (εs を入力して下さい)");
+inline constexpr std::string_view kNoAreaField =
+    TOMVELA_TRANSLATE_NOOP("Core", "電極面積がわかりません (S を mm^2 単位で入力して下さい)");
 inline constexpr std::string_view kNotFinite =
     TOMVELA_TRANSLATE_NOOP("Core", "結果が有限の数になりません");
 inline constexpr std::string_view kBadPermittivity =

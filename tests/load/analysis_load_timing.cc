@@ -41,7 +41,7 @@ namespace {
 using tomvela::load::LoopWatch;
 using tomvela::load::Wait;
 
-constexpr double kQ = 1.602176634e-19;  // C
+constexpr double kQ = 1.602176634e-19;    // C
 constexpr double kE0 = 8.8541878128e-12;  // F/m
 constexpr double kEs = 11.7;
 constexpr double kNdCm3 = 1e16;
@@ -169,11 +169,12 @@ void TimeDrags(Program& p, const std::vector<std::pair<double, double>>& spans) 
   p.watch.Stop();
   std::printf("drag refits (ms):");
   for (double t : times) std::printf(" %.1f", t);
-  std::printf("\n  longest %.1f ms, median %.1f ms; fitted %s points last; longest event-loop gap "
-              "%.1f ms wall, %.1f ms CPU\n",
-              *std::max_element(times.begin(), times.end()), Median(times),
-              p.analysis.window().Rows().at(0).at(5).toUtf8().constData(), p.watch.longest_ms(),
-              p.watch.longest_cpu_ms());
+  std::printf(
+      "\n  longest %.1f ms, median %.1f ms; fitted %s points last; longest event-loop gap "
+      "%.1f ms wall, %.1f ms CPU\n",
+      *std::max_element(times.begin(), times.end()), Median(times),
+      p.analysis.window().Rows().at(0).at(5).toUtf8().constData(), p.watch.longest_ms(),
+      p.watch.longest_cpu_ms());
 }
 
 // Types a new εs into the analysis window: the curve is profiled again.
@@ -188,10 +189,11 @@ void TimeReprofile(Program& p, const char* permittivity) {
   const qint64 done = p.replots.now_ns();
   p.replots.Settle(done);
   p.watch.Stop();
-  std::printf("es %s: %.1f ms until drawn (the command %.1f ms); longest event-loop gap %.1f ms "
-              "wall, %.1f ms CPU\n",
-              permittivity, Ms(std::max(done, p.replots.last_ns()) - start), Ms(done - start),
-              p.watch.longest_ms(), p.watch.longest_cpu_ms());
+  std::printf(
+      "es %s: %.1f ms until drawn (the command %.1f ms); longest event-loop gap %.1f ms "
+      "wall, %.1f ms CPU\n",
+      permittivity, Ms(std::max(done, p.replots.last_ns()) - start), Ms(done - start),
+      p.watch.longest_ms(), p.watch.longest_cpu_ms());
 }
 
 }  // namespace
@@ -216,16 +218,16 @@ int main(int argc, char** argv) {
     ++boxes;
     std::fprintf(stderr, "box: %s\n", text.toUtf8().constData());
   };
-  tomvela::app::CurrentDialogs() = tomvela::app::Dialogs{
-      .message = show,
-      .error = show,
-      .file =
-          [&next_path](tomvela::app::FileDialogState& state) {
-            state.file_name = next_path;
-            state.file_names = {next_path};
-            return true;
-          },
-      .png_size = [](auto&) { return false; }};
+  tomvela::app::CurrentDialogs() =
+      tomvela::app::Dialogs{.message = show,
+                            .error = show,
+                            .file =
+                                [&next_path](tomvela::app::FileDialogState& state) {
+                                  state.file_name = next_path;
+                                  state.file_names = {next_path};
+                                  return true;
+                                },
+                            .png_size = [](auto&) { return false; }};
 
   tomvela::app::Application app(tomvela::NumberFormat{'.'});
   tomvela::app::MainWindow& main_window = app.main_window();
@@ -233,7 +235,8 @@ int main(int argc, char** argv) {
   main_window.findChild<QLineEdit*>("permittivity_edit")->setText("11.7");
   main_window.findChild<QLineEdit*>("electrode_area_edit")->setText("1");
   tomvela::app::AnalysisController& analysis = app.analysis();
-  tomvela::CharacteristicChart& inv_chart = main_window.Chart(tomvela::Characteristic::InvCapSquared);
+  tomvela::CharacteristicChart& inv_chart =
+      main_window.Chart(tomvela::Characteristic::InvCapSquared);
   ReplotClock replots({&main_window.Chart(tomvela::Characteristic::Cv), &inv_chart,
                        &analysis.window().profile_chart()});
   LoopWatch watch;

@@ -44,11 +44,10 @@ int main(int argc, char** argv) {
     ++boxes;
     std::fprintf(stderr, "box: %s\n", text.toUtf8().constData());
   };
-  tomvela::app::CurrentDialogs() = tomvela::app::Dialogs{
-      .message = show,
-      .error = show,
-      .file = [](auto&) { return false; },
-      .png_size = [](auto&) { return false; }};
+  tomvela::app::CurrentDialogs() = tomvela::app::Dialogs{.message = show,
+                                                         .error = show,
+                                                         .file = [](auto&) { return false; },
+                                                         .png_size = [](auto&) { return false; }};
 
   tomvela::app::Application program(tomvela::NumberFormat{'.'});
   tomvela::app::BackgroundRunner& runner = program.background_runner();

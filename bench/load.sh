@@ -7,18 +7,23 @@
 #      on its worker thread: the Start handler, the longest time the event loop
 #      was blocked, the run's time, the longest replot, and memory per point
 #      per characteristic, into empty charts and replacing a run on show
-#      (tomvela_gui_load --at-once computes on the GUI thread instead).
+#      (tomvela_gui_load --at-once computes on the GUI thread instead);
+#   3. the analysis window offscreen (tests/load/analysis_load_timing.cc) on a
+#      measured file of 10,000 and one of 1,000,000 points: opening it through
+#      the menu, drag refits across the 1/C²-V chart and a new εs, each with
+#      its time until drawn and the longest event-loop gap.
 # usage: bench/load.sh [BUILD_DIR] [RUNS]
-#   BUILD_DIR defaults to build/release; the two programs are built there first.
+#   BUILD_DIR defaults to build/release; the three programs are built there first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
 runs=${2:-3}
 
 [[ -f $build/build.ninja ]] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"${JOBS:-2}" --target tomvela-cli tomvela_gui_load >/dev/null
+cmake --build "$build" -j"${JOBS:-2}" --target tomvela-cli tomvela_gui_load tomvela_analysis_load >/dev/null
 cli=$build/src/cli/tomvela-cli
 gui=$build/tests/load/tomvela_gui_load
+analysis=$build/tests/load/tomvela_analysis_load
 
 readonly points=10000000
 sweep=(--start -10 --end -0.0000005 --step 0.000001)
@@ -57,4 +62,11 @@ for ((i = 1; i <= runs; i++)); do
   echo "-- run $i"
   QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$out /usr/bin/time -f 'process: %e s wall, peak RSS %M KB' \
     "$gui" -10 -0.0000005 0.000001 0.6 2>&1 | grep -v -e propagateSizeHints -e QStandardPaths
+done
+
+echo "== the analysis window offscreen, 10,000 and 1,000,000 measured points"
+for ((i = 1; i <= runs; i++)); do
+  echo "-- run $i"
+  QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$out /usr/bin/time -f 'process: %e s wall, peak RSS %M KB' \
+    "$analysis" "$out" 2>&1 | grep -v -e propagateSizeHints -e QStandardPaths
 done

@@ -8,14 +8,9 @@
 //   tomvela_gui_load [--at-once] [START END STEP [VD]]
 // Defaults: -10 -0.0000005 0.000001 0.6, a sweep of 10,000,000 points.
 // --at-once computes on the GUI thread, as a short run does.
-#include <time.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QLineEdit>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -27,81 +22,11 @@
 #include "app/main_window.h"
 #include "app/settings_window.h"
 #include "chart/characteristic_chart.h"
+#include "loop_watch.h"
 
-namespace {
-
-// Resident memory now, from /proc/self/statm.
-long RssKb() {
-  long pages = 0, resident = 0;
-  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(f);
-  }
-  return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-void Wait(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
-}
-
-// The GUI thread's own CPU time, in nanoseconds.
-qint64 ThreadCpuNs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<qint64>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
-}
-
-// Watches the event loop with a 1 ms timer: the longest gap between two
-// ticks, and the highest resident memory seen at the ticks. On a busy machine
-// a gap also holds time the thread waited for a core, so the GUI thread's
-// CPU time in each gap is kept too: the longest of those is the work that
-// blocked the loop.
-class LoopWatch {
- public:
-  LoopWatch() {
-    timer_.setTimerType(Qt::PreciseTimer);
-    timer_.setInterval(1);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
-  }
-  void Start() {
-    longest_ms_ = 0;
-    longest_cpu_ms_ = 0;
-    last_cpu_ = ThreadCpuNs();
-    peak_kb_ = RssKb();
-    ticks_ = 0;
-    clock_.start();
-    last_ = 0;
-    timer_.start();
-  }
-  void Stop() { timer_.stop(); }
-  double longest_ms() const { return longest_ms_; }
-  double longest_cpu_ms() const { return longest_cpu_ms_; }
-  long peak_kb() const { return peak_kb_; }
-  qint64 elapsed_ms() const { return clock_.elapsed(); }
-
- private:
-  void Tick() {
-    const qint64 now = clock_.nsecsElapsed();
-    const qint64 cpu = ThreadCpuNs();
-    longest_ms_ = std::max(longest_ms_, static_cast<double>(now - last_) / 1e6);
-    longest_cpu_ms_ = std::max(longest_cpu_ms_, static_cast<double>(cpu - last_cpu_) / 1e6);
-    last_ = now;
-    last_cpu_ = cpu;
-    if (++ticks_ % 5 == 0) peak_kb_ = std::max(peak_kb_, RssKb());
-  }
-  QTimer timer_;
-  QElapsedTimer clock_;
-  qint64 last_ = 0;
-  qint64 last_cpu_ = 0;
-  double longest_ms_ = 0;
-  double longest_cpu_ms_ = 0;
-  long peak_kb_ = 0;
-  long ticks_ = 0;
-};
-
-}  // namespace
+using tomvela::load::LoopWatch;
+using tomvela::load::RssKb;
+using tomvela::load::Wait;
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -119,11 +44,10 @@ int main(int argc, char** argv) {
     ++boxes;
     std::fprintf(stderr, "box: %s\n", text.toUtf8().constData());
   };
-  tomvela::app::CurrentDialogs() = tomvela::app::Dialogs{
-      .message = show,
-      .error = show,
-      .file = [](auto&) { return false; },
-      .png_size = [](auto&) { return false; }};
+  tomvela::app::CurrentDialogs() = tomvela::app::Dialogs{.message = show,
+                                                         .error = show,
+                                                         .file = [](auto&) { return false; },
+                                                         .png_size = [](auto&) { return false; }};
 
   tomvela::app::Application program(tomvela::NumberFormat{'.'});
   tomvela::app::BackgroundRunner& runner = program.background_runner();

@@ -22,7 +22,7 @@ constexpr int kPoints = 1'000'000;
 // A reverse-bias sweep from -10 V to 0.5 V: 1/C² [uF⁻²] falling to the
 // built-in voltage, with a little noise.
 OverlayPoints MeasuredCurve(int points) {
-  OverlayPoints curve{OverlayColour(0), {}, {}};
+  OverlayPoints curve{OverlayColour(0), {}, {}, {}};
   curve.x.reserve(static_cast<std::size_t>(points));
   curve.y.reserve(static_cast<std::size_t>(points));
   const double step = 10.5 / (points - 1);
@@ -64,7 +64,7 @@ void BM_ProfileAndReplot(benchmark::State& state) {
   ProfileChart chart;
   chart.resize(480, 360);
   const int points = static_cast<int>(state.range(0));
-  ProfileCurve curve{OverlayColour(1), {}, {}, 0.2, 0.6};
+  ProfileCurve curve{OverlayColour(1), {}, {}, 0.2, 0.6, {}};
   // Depth falls as the voltage rises: the profile comes deepest first.
   for (int i = 0; i < points; ++i) {
     curve.depth_um.push_back(1.0 - 0.9 * i / points);

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <stdexcept>
 
 #include "app/analysis_loader.h"
@@ -21,6 +22,10 @@
 
 namespace tomvela::app {
 namespace {
+
+// From this many points a curve's graphs are made again off the GUI thread
+// (about 35 ms of work here for 100,000 points on a busy machine).
+constexpr std::size_t kBackgroundGraphPoints = 100'000;
 
 using analysis::CurvePoints;
 using analysis::FitPlot;
@@ -58,9 +63,12 @@ AnalysisController::AnalysisController(MainWindow& main_window, FileQuestions& q
       field_format_(field_format),
       window_(std::make_unique<AnalysisWindow>(*this, field_format)),
       loader_(std::make_unique<AnalysisLoader>([this](LoadedFile file) { Take(std::move(file)); },
-                                               [this](bool loading) { SetLoading(loading); })) {}
+                                               [this](bool loading) { SetLoading(loading); })),
+      plot_pool_(std::make_unique<QThreadPool>()) {
+  plot_pool_->setMaxThreadCount(1);
+}
 
-AnalysisController::~AnalysisController() = default;
+AnalysisController::~AnalysisController() { plot_pool_->waitForDone(); }
 
 std::optional<std::size_t> AnalysisController::current() const {
   if (current_ >= session_.size()) return std::nullopt;
@@ -123,7 +131,7 @@ void AnalysisController::Take(LoadedFile file) {
         c.inputs.temperature_k ? SourceOf(d.options.temperature_k.has_value(),
                                           c.facts.temperature_k.has_value(), false)
                                : ValueSource::kNone};
-    views_.push_back({std::move(loaded.points), std::move(loaded.fit), sources});
+    views_.push_back({std::move(loaded.graphs), std::move(loaded.fit), sources});
     curves.push_back(std::move(loaded.curve));
   }
   if (!listed_before) current_ = 0;
@@ -157,9 +165,8 @@ void AnalysisController::ChangeCurrent(Change&& change, bool points_change) {
   // A refused curve with results is as it was; one without takes the value.
   if (!ok && had_results) return;
   if (points_change) {
-    CurveView& view = views_[index];
-    view.points = analysis::PointsOf(session_.curve(index));
-    view.fit = analysis::FitOf(session_.curve(index));
+    views_[index].fit = analysis::FitOf(session_.curve(index));
+    RebuildGraphs(index);
     DrawAll();
   } else {
     DrawFit(index);
@@ -266,11 +273,11 @@ void AnalysisController::DrawAll() {
   std::vector<ProfileCurve> profiles;
   for (std::size_t i = 0; i < views_.size(); ++i) {
     const QColor colour = OverlayColour(session_.curve(i).colour);
-    const CurvePoints& p = views_[i].points;
+    const CurveGraphs& graphs = views_[i].graphs;
     const FitPlot& fit = views_[i].fit;
-    cv.push_back({colour, p.voltage, p.capacitance_uf});
-    inv.push_back({colour, p.voltage, p.inv_c2_uf});
-    profiles.push_back({colour, p.depth_um, p.density_cm3, fit.window_from_um, fit.window_to_um});
+    cv.push_back({colour, {}, {}, graphs.cv});
+    inv.push_back({colour, {}, {}, graphs.inv});
+    profiles.push_back({colour, {}, {}, fit.window_from_um, fit.window_to_um, graphs.profile});
   }
   CharacteristicChart& cv_chart = main_window_.Chart(Characteristic::Cv);
   CharacteristicChart& inv_chart = main_window_.Chart(Characteristic::InvCapSquared);
@@ -283,6 +290,50 @@ void AnalysisController::DrawAll() {
   window_->profile_chart().SetCurves(std::move(profiles));
   window_->profile_chart().SetCurrent(current_);
   UpdateSpanHandler();
+}
+
+void AnalysisController::RebuildGraphs(std::size_t index) {
+  const analysis::SessionCurve& curve = session_.curve(index);
+  CurveView& view = views_[index];
+  const std::uint64_t wanted = view.graphs_wanted = ++graphs_asked_;
+  if (!curve.analysis || curve.analysis->curve.voltage.size() < kBackgroundGraphPoints) {
+    view.graphs = GraphsOf(analysis::PointsOf(curve));
+    return;
+  }
+  // The worker analyses the points as read again, with the same inputs,
+  // rather than take a copy of the session's curve: the session may change
+  // meanwhile, and copying a million points would hold the GUI thread as
+  // long as the work it spares. The points as read never change.
+  const analysis::CurveInputs& in = curve.inputs;
+  const analysis::CurveSettings settings{*in.permittivity, in.area_mm2, in.temperature_k,
+                                         std::nullopt,     in.from_v,   in.to_v};
+  plot_pool_->start([this, measured = curve.measured, in, settings, id = curve.colour, wanted] {
+    analysis::SessionCurve again;
+    again.inputs = in;
+    again.measured = measured;
+    try {
+      again.analysis = analysis::AnalyzeCurve(*measured, settings);
+    } catch (const std::exception&) {
+      return;  // the session's own analysis of the same inputs succeeded
+    }
+    CurveGraphs graphs = GraphsOf(analysis::PointsOf(again));
+    QMetaObject::invokeMethod(
+        window_.get(),
+        [this, id, wanted, graphs = std::move(graphs)]() mutable {
+          TakeGraphs(id, wanted, std::move(graphs));
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void AnalysisController::TakeGraphs(int curve_id, std::uint64_t wanted, CurveGraphs graphs) {
+  for (std::size_t i = 0; i < views_.size(); ++i) {
+    // A curve removed meanwhile, or changed again, takes nothing.
+    if (session_.curve(i).colour != curve_id || views_[i].graphs_wanted != wanted) continue;
+    views_[i].graphs = std::move(graphs);
+    DrawAll();
+    return;
+  }
 }
 
 void AnalysisController::DrawFit(std::size_t curve) {

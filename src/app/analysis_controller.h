@@ -15,12 +15,15 @@
 //   CommitRange("0", "0.4") -> the curve refitted on 0..0.4 V, its line redrawn
 //   CommitPermittivity("x") -> error box "'x' は浮動小数点数ではありません", field put back
 
+#include <QThreadPool>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/curve_graphs.h"
 #include "core/analysis/analysis_session.h"
 #include "core/analysis/curve_plot.h"
 #include "core/text/number_parse.h"
@@ -81,9 +84,10 @@ class AnalysisController {
 
  private:
   struct CurveView {
-    analysis::CurvePoints points;
+    CurveGraphs graphs;
     analysis::FitPlot fit;
     CurveSources sources;
+    std::uint64_t graphs_wanted = 0;  // the last rebuild of graphs asked for
   };
 
   analysis::CurveDefaults Defaults(const analysis::AnalysisSettings& options) const;
@@ -93,6 +97,11 @@ class AnalysisController {
   // curve as it was before the box says why.
   template <typename Change>
   void ChangeCurrent(Change&& change, bool points_change);
+  // The curve's points in the charts' units again, after es or S changed:
+  // at once for a small curve, on plot_pool_ for a large one, whose graphs
+  // then come back through TakeGraphs while the old ones stay on show.
+  void RebuildGraphs(std::size_t index);
+  void TakeGraphs(int curve_id, std::uint64_t wanted, CurveGraphs graphs);
   void DrawAll();
   void DrawFit(std::size_t curve);
   void ShowSession();
@@ -106,6 +115,9 @@ class AnalysisController {
   std::size_t current_ = 0;
   std::unique_ptr<AnalysisWindow> window_;
   std::unique_ptr<AnalysisLoader> loader_;  // after what its deliveries touch
+  std::uint64_t graphs_asked_ = 0;
+  // Last, so that it waits for its tasks before the window they post to goes.
+  std::unique_ptr<QThreadPool> plot_pool_;
 };
 
 }  // namespace tomvela::app

@@ -18,9 +18,9 @@ LoadedFile ReadOne(const std::string& path, const analysis::CurveDefaults& defau
   try {
     for (analysis::SessionCurve& curve : analysis::LoadMeasured(path, defaults)) {
       if (stop.stop_requested()) break;
-      analysis::CurvePoints points = analysis::PointsOf(curve);
+      CurveGraphs graphs = GraphsOf(analysis::PointsOf(curve));
       analysis::FitPlot fit = analysis::FitOf(curve);
-      file.curves.push_back({std::move(curve), std::move(points), std::move(fit)});
+      file.curves.push_back({std::move(curve), std::move(graphs), std::move(fit)});
     }
   } catch (const std::bad_alloc&) {
     file.curves.clear();

@@ -22,13 +22,14 @@
 #include <vector>
 
 #include "core/analysis/analysis_session.h"
+#include "app/curve_graphs.h"
 #include "core/analysis/curve_plot.h"
 
 namespace tomvela::app {
 
 struct LoadedCurve {
   analysis::SessionCurve curve;
-  analysis::CurvePoints points;
+  CurveGraphs graphs;
   analysis::FitPlot fit;
 };
 

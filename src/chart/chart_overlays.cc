@@ -11,16 +11,8 @@ constexpr double kMarkerPixels = 5;
 constexpr double kFitLineWidth = 1.5;
 const QString kOverlayLayer = QStringLiteral("measured");
 
-// The points as the graph's container, made in one piece: x is increasing.
 QSharedPointer<QCPGraphDataContainer> ContainerOf(const OverlayPoints& curve) {
-  const std::size_t count = std::min(curve.x.size(), curve.y.size());
-  QVector<QCPGraphData> data(static_cast<qsizetype>(count));
-  for (std::size_t i = 0; i < count; ++i) {
-    data[static_cast<qsizetype>(i)] = QCPGraphData(curve.x[i], curve.y[i]);
-  }
-  auto container = QSharedPointer<QCPGraphDataContainer>::create();
-  container->add(data, true);
-  return container;
+  return curve.container ? curve.container : MakeOverlayContainer(curve.x, curve.y);
 }
 
 std::optional<QCPRange> FiniteRangeOf(const std::vector<double>& values) {
@@ -36,7 +28,28 @@ std::optional<QCPRange> FiniteRangeOf(const std::vector<double>& values) {
   return range;
 }
 
+void ExpandFinite(std::optional<QCPRange>& range, double v) {
+  if (!std::isfinite(v)) return;
+  if (!range) {
+    range = QCPRange(v, v);
+  } else {
+    range->expand(v);
+  }
+}
+
+// As of the vectors below: x and y each over their finite values.
+std::optional<PlotExtent> ExtentOf(const QCPGraphDataContainer& points) {
+  std::optional<QCPRange> x, y;
+  for (auto p = points.constBegin(); p != points.constEnd(); ++p) {
+    ExpandFinite(x, p->key);
+    ExpandFinite(y, p->value);
+  }
+  if (!x || !y) return std::nullopt;
+  return PlotExtent{x->lower, x->upper, y->upper};
+}
+
 std::optional<PlotExtent> ExtentOf(const OverlayPoints& curve) {
+  if (curve.container) return ExtentOf(*curve.container);
   const std::optional<QCPRange> x = FiniteRangeOf(curve.x);
   const std::optional<QCPRange> y = FiniteRangeOf(curve.y);
   if (!x || !y) return std::nullopt;
@@ -75,6 +88,18 @@ void StyleLine(QCPGraph& graph, const QColor& colour) {
 }
 
 }  // namespace
+
+QSharedPointer<QCPGraphDataContainer> MakeOverlayContainer(const std::vector<double>& x,
+                                                           const std::vector<double>& y) {
+  const std::size_t count = std::min(x.size(), y.size());
+  QVector<QCPGraphData> data(static_cast<qsizetype>(count));
+  for (std::size_t i = 0; i < count; ++i) {
+    data[static_cast<qsizetype>(i)] = QCPGraphData(x[i], y[i]);
+  }
+  auto container = QSharedPointer<QCPGraphDataContainer>::create();
+  container->add(data, true);
+  return container;
+}
 
 std::optional<PlotExtent> UnionOf(std::optional<PlotExtent> a, std::optional<PlotExtent> b) {
   if (!a) return b;

@@ -8,20 +8,30 @@
 //   {colour red, x {-1, 0}, y {2e-4, 4e-4}, first 0, last 2, line_x {-1, 0.5},
 //    line_y {2e-4, 0}} -> two filled red markers and a red line through them
 
-#include <cstddef>
-#include <vector>
+#include <qcustomplot.h>
 
 #include <QColor>
+#include <QSharedPointer>
+#include <cstddef>
+#include <vector>
 
 namespace tomvela {
 
 struct OverlayPoints {
   QColor colour;
   std::vector<double> x, y;  // x increasing
+  // The same points made into a graph's container beforehand, on any thread
+  // (MakeOverlayContainer); when set, x and y are not read, and taking the
+  // curve costs the chart no work per point.
+  QSharedPointer<QCPGraphDataContainer> container;
 };
 
+// x and y as a graph's container (x increasing). Safe on any thread.
+QSharedPointer<QCPGraphDataContainer> MakeOverlayContainer(const std::vector<double>& x,
+                                                           const std::vector<double>& y);
+
 struct OverlayFit {
-  std::size_t first = 0, last = 0;  // the fitted points [first, last) of the curve's points
+  std::size_t first = 0, last = 0;     // the fitted points [first, last) of the curve's points
   std::vector<double> line_x, line_y;  // empty: no line
 };
 

@@ -40,13 +40,16 @@ QFont PlotFont() {
   return font;
 }
 
+}  // namespace
+
 // The points ordered by depth, as the graph draws them: a profile comes in
 // voltage order, which is depth order reversed, or unordered when noisy.
-QSharedPointer<QCPGraphDataContainer> ContainerOf(const ProfileCurve& curve) {
-  const std::size_t count = std::min(curve.depth_um.size(), curve.density_cm3.size());
+QSharedPointer<QCPGraphDataContainer> MakeProfileContainer(const std::vector<double>& depth_um,
+                                                           const std::vector<double>& density_cm3) {
+  const std::size_t count = std::min(depth_um.size(), density_cm3.size());
   QVector<QCPGraphData> data(static_cast<qsizetype>(count));
   for (std::size_t i = 0; i < count; ++i) {
-    data[static_cast<qsizetype>(i)] = QCPGraphData(curve.depth_um[i], curve.density_cm3[i]);
+    data[static_cast<qsizetype>(i)] = QCPGraphData(depth_um[i], density_cm3[i]);
   }
   const auto by_depth = [](const QCPGraphData& a, const QCPGraphData& b) { return a.key < b.key; };
   if (!std::is_sorted(data.begin(), data.end(), by_depth)) {
@@ -59,6 +62,8 @@ QSharedPointer<QCPGraphDataContainer> ContainerOf(const ProfileCurve& curve) {
   container->add(data, true);
   return container;
 }
+
+namespace {
 
 // From the decade at or below lower to the decade above upper.
 QCPRange DecadesAround(const QCPRange& values) {
@@ -135,7 +140,8 @@ void ProfileChart::SetCurves(std::vector<ProfileCurve> curves) {
     graph->setScatterStyle(
         QCPScatterStyle(QCPScatterStyle::ssCircle, pen, Qt::NoBrush, kMarkerPixels));
     graph->setAdaptiveSampling(true);
-    graph->setData(ContainerOf(profile));
+    graph->setData(profile.container ? profile.container
+                                     : MakeProfileContainer(profile.depth_um, profile.density_cm3));
     bool found_depths = false;
     bool found_densities = false;
     const QCPRange keys = graph->getKeyRange(found_depths);

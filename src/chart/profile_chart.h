@@ -32,7 +32,14 @@ struct ProfileCurve {
   QColor colour;
   std::vector<double> depth_um, density_cm3;  // finite, N > 0
   double window_from_um = 0, window_to_um = 0;
+  // The points made into a container beforehand, on any thread
+  // (MakeProfileContainer); when set, depth_um and density_cm3 are not read.
+  QSharedPointer<QCPGraphDataContainer> container;
 };
+
+// W and N as a graph's container, ordered by depth. Safe on any thread.
+QSharedPointer<QCPGraphDataContainer> MakeProfileContainer(const std::vector<double>& depth_um,
+                                                           const std::vector<double>& density_cm3);
 
 class ProfileChart : public QCustomPlot {
   Q_OBJECT

@@ -215,7 +215,7 @@ TEST_F(ChartPictureTest, SaveChoosesTheFormatByExtension) {
 TEST_F(ChartPictureTest, AnyPlotIsSavedByExtensionItsBitmapAtItsSize) {
   ProfileChart plot;
   plot.resize(400, 300);
-  plot.SetCurves({{OverlayColour(0), {1, 2}, {1e16, 2e16}, 1, 2}});
+  plot.SetCurves({{OverlayColour(0), {1, 2}, {1e16, 2e16}, 1, 2, {}}});
   struct Case {
     const char* name;
     std::string start;

@@ -15,7 +15,7 @@ namespace {
 
 ProfileCurve Profile(std::vector<double> depth, std::vector<double> density, double from = 0,
                      double to = 0) {
-  return {OverlayColour(0), std::move(depth), std::move(density), from, to};
+  return {OverlayColour(0), std::move(depth), std::move(density), from, to, {}};
 }
 
 TEST(ProfileChartTest, RangesFollowThePointsInWholeDecades) {
@@ -100,7 +100,7 @@ TEST(ProfileChartTest, DrawsMarkersBandAndDecadeLabels) {
   ProfileChart chart;
   chart.resize(400, 300);
   const QColor colour = OverlayColour(2);
-  chart.SetCurves({{colour, {1, 2, 3, 4}, {2e15, 5e15, 2e16, 5e16}, 2, 3}});
+  chart.SetCurves({{colour, {1, 2, 3, 4}, {2e15, 5e15, 2e16, 5e16}, 2, 3, {}}});
   chart.Refresh();
   const QImage image = chart.grab().toImage();
   EXPECT_GT(testing::CountNearPixels(image, image.rect(), colour), 4 * 4);

@@ -1,0 +1,28 @@
+#pragma once
+// A measured curve's points as the charts hold them: one point container for
+// each of the C-V chart, the 1/C²-V chart and the N(W) chart. They are made
+// where the curve's plot is made, on the loader's worker for a file being
+// opened, and the charts share them as they are, so that showing a curve of
+// a million points costs the GUI thread no work per point, and drawing the
+// list again copies nothing.
+//
+//   PointsOf(curve) {V {-1, 0}, C {2e-4, 4e-4}, 1/C² {2.5e7, 6.25e6}, ...}
+//     -> cv {(-1, 2e-4), (0, 4e-4)}, inv {(-1, 2.5e7), (0, 6.25e6)},
+//        profile (W, N) ordered by W
+
+#include <qcustomplot.h>
+
+#include <QSharedPointer>
+
+#include "core/analysis/curve_plot.h"
+
+namespace tomvela::app {
+
+struct CurveGraphs {
+  QSharedPointer<QCPGraphDataContainer> cv, inv, profile;
+};
+
+// Safe on any thread.
+CurveGraphs GraphsOf(const analysis::CurvePoints& points);
+
+}  // namespace tomvela::app

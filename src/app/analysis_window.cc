@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <tuple>
 
@@ -144,7 +145,14 @@ AnalysisWindow::AnalysisWindow(AnalysisController& controller, NumberFormat fiel
   Refresh();
 }
 
-AnalysisWindow::~AnalysisWindow() = default;
+AnalysisWindow::~AnalysisWindow() {
+  // QWidget's destructor hides the window, which takes the focus from a
+  // field: its editingFinished must not reach a window already half gone.
+  for (QObject* sender : std::initializer_list<QObject*>{table_, permittivity_edit_, area_edit_,
+                                                         temperature_edit_, from_edit_, to_edit_}) {
+    sender->disconnect(this);
+  }
+}
 
 void AnalysisWindow::CreateControls() {
   table_ = Named(new QTableWidget(0, kColumnCount), "summary_table");

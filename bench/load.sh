@@ -13,13 +13,16 @@
 #      the menu, drag refits across the 1/C²-V chart and a new εs, each with
 #      its time until drawn and the longest event-loop gap.
 # usage: bench/load.sh [BUILD_DIR] [RUNS]
-#   BUILD_DIR defaults to build/release; the three programs are built there first.
+#   BUILD_DIR defaults to build/bench (configured here with the tests and the
+#   benchmarks, which the timing programs need); the three programs are built
+#   there first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build/release}
+build=${1:-build/bench}
 runs=${2:-3}
 
-[[ -f $build/build.ninja ]] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTOMVELA_BUILD_TESTS=ON -DTOMVELA_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j"${JOBS:-2}" --target tomvela-cli tomvela_gui_load tomvela_analysis_load >/dev/null
 cli=$build/src/cli/tomvela-cli
 gui=$build/tests/load/tomvela_gui_load

@@ -13,7 +13,8 @@ jobs=${JOBS:-2}
 command -v clang++ >/dev/null || { echo "fuzz-smoke: clang++ is missing (apt-get install clang libclang-rt-14-dev)" >&2; exit 1; }
 
 echo "== build the fuzzers"
-CXX=clang++ cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+CXX=clang++ cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTOMVELA_WERROR="${TOMVELA_WERROR:-OFF}" >/dev/null
 cmake --build build/fuzz -j"$jobs"
 
 # New inputs go to a scratch folder, so the corpus in the tree stays as it is.

@@ -19,7 +19,5 @@ EOT
   exit 1
 fi
 bash scripts/install-deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DTOMVELA_BUILD_TESTS=OFF -DTOMVELA_BUILD_BENCH=OFF >/dev/null
-cmake --build build/release
+bash scripts/build-release.sh build/release
 exec build/release/src/app/tomvela

@@ -12,9 +12,7 @@ cd "$(dirname "$0")/.."
 
 binary=${1:-build/release/src/app/tomvela}
 if [[ ! -x $binary ]]; then
-  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DTOMVELA_BUILD_TESTS=OFF -DTOMVELA_BUILD_BENCH=OFF >/dev/null
-  cmake --build build/release --target Tomvela
+  bash scripts/build-release.sh build/release
 fi
 binary=$(realpath "$binary")
 

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in
-# build/asan and runs the whole test suite there, the widget tests offscreen.
-# A sanitizer report ends the test that made it, which then fails.
+# Builds everything with clang, AddressSanitizer and UndefinedBehaviorSanitizer
+# in build/asan-clang and runs the whole test suite there, the widget tests
+# offscreen. The other builds use g++, so every file also meets a second
+# compiler here. A sanitizer report ends the test that made it, which then
+# fails.
 #   TOMVELA_BUILD_GUI=OFF scripts/test-sanitizers.sh    the core alone
+#   TOMVELA_WERROR=ON scripts/test-sanitizers.sh        warnings as errors
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 jobs=${JOBS:-2}
 gui=${TOMVELA_BUILD_GUI:-ON}
+werror=${TOMVELA_WERROR:-OFF}
+command -v clang++ >/dev/null || { echo "test-sanitizers: clang++ is missing (apt-get install clang libclang-rt-14-dev)" >&2; exit 1; }
 
 export QT_QPA_PLATFORM=offscreen
 unset DISPLAY WAYLAND_DISPLAY
@@ -18,10 +23,11 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 
 echo "== build with sanitizers (GUI $gui)"
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTOMVELA_SANITIZE=ON -DTOMVELA_BUILD_BENCH=OFF -DTOMVELA_BUILD_GUI="$gui" >/dev/null
-cmake --build build/asan -j"$jobs"
+cmake -S . -B build/asan-clang -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DTOMVELA_SANITIZE=ON -DTOMVELA_BUILD_BENCH=OFF -DTOMVELA_BUILD_GUI="$gui" \
+  -DTOMVELA_WERROR="$werror" >/dev/null
+cmake --build build/asan-clang -j"$jobs"
 
 echo "== test with sanitizers"
 # The log is where scripts/test.sh reads the figures from.
-ctest --test-dir build/asan -j"$jobs" --output-on-failure 2>&1 | tee build/asan/ctest.log
+ctest --test-dir build/asan-clang -j"$jobs" --output-on-failure 2>&1 | tee build/asan-clang/ctest.log

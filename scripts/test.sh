@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the unit
-# and widget tests (offscreen), the end-to-end test of the real program under
-# its own Xvfb, the checks of the installed files and the Debian package,
-# then the whole suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a short run of each fuzzer.
-# With --quick, only the first build and its tests.
+# Installs what is missing, builds everything and runs every test:
+#   1. the Release build exactly as scripts/run.sh makes it (the same
+#      configure line), with warnings as errors, and that program started on
+#      its own Xvfb until its main window shows, then ended through its menu;
+#   2. the test build: the unit and widget tests (offscreen) and the
+#      end-to-end test of the real program under its own Xvfb;
+#   3. the checks of the installed files and the Debian package, made from
+#      the Release build of step 1, as a user installs it;
+#   4. the whole suite again, built with clang under AddressSanitizer and
+#      UndefinedBehaviorSanitizer, so that both compilers see every file;
+#   5. a short run of each fuzzer.
+# Every build treats warnings as errors (-DTOMVELA_WERROR=ON); a user's build
+# does not. With --quick, only the test build and its tests.
 #
 # Ends on one line for the whole run, "N passed, N failed" (the tests of both
-# ctest runs, each package check and each fuzzer as one test), and exits
-# non-zero when anything failed. A failing test or check is counted and the
-# run goes on; a failed build ends the run at once, non-zero.
+# ctest runs, the Release start, each package check and each fuzzer as one
+# test), and exits non-zero when anything failed. A failing test or check is
+# counted and the run goes on; a failed build ends the run at once, non-zero.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 quick=false
@@ -23,6 +30,10 @@ bash scripts/install-deps.sh --test
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 unset DISPLAY WAYLAND_DISPLAY
+# Qt's file dialogs remember folders in the configuration folder: the tests'
+# dialogs write to a scratch one, not to the user's.
+config_home=$(mktemp -d /tmp/tomvela-test-config.XXXXXX)
+export XDG_CONFIG_HOME=$config_home
 
 passed=0
 failed=0
@@ -54,18 +65,38 @@ count_checks() {
 }
 
 finish() {
+  rm -rf "$config_home"
   ((skipped == 0)) || echo "($skipped skipped)"
   echo "$passed passed, $failed failed"
   ((failed == 0))
 }
 
 build_failed() {
+  rm -rf "$config_home"
   echo "test: $1 failed" >&2
   exit 1
 }
 
+if ! $quick; then
+  echo "== release build (as scripts/run.sh builds it, warnings as errors)"
+  bash scripts/build-release.sh build/release-check -DTOMVELA_WERROR=ON ||
+    build_failed "the Release build"
+  release_log=$(mktemp)
+  trap 'rm -f "$release_log"' EXIT
+  if bash tests/e2e/start_and_quit.sh build/release-check/src/app/tomvela >"$release_log" 2>&1; then
+    echo "== release-start: ok"
+    passed=$((passed + 1))
+  else
+    echo "== release-start: FAILED"
+    sed 's/^/   /' "$release_log"
+    failed=$((failed + 1))
+  fi
+fi
+
 echo "== build and test"
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Release like the program users build, so that with ccache installed the
+# sources the two builds share compile once.
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOMVELA_WERROR=ON >/dev/null
 cmake --build build/test -j"$jobs" || build_failed "the test build"
 ctest --test-dir build/test -j"$jobs" --output-on-failure 2>&1 | tee build/test/ctest.log || true
 count_ctest build/test/ctest.log
@@ -78,9 +109,9 @@ echo "== package"
 # One "== <check>: ok" or "== <check>: FAILED" line for each check; the
 # script failing without such a line counts as one failure more.
 package_log=$(mktemp)
-trap 'rm -f "$package_log"' EXIT
+trap 'rm -f "$release_log" "$package_log"' EXIT
 package_status=0
-bash scripts/test-package.sh build/test 2>&1 | tee "$package_log" || package_status=$?
+bash scripts/test-package.sh build/release-check 2>&1 | tee "$package_log" || package_status=$?
 count_checks "$package_log"
 if ((package_status != 0)) && ! grep -q '^== [a-z_-]*: FAILED' "$package_log"; then
   failed=$((failed + 1))
@@ -88,16 +119,17 @@ fi
 
 echo "== sanitizers"
 # The script builds, then runs ctest into this log: no log, no build.
-rm -f build/asan/ctest.log
-bash scripts/test-sanitizers.sh || [[ -s build/asan/ctest.log ]] || build_failed "the sanitizer build"
-count_ctest build/asan/ctest.log
+rm -f build/asan-clang/ctest.log
+TOMVELA_WERROR=ON bash scripts/test-sanitizers.sh || [[ -s build/asan-clang/ctest.log ]] ||
+  build_failed "the sanitizer build"
+count_ctest build/asan-clang/ctest.log
 
 echo "== fuzz smoke"
 # One "== <target>: ok" or "== <target>: FAILED" line for each fuzzer.
 fuzz_log=$(mktemp)
-trap 'rm -f "$package_log" "$fuzz_log"' EXIT
+trap 'rm -f "$release_log" "$package_log" "$fuzz_log"' EXIT
 fuzz_status=0
-bash scripts/fuzz-smoke.sh 2>&1 | tee "$fuzz_log" || fuzz_status=$?
+TOMVELA_WERROR=ON bash scripts/fuzz-smoke.sh 2>&1 | tee "$fuzz_log" || fuzz_status=$?
 fuzz_failed=$(grep -c '^== [a-z_]*: FAILED' "$fuzz_log" || true)
 ((fuzz_status == 0 || fuzz_failed > 0)) || build_failed "the fuzzer build"
 count_checks "$fuzz_log"

@@ -108,7 +108,7 @@ TEST_F(BackgroundRunTest, TheRunsMessagesComeWhenItFinishes) {
   const std::size_t shown_before_finish = user.journal.size();
   runs.finish();
   ASSERT_EQ(user.journal.size(), shown_before_finish + 1);
-  EXPECT_EQ(user.journal.back(), "message " + std::string(messages::kNotComputable));
+  EXPECT_EQ(user.journal.back(), std::string("message ").append(messages::kNotComputable));
   EXPECT_EQ(charts.series[0].points.size(), below_vd);
 
   // Out of memory: the message, and the outputs of the run before stay.
@@ -117,7 +117,7 @@ TEST_F(BackgroundRunTest, TheRunsMessagesComeWhenItFinishes) {
   EXPECT_EQ(session.Start(Input("0.6", {"-1", "0.5", "0.0001"})), CommandResult::kRunning);
   EXPECT_EQ(runs.job->Compute({}), RunJob::Outcome::kOutOfMemory);
   runs.finish();
-  EXPECT_EQ(user.journal.back(), "message " + std::string(messages::kOutOfMemory));
+  EXPECT_EQ(user.journal.back(), std::string("message ").append(messages::kOutOfMemory));
   EXPECT_EQ(Shown(), before);
 }
 

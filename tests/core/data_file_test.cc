@@ -78,7 +78,9 @@ TEST(ReadDataFileHead, ReadsPastALongRunOfBlanks) {
   // The second number inside the fourth piece of 64 KiB, then across the
   // end of the first.
   for (std::size_t blanks : {200000, 65533}) {
-    testing::WriteFile(file, "0" + std::string(blanks, ' ') + "1.25\n2\n3\n4\n");
+    std::string text = "0";
+    text.append(blanks, ' ').append("1.25\n2\n3\n4\n");
+    testing::WriteFile(file, text);
     auto head = ReadDataFileHead(file);
     ASSERT_TRUE(head && head->parameters) << blanks;
     EXPECT_EQ(*head->parameters, (std::array<double, 4>{1.25, 2, 3, 4})) << blanks;

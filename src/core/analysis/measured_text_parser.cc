@@ -1,5 +1,6 @@
 #include "core/analysis/measured_text_parser.h"
 
+#include <cstring>
 #include <utility>
 
 #include "core/analysis/reader_messages.h"
@@ -13,7 +14,38 @@ MeasuredTextParser::MeasuredTextParser(std::string file_name, ColumnChoice choic
       lines_(file_name_, [this](std::string_view line) { TakeLine(line); }) {}
 
 void MeasuredTextParser::Take(std::string_view bytes) {
-  any_bytes_ = any_bytes_ || !bytes.empty();
+  if (bytes.empty()) return;
+  any_bytes_ = true;
+  if (decided_) return TakeDecoded(bytes);
+  // The first two bytes tell UTF-16 by its byte order mark.
+  if (start_.size() + bytes.size() < 2) {
+    start_.append(bytes);
+    return;
+  }
+  const std::size_t wanted = 2 - start_.size();
+  start_.append(bytes.substr(0, wanted));
+  bytes.remove_prefix(wanted);
+  decided_ = true;
+  if (start_ == "\xFF\xFE" || start_ == "\xFE\xFF") {
+    utf16_.emplace(start_ == "\xFE\xFF");
+  } else {
+    TakeDecoded(start_);
+  }
+  start_.clear();
+  TakeDecoded(bytes);
+}
+
+void MeasuredTextParser::TakeDecoded(std::string_view bytes) {
+  if (utf16_) {
+    decoded_.clear();
+    utf16_->Take(bytes, decoded_);
+    bytes = decoded_;
+  }
+  // Text of any encoding read here has no NUL; UTF-16 without its mark, or a
+  // file that is no text, is full of them.
+  if (std::memchr(bytes.data(), '\0', bytes.size())) {
+    throw Error(reader_messages::NotText(file_name_));
+  }
   lines_.Take(bytes);
 }
 
@@ -42,6 +74,15 @@ void MeasuredTextParser::StartTable() {
 }
 
 MeasuredFile MeasuredTextParser::Finish() {
+  if (!decided_) {
+    decided_ = true;
+    TakeDecoded(start_);
+  }
+  if (utf16_) {
+    decoded_.clear();
+    utf16_->Finish(decoded_);
+    lines_.Take(decoded_);
+  }
   lines_.Finish();
   if (!any_bytes_) throw Error(reader_messages::Empty(file_name_));
   if (own_) return own_->Finish();

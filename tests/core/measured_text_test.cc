@@ -438,7 +438,8 @@ TEST(MeasuredText, ReadsUtf16AndCarriageReturnLineEnds) {
   }
 }
 
-// What still cannot be read says why, not that there are no rows.
+// What still cannot be read says why, not that there are no rows; given in
+// pieces, the same. A NUL past a line's limit is no more looked for.
 TEST(MeasuredText, UnreadableTextSaysWhy) {
   const std::string not_text =
       "ファイル t.csv は NUL 文字を含むため読み込めません (BOM のない UTF-16 か、"
@@ -446,18 +447,32 @@ TEST(MeasuredText, UnreadableTextSaysWhy) {
   struct Case {
     const char* what;
     std::string bytes;
+    std::string message;
   } cases[] = {
-      {"UTF-16 LE without its mark", Utf16("V,C\n-1,1e-9\n", false).substr(2)},
-      {"UTF-16 BE without its mark", Utf16("V,C\n-1,1e-9\n", true).substr(2)},
-      {"binary", std::string("\x7f"
-                             "ELF\x02\x01\x01\0\0\0",
-                             10)},
-      {"a table, then zeros", "V,C\n-1,1e-9\n" + std::string(100, '\0')},
-      {"UTF-16 holding a NUL", Utf16(std::string("V,C\n-1,1e-9\n\0", 13), false)},
+      {"UTF-16 LE without its mark", Utf16("V,C\n-1,1e-9\n", false).substr(2), not_text},
+      {"UTF-16 BE without its mark", Utf16("V,C\n-1,1e-9\n", true).substr(2), not_text},
+      {"binary",
+       std::string("\x7f"
+                   "ELF\x02\x01\x01\0\0\0",
+                   10),
+       not_text},
+      {"a table, then zeros", "V,C\n-1,1e-9\n" + std::string(100, '\0'), not_text},
+      {"UTF-16 holding a NUL", Utf16(std::string("V,C\n-1,1e-9\n\0", 13), false), not_text},
+      {"a NUL past a line's limit", std::string(kMaxLineBytes + 1, '1') + std::string(1, '\0'),
+       "ファイル t.csv の 1 行目が長すぎます"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(ErrorOf(c.bytes), not_text);
+    EXPECT_EQ(ErrorOf(c.bytes), c.message);
+    MeasuredTextParser parser(kName, {});
+    std::string pieced = "(no error)";
+    try {
+      for (std::size_t at = 0; at < c.bytes.size(); at += 7) parser.Take(c.bytes.substr(at, 7));
+      parser.Finish();
+    } catch (const Error& error) {
+      pieced = error.what();
+    }
+    EXPECT_EQ(pieced, c.message);
   }
 }
 

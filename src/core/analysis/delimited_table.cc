@@ -60,7 +60,7 @@ std::vector<HeaderColumn> ReadHeader(const std::vector<std::string_view>& fields
     const bool unit_apart = separator == Separator::kBlanks && !texts.empty() && !field.empty() &&
                             (field.front() == '[' || field.front() == '(');
     if (unit_apart) {
-      texts.back() += " " + std::string(field);
+      texts.back().append(" ").append(field);
     } else {
       texts.emplace_back(field);
     }

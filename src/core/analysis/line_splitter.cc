@@ -57,6 +57,7 @@ void LineSplitter::DecideLineEnd(std::string_view bytes) {
 }
 
 void LineSplitter::Carry(std::string_view bytes) {
+  RefuseNul(bytes.substr(0, kMaxLineBytes + 1 - carry_.size()));
   if (carry_.size() + bytes.size() > kMaxLineBytes) {
     throw Error(reader_messages::LineTooLong(file_name_, lines_ + 1));
   }
@@ -68,7 +69,16 @@ void LineSplitter::Finish() {
   carry_.clear();
 }
 
+// Text of any encoding read here has no NUL; UTF-16 without its mark, or a
+// file that is no text, is full of them. Only the bytes of a line up to the
+// limit are looked at, so that pieces of any size find what the whole finds.
+void LineSplitter::RefuseNul(std::string_view bytes) const {
+  if (std::memchr(bytes.data(), '\0', bytes.size()))
+    throw Error(reader_messages::NotText(file_name_));
+}
+
 void LineSplitter::Emit(std::string_view line) {
+  RefuseNul(line.substr(0, kMaxLineBytes + 1));
   if (line.size() > kMaxLineBytes) {
     throw Error(reader_messages::LineTooLong(file_name_, lines_ + 1));
   }

@@ -10,7 +10,8 @@
 //   Take("V,C\r-1,2e-9\r"), Finish()             -> sink("V,C"), sink("-1,2e-9")
 //
 // Throws Error (reader_messages::LineTooLong) when a line grows past
-// kMaxLineBytes, which no C-V file comes near.
+// kMaxLineBytes, which no C-V file comes near, and (reader_messages::NotText)
+// when a line holds a NUL before that.
 
 #include <cstddef>
 #include <functional>
@@ -38,6 +39,7 @@ class LineSplitter {
   void Emit(std::string_view line);
   void DecideLineEnd(std::string_view bytes);
   void Carry(std::string_view bytes);
+  void RefuseNul(std::string_view bytes) const;
 
   std::string file_name_;
   Sink sink_;

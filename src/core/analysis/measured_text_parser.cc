@@ -1,6 +1,5 @@
 #include "core/analysis/measured_text_parser.h"
 
-#include <cstring>
 #include <utility>
 
 #include "core/analysis/reader_messages.h"
@@ -40,11 +39,6 @@ void MeasuredTextParser::TakeDecoded(std::string_view bytes) {
     decoded_.clear();
     utf16_->Take(bytes, decoded_);
     bytes = decoded_;
-  }
-  // Text of any encoding read here has no NUL; UTF-16 without its mark, or a
-  // file that is no text, is full of them.
-  if (std::memchr(bytes.data(), '\0', bytes.size())) {
-    throw Error(reader_messages::NotText(file_name_));
   }
   lines_.Take(bytes);
 }

@@ -1,5 +1,6 @@
 // tomvela-cli --analyze in-process on small files: the JSON contract, the
-// tables, units, and the refusals.
+// tables, units, the refusals, batches with failed files, and outputs and
+// reports made safe from whatever the files' names hold.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -119,6 +119,10 @@
         <translation>%1 is required</translation>
     </message>
     <message>
+        <source>%1 が測定ファイルを指しています: %2</source>
+        <translation>%1 names a measured file, which it would overwrite: %2</translation>
+    </message>
+    <message>
         <source>%1 と %2 が同じファイルを指しています: %3</source>
         <translation>%1 and %2 name the same file: %3</translation>
     </message>
@@ -386,6 +390,10 @@
         <translation>Cannot calculate: the diffusion potential is lower than the sweep end voltage.</translation>
     </message>
     <message>
+        <source>電極面積が範囲外です (測定した容量と合わせると 1/C^2 が有限の正の数になりません)</source>
+        <translation>The electrode area is out of range (with the measured capacitances, 1/C^2 is not a finite positive number)</translation>
+    </message>
+    <message>
         <source>電極面積が正しくありません</source>
         <translation>The electrode area is not valid</translation>
     </message>
@@ -500,6 +508,10 @@
     <message>
         <source>ファイル %1 は空です</source>
         <translation>File %1 is empty</translation>
+    </message>
+    <message>
+        <source>ファイル %1 は NUL 文字を含むため読み込めません (BOM のない UTF-16 か、テキストではないファイルです)</source>
+        <translation>File %1 cannot be read: it holds NUL characters (UTF-16 without a byte order mark, or not a text file)</translation>
     </message>
     <message>
         <source>ファイル %1 の %2 行目が長すぎます</source>
@@ -776,6 +788,10 @@
     <message>
         <source>警告</source>
         <translation>Warning</translation>
+    </message>
+    <message>
+        <source>エラー</source>
+        <translation>Error</translation>
     </message>
     <message>
         <source>注記</source>

@@ -1,8 +1,10 @@
 #include "cli/analyze_options.h"
 
 #include <map>
+#include <utility>
 
 #include "cli/cli_options.h"
+#include "cli/same_file.h"
 #include "core/text/translation.h"
 
 namespace tomvela::cli {
@@ -40,6 +42,29 @@ bool IsOption(const std::string& argument) { return argument.rfind("--", 0) == 0
 // The usage errors share their texts with the normal mode's (cli_options.cc).
 std::string Message(const char* text, std::initializer_list<std::string_view> arguments) {
   return Substitute(Translate(text, kCliContext), arguments);
+}
+
+// Each output must be a file of its own, and none may be a measured file:
+// writing it would replace the measurement. Checked before anything is read.
+std::string OutputClash(const AnalyzeOptions& o) {
+  const std::pair<const char*, const std::optional<std::string>*> outputs[] = {
+      {"--profile", &o.profile},
+      {"--summary", &o.summary},
+  };
+  for (const auto& [name, output] : outputs) {
+    if (!*output || **output == "-") continue;
+    for (const std::string& file : o.files) {
+      if (SameFile(**output, file)) {
+        return Message(TOMVELA_TRANSLATE_NOOP("Cli", "%1 が測定ファイルを指しています: %2"),
+                       {name, **output});
+      }
+    }
+  }
+  if (o.profile && o.summary && SameFile(*o.profile, *o.summary)) {
+    return Message(TOMVELA_TRANSLATE_NOOP("Cli", "%1 と %2 が同じファイルを指しています: %3"),
+                   {"--profile", "--summary", *o.profile});
+  }
+  return "";
 }
 
 }  // namespace
@@ -110,11 +135,8 @@ ParsedAnalyzeOptions ParseAnalyzeOptions(const std::vector<std::string>& argumen
   if (o.files.empty())
     parsed.error = Message(
         TOMVELA_TRANSLATE_NOOP("Cli", "--analyze には 1 つ以上のファイルを指定して下さい"), {});
-  else if (o.profile && o.summary && *o.profile == *o.summary) {
-    parsed.error =
-        Message(TOMVELA_TRANSLATE_NOOP("Cli", "%1 と %2 が同じファイルを指しています: %3"),
-                {"--profile", "--summary", *o.profile});
-  }
+  else
+    parsed.error = OutputClash(o);
   return parsed;
 }
 

@@ -14,6 +14,11 @@
 //     -> files {"a.txt", "b.txt"}, eps "Si", json
 //   {"--analyze"} -> error "--analyze には 1 つ以上のファイルを指定して下さい"
 //                    ("--analyze needs at least one file" under English)
+//   {"--analyze", "m.txt", "--profile", "./m.txt"}
+//     -> error "--profile が測定ファイルを指しています: ./m.txt"
+//   {"--analyze", "m.txt", "--profile", "p.csv", "--summary", "./p.csv"}
+//     -> error "--profile と --summary が同じファイルを指しています: p.csv"
+// Outputs are compared as files (same_file.h), not as spellings.
 // The errors are in the language of Translate(); --lang is read as the
 // normal mode reads it (ReadLanguageOption, cli_options.h).
 

@@ -12,8 +12,8 @@
 #include "core/analysis/analysis_tables.h"
 #include "core/analysis/analysis_text.h"
 #include "core/analysis/curve_analysis.h"
+#include "core/analysis/file_batch.h"
 #include "core/analysis/materials.h"
-#include "core/analysis/measured_file_reader.h"
 #include "core/error.h"
 #include "core/files/atomic_file.h"
 #include "core/messages.h"
@@ -66,10 +66,19 @@ int Analyze(const AnalyzeOptions& o, std::ostream& out, std::ostream& err) {
   const AnalysisSettings settings = SettingsOf(o);
   const analysis::ColumnChoice columns{o.voltage_column, o.capacitance_column, o.capacitance_unit};
   std::vector<FileAnalysis> files;
+  bool any_failed = false;
+  bool any_analysed = false;
   for (const std::string& file : o.files) {
-    files.push_back(
-        analysis::AnalyzeFile(file, analysis::ReadMeasuredFile(file, columns), settings));
+    files.push_back(analysis::ReadAndAnalyzeFile(file, columns, settings));
+    if (const auto& failure = files.back().failure) {
+      err << ErrorBoxText(failure->message) << '\n';
+      any_failed = true;
+    } else {
+      any_analysed = true;
+    }
   }
+  // With no file analysed there is nothing to report, and nothing is written.
+  if (!any_analysed) return 1;
   // Every text is made before any is written: a value that cannot be shown
   // refuses the whole run.
   const std::string report = o.json ? analysis::AnalysisJson(files) : analysis::AnalysisText(files);
@@ -81,7 +90,7 @@ int Analyze(const AnalyzeOptions& o, std::ostream& out, std::ostream& err) {
   std::ostream& report_stream = table_on_stdout ? err : out;
   report_stream << report;
   CheckWritten(report_stream);
-  return 0;
+  return any_failed ? 1 : 0;
 }
 
 }  // namespace

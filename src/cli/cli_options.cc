@@ -1,9 +1,9 @@
 #include "cli/cli_options.h"
 
-#include <filesystem>
 #include <map>
 #include <utility>
 
+#include "cli/same_file.h"
 #include "core/text/language_choice.h"
 
 namespace tomvela::cli {
@@ -50,23 +50,6 @@ std::string MissingParameter(const Options& o) {
   if (!o.vd) return Message(kRequired, {"--vd"});
   if (!o.area) return Message(kRequired, {"--area"});
   return "";
-}
-
-// Two names of one file: the same text, or paths that lead to the same place
-// ("out.txt" and "./out.txt", or a link and its target).
-bool SameFile(const std::string& a, const std::string& b) {
-  if (a == b) return true;
-  namespace fs = std::filesystem;
-  std::error_code error;
-  if (fs::equivalent(a, b, error)) return true;
-  // Files not made yet: compare the full paths they would have.
-  const auto full_path = [&error](const std::string& path) {
-    return fs::weakly_canonical(fs::absolute(path, error), error);
-  };
-  const fs::path full_a = full_path(a);
-  if (error) return false;
-  const fs::path full_b = full_path(b);
-  return !error && full_a == full_b;
 }
 
 // Each output option must name a file of its own: two writes to one file

@@ -1,9 +1,11 @@
 // tomvela-cli --analyze in-process on small files: the JSON contract, the
-// tables, units, and the refusals.
+// tables, units, the refusals, batches with failed files, and outputs and
+// reports made safe from whatever the files' names hold.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -187,6 +189,8 @@ TEST(AnalyzeCli, RefusalsExitOneWithAMessageAndWriteNothing) {
        "指定した電圧範囲に測定点がありません"},
       {{"--analyze", cell, "--eps", "10", "--from", "0.01", "--to", "0.1"}, "3 点未満"},
       {{"--analyze", cell, "--eps", "10", "--capacitance-column", "Cs"}, "'Cs'"},
+      {{"--analyze", cell, "--eps", "10", "--area", "1e308"}, "電極面積が範囲外です"},
+      {{"--analyze", cell, "--eps", "10", "--area", "1e-300"}, "電極面積が範囲外です"},
   };
   for (Case& c : cases) {
     c.arguments.insert(c.arguments.end(), {"--profile", out});
@@ -216,6 +220,207 @@ TEST(AnalyzeCli, UsageErrorsExitTwo) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.first_line);
   }
+}
+
+// An output that is a measured file, or two outputs that are one file, is a
+// usage error however it is spelt, found before anything is read or written.
+TEST(AnalyzeCli, OutputsNamingAnInputOrEachOtherAreUsageErrors) {
+  TempDir dir;
+  const std::string cell = dir.File("m.txt");
+  WriteFile(cell, SolarCell(1, "[F]"));
+  std::filesystem::create_directory(dir.File("sub"));
+  std::filesystem::create_symlink(cell, dir.File("link.txt"));
+  std::filesystem::create_hard_link(cell, dir.File("hard.txt"));
+  const std::string p = dir.File("p.csv");
+  struct Case {
+    std::vector<std::string> outputs;
+    std::string message;
+  } cases[] = {
+      {{"--profile", cell}, "--profile names a measured file"},
+      {{"--summary", dir.path().string() + "/./m.txt"}, "--summary names a measured file"},
+      {{"--profile", dir.File("sub/../m.txt")}, "--profile names a measured file"},
+      {{"--profile", dir.File("link.txt")}, "--profile names a measured file"},
+      {{"--summary", dir.File("hard.txt")}, "--summary names a measured file"},
+      {{"--profile", p, "--summary", dir.path().string() + "/./p.csv"},
+       "--profile and --summary name the same file"},
+      {{"--profile", p, "--summary", dir.File("sub/../p.csv")},
+       "--profile and --summary name the same file"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = {"--lang", "en", "--analyze", cell, "--eps", "10"};
+    arguments.insert(arguments.end(), c.outputs.begin(), c.outputs.end());
+    const Cli r = RunTool(arguments);
+    EXPECT_EQ(r.status, 2) << c.outputs.back();
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(ReadFile(cell), SolarCell(1, "[F]"));
+    EXPECT_FALSE(std::filesystem::exists(p));
+  }
+  // Two outputs that both exist and are linked: the same file on disk.
+  WriteFile(p, "old");
+  std::filesystem::create_symlink(p, dir.File("p-link.csv"));
+  const Cli linked = RunTool({"--lang", "en", "--analyze", cell, "--eps", "10", "--profile", p,
+                              "--summary", dir.File("p-link.csv")});
+  EXPECT_EQ(linked.status, 2);
+  EXPECT_EQ(ReadFile(p), "old");
+}
+
+// A batch goes on past a file that cannot be analysed: every mode reports the
+// good files, gives the bad one its own entry, says why on standard error,
+// and exits with 1.
+TEST(AnalyzeCli, BatchReportsEveryFileAndMarksTheFailedOnes) {
+  TempDir dir;
+  const std::string good = dir.File("good.txt"), empty = dir.File("empty.txt"),
+                    flat = dir.File("flat.txt"), missing = dir.File("missing.txt");
+  WriteFile(good, SolarCell(1, "[F]"));
+  WriteFile(empty, "");
+  WriteFile(flat, "Cell Area (cm²) \t0.57\nV,C\n1,1e-10\n1,1.2e-10\n1,1.5e-10\n");
+  const std::string empty_text = "File " + empty + " is empty";
+  const std::string flat_text =
+      "File " + flat + " (sweep 1): Cannot fit a line: all voltages in the range are equal";
+  struct Case {
+    std::vector<std::string> mode;
+    std::vector<std::string> in_output;  // in this order
+  } cases[] = {
+      {{},
+       {"File: " + empty, "  Error: " + empty_text + ".", "File: " + good,
+        "Donor density N: ", "File: " + flat, "  Error: " + flat_text}},
+      {{"--json"},
+       {"{\"files\":[{\"file\":\"" + empty + "\",\"error\":{\"code\":\"read_failed\",\"text\":\"" +
+            empty_text + "\"}},{\"file\":\"" + good + "\",\"eps\":10,",
+        "\"curves\":[{\"sweep\":1,",
+        "{\"file\":\"" + flat + "\",\"error\":{\"code\":\"analysis_failed\",\"text\":\"" +
+            flat_text}},
+      {{"--summary", "-"},
+       {"file,sweep,", "\n" + empty + ",failed,,,,,,,,,\n" + good + ",1,303,",
+        "\n" + flat + ",failed,,,,,,,,,\n"}},
+      {{"--profile", "-"},
+       {"V,W_um,N_cm3\n# " + empty + ": " + empty_text + ".\n# " + good + " sweep 1\n0,",
+        "# " + flat + ": " + flat_text}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = {"--lang", "en",    "--analyze", empty, good,
+                                          flat,     missing, "--eps",     "10"};
+    arguments.insert(arguments.end(), c.mode.begin(), c.mode.end());
+    const Cli r = RunTool(arguments);
+    SCOPED_TRACE(c.mode.empty() ? "text" : c.mode[0]);
+    EXPECT_EQ(r.status, 1);
+    std::size_t at = 0;
+    for (const std::string& part : c.in_output) {
+      at = r.out.find(part, at);
+      ASSERT_NE(at, std::string::npos) << part << "\nin\n" << r.out;
+    }
+    EXPECT_NE(r.out.find(missing), std::string::npos) << "each file has its entry";
+    for (const std::string& message : {empty_text, flat_text, "File " + missing + " not found"}) {
+      EXPECT_NE(r.err.find(message + ".\n"), std::string::npos) << r.err;
+    }
+  }
+}
+
+// Whether bytes are UTF-8 by the standard's table of well-formed sequences
+// (Unicode, table 3-7): the lead byte's range, then the second byte's.
+bool WellFormedUtf8(const std::string& text) {
+  struct Form {
+    unsigned lead_low, lead_high, length, second_low, second_high;
+  };
+  static constexpr Form kForms[] = {
+      {0x00, 0x7F, 1, 0, 0},       {0xC2, 0xDF, 2, 0x80, 0xBF}, {0xE0, 0xE0, 3, 0xA0, 0xBF},
+      {0xE1, 0xEC, 3, 0x80, 0xBF}, {0xED, 0xED, 3, 0x80, 0x9F}, {0xEE, 0xEF, 3, 0x80, 0xBF},
+      {0xF0, 0xF0, 4, 0x90, 0xBF}, {0xF1, 0xF3, 4, 0x80, 0xBF}, {0xF4, 0xF4, 4, 0x80, 0x8F},
+  };
+  const auto byte = [&](std::size_t k) {
+    return k < text.size() ? static_cast<unsigned char>(text[k]) : 0u;
+  };
+  for (std::size_t i = 0; i < text.size();) {
+    const Form* form = nullptr;
+    for (const Form& f : kForms) {
+      if (byte(i) >= f.lead_low && byte(i) <= f.lead_high) form = &f;
+    }
+    if (!form) return false;
+    if (form->length > 1 && (byte(i + 1) < form->second_low || byte(i + 1) > form->second_high))
+      return false;
+    for (std::size_t k = 2; k < form->length; ++k) {
+      if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return false;
+    }
+    i += form->length;
+  }
+  return true;
+}
+
+// A name in Latin-1 or Shift-JIS still gives UTF-8 JSON: Shift-JIS decoded,
+// what decodes as nothing shown as U+FFFD; quotes and controls escaped.
+TEST(AnalyzeCli, JsonIsUtf8WhateverTheFileNames) {
+  TempDir dir;
+  struct Case {
+    std::string name;     // the bytes on disk
+    std::string in_json;  // the name as the JSON writes it
+  } cases[] = {
+      {"caf\xE9.txt", "caf\xEF\xBF\xBD.txt"},
+      {"\x91\xAA\x92\xE8.txt", "\xE6\xB8\xAC\xE5\xAE\x9A.txt"},  // 測定
+      {"\xE6\xB8\xAC\xE5\xAE\x9A-2.txt", "\xE6\xB8\xAC\xE5\xAE\x9A-2.txt"},
+      {"q\"b\\s\x01.txt", "q\\\"b\\\\s\\u0001.txt"},
+  };
+  std::vector<std::string> arguments = {"--analyze"};
+  for (const Case& c : cases) {
+    WriteFile(dir.File(c.name), SolarCell(1, "[F]"));
+    arguments.push_back(dir.File(c.name));
+  }
+  arguments.insert(arguments.end(), {"--eps", "10", "--json"});
+  const Cli r = RunTool(arguments);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(WellFormedUtf8(r.out));
+  for (const Case& c : cases) {
+    EXPECT_NE(r.out.find("{\"file\":\"" + dir.path().string() + "/" + c.in_json + "\","),
+              std::string::npos)
+        << c.in_json;
+  }
+}
+
+// A name becomes one CSV cell: quoted as RFC 4180 says, a formula made
+// inert with a leading ', a number left a number; in the profile's comment
+// lines a line end cannot start a row.
+TEST(AnalyzeCli, FileNamesAreSafeCsvCells) {
+  TempDir dir;
+  struct Case {
+    std::string name;
+    std::string cell;     // in the summary
+    std::string comment;  // in the profile
+  } cases[] = {
+      {"a,b.txt", "\"a,b.txt\"", "# a,b.txt sweep 1\n"},
+      {"say \"hi\".txt", "\"say \"\"hi\"\".txt\"", "# say \"hi\".txt sweep 1\n"},
+      {"line\nbreak.txt", "\"line\nbreak.txt\"", "# line\\nbreak.txt sweep 1\n"},
+      {"=1+2.txt", "'=1+2.txt", "# =1+2.txt sweep 1\n"},
+      {"+x.txt", "'+x.txt", "# +x.txt sweep 1\n"},
+      {"-x.txt", "'-x.txt", "# -x.txt sweep 1\n"},
+      {"@x.txt", "'@x.txt", "# @x.txt sweep 1\n"},
+      {"\tx.txt", "'\tx.txt", "# \tx.txt sweep 1\n"},
+      {"\rx.txt", "\"'\rx.txt\"", "# \\rx.txt sweep 1\n"},
+      {"-1.5", "-1.5", "# -1.5 sweep 1\n"},
+      {"plain.txt", "plain.txt", "# plain.txt sweep 1\n"},
+  };
+  std::vector<std::string> arguments = {"--analyze"};
+  for (const Case& c : cases) {
+    WriteFile(dir.File(c.name), SolarCell(1, "[F]"));
+    arguments.push_back(c.name);
+  }
+  arguments.insert(arguments.end(), {"--eps", "10", "--summary", "s.csv", "--profile", "p.csv"});
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  const Cli r = RunTool(arguments);
+  const std::string summary = ReadFile("s.csv"), profile = ReadFile("p.csv");
+  std::filesystem::current_path(was);
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const Case& c : cases) {
+    EXPECT_NE(summary.find("\n" + c.cell + ",1,303,"), std::string::npos) << c.cell << summary;
+    EXPECT_NE(profile.find("\n" + c.comment), std::string::npos) << c.comment;
+  }
+  // Rows: the header, then one per file, a line end inside quotes only.
+  EXPECT_EQ(std::count(summary.begin(), summary.end(), '\n'), 1 + std::size(cases) + 1);
+  std::size_t rows = 0;
+  for (std::size_t at = 0; (at = profile.find('\n', at)) != std::string::npos; ++at) {
+    const char next = at + 1 < profile.size() ? profile[at + 1] : '#';
+    if (next != '#') ++rows;
+  }
+  EXPECT_EQ(rows, std::size(cases) * 9) << "nine points a file";
 }
 
 // Whether text holds Japanese: kana, CJK punctuation and ideographs

@@ -393,6 +393,101 @@ TEST(MeasuredText, BadInputSaysWhatIsWrong) {
   }
 }
 
+// The same table as UTF-16 of either byte order (with its mark) or with CR
+// line ends reads as UTF-8 with LF does, whole or in pieces of any size.
+std::string Utf16(const std::string& ascii, bool big_endian) {
+  std::string out = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char c : ascii) {
+    out += big_endian ? std::string{'\0', c} : std::string{c, '\0'};
+  }
+  return out;
+}
+
+TEST(MeasuredText, ReadsUtf16AndCarriageReturnLineEnds) {
+  const std::string lf = "Temperature [K]: 300\nV,C [pF]\n-1,12\n0,15\n";
+  const std::string cr = "Temperature [K]: 300\rV,C [pF]\r-1,12\r0,15\r";
+  const std::string surrogate_le = std::string("\xFF\xFE") + "\x3D\xD8\x00\xDE" +
+                                   Utf16(": x\nV,C [pF]\n-1,12\n0,15\n", false).substr(2);
+  struct Case {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"UTF-16 LE", Utf16(lf, false)},
+      {"UTF-16 BE", Utf16(lf, true)},
+      {"CR line ends", cr},
+      {"CR line ends, no last", cr.substr(0, cr.size() - 1)},
+      {"UTF-16 LE, CR LF", Utf16("Temperature [K]: 300\r\nV,C [pF]\r\n-1,12\r\n0,15\r\n", false)},
+      {"UTF-16 BE, CR", Utf16(cr, true)},
+      {"UTF-16 LE, a character past U+FFFF", surrogate_le},
+  };
+  for (const Case& c : cases) {
+    for (const std::size_t piece : {c.bytes.size(), std::size_t{1}, std::size_t{3}}) {
+      SCOPED_TRACE(std::string(c.what) + ", pieces of " + std::to_string(piece));
+      MeasuredTextParser parser(kName, {});
+      for (std::size_t at = 0; at < c.bytes.size(); at += piece) {
+        parser.Take(std::string_view(c.bytes).substr(at, piece));
+      }
+      const MeasuredFile file = parser.Finish();
+      ASSERT_EQ(file.curves.size(), 1u);
+      EXPECT_EQ(file.curves[0].voltage, (std::vector<double>{-1, 0}));
+      EXPECT_EQ(file.curves[0].capacitance, (std::vector<double>{12e-12, 15e-12}));
+      if (c.bytes != surrogate_le) {
+        EXPECT_EQ(file.facts.temperature_k, 300);
+      }
+    }
+  }
+}
+
+// What still cannot be read says why, not that there are no rows; given in
+// pieces, the same. A NUL past a line's limit is no more looked for.
+TEST(MeasuredText, UnreadableTextSaysWhy) {
+  const std::string not_text =
+      "ファイル t.csv は NUL 文字を含むため読み込めません (BOM のない UTF-16 か、"
+      "テキストではないファイルです)";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string message;
+  } cases[] = {
+      {"UTF-16 LE without its mark", Utf16("V,C\n-1,1e-9\n", false).substr(2), not_text},
+      {"UTF-16 BE without its mark", Utf16("V,C\n-1,1e-9\n", true).substr(2), not_text},
+      {"binary",
+       std::string("\x7f"
+                   "ELF\x02\x01\x01\0\0\0",
+                   10),
+       not_text},
+      {"a table, then zeros", "V,C\n-1,1e-9\n" + std::string(100, '\0'), not_text},
+      {"UTF-16 holding a NUL", Utf16(std::string("V,C\n-1,1e-9\n\0", 13), false), not_text},
+      {"a NUL past a line's limit", std::string(kMaxLineBytes + 1, '1') + std::string(1, '\0'),
+       "ファイル t.csv の 1 行目が長すぎます"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ErrorOf(c.bytes), c.message);
+    MeasuredTextParser parser(kName, {});
+    std::string pieced = "(no error)";
+    try {
+      for (std::size_t at = 0; at < c.bytes.size(); at += 7) parser.Take(c.bytes.substr(at, 7));
+      parser.Finish();
+    } catch (const Error& error) {
+      pieced = error.what();
+    }
+    EXPECT_EQ(pieced, c.message);
+  }
+}
+
+// A file's size reserves no room past a bounded read-ahead: a terabyte said,
+// a few rows there, reads as those rows (before: reserving for the terabyte
+// ran out of memory).
+TEST(MeasuredText, SizeGivenReservesABoundedAmount) {
+  MeasuredTextParser parser(kName, {});
+  parser.ExpectBytes(std::size_t{1} << 40);
+  parser.Take("V,C\n-1,1e-9\n0,2e-9\n");
+  const MeasuredFile file = parser.Finish();
+  ASSERT_EQ(file.curves.size(), 1u);
+  EXPECT_EQ(file.curves[0].voltage, (std::vector<double>{-1, 0}));
+}
+
 // Lines cut anywhere between pieces read as the whole text does.
 TEST(MeasuredText, PiecesOfAnySizeReadAsTheWhole) {
   const std::string text =

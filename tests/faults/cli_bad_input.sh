@@ -205,6 +205,15 @@ expect 1 "ファイル $m/ok.csv (掃引 1): 範囲内の測定点が 3 点未�
   -- --analyze "$m/ok.csv" --from 0 --to 0.2 "${A[@]}"
 expect 1 "ファイル $m/ok.csv (掃引 1): 指定した電圧範囲に測定点がありません.$n" -- \
   --analyze "$m/ok.csv" --from 5 "${A[@]}"
+expect 1 "ファイル $m/ok.csv (掃引 1): 電極面積が範囲外です (測定した容量と合わせると 1/C^2 が有限の正の数になりません)$n" \
+  -- --analyze "$m/ok.csv" "${A[@]}" --area 1e308
+# A terabyte that is a table's head and then nothing (a sparse file): the file
+# is named for what it is, at once, not for the memory its size would take.
+printf 'V,C\n-1,1e-10\n' >"$m/huge.csv"
+truncate -s 1T "$m/huge.csv"
+expect 1 "ファイル $m/huge.csv は NUL 文字を含むため読み込めません (BOM のない UTF-16 か、テキストではないファイルです)$n" \
+  -- --analyze "$m/huge.csv" "${A[@]}"
+rm -f "$m/huge.csv"
 expect 1 "$(not_number abc)$n" -- --analyze "$m/ok.csv" "${A[@]}" --area abc
 expect 1 "$(not_number 2.8e19cm)$n" -- --analyze "$m/ok.csv" "${A[@]}" --nc 2.8e19cm
 expect 1 "ファイル $m/ok.csv: 比誘電率が正しくありません.$n" -- --analyze "$m/ok.csv" "${A[@]}" --eps -1
@@ -243,6 +252,32 @@ in_folder() { (cd "$d" && exec "$@"); }
 wrap=in_folder
 expect 2 "tomvela-cli: --cv and --inv name the same file: new.txt$n$usage$n" -- \
   --lang en "${P[@]}" --cv new.txt --inv ./new.txt
+# --analyze: an output naming a measured file, or the other output, however
+# spelt, before anything is read.
+wrap=in_folder
+expect 2 "tomvela-cli: --profile names a measured file, which it would overwrite: ./cv.txt$n$usage$n" \
+  -- --lang en --analyze cv.txt --eps 10 --area 1 --profile ./cv.txt
+expect 2 "tomvela-cli: --summary names a measured file, which it would overwrite: $d/../d/cv.txt$n$usage$n" \
+  -- --lang en --analyze "$d/cv.txt" --eps 10 --area 1 --summary "$d/../d/cv.txt"
+wrap=in_folder
+expect 2 "tomvela-cli: --profile and --summary name the same file: p.csv$n$usage$n" -- \
+  --lang en --analyze cv.txt --eps 10 --area 1 --profile p.csv --summary ./p.csv
+
+# --- --analyze --json is UTF-8 that a strict reader takes, whatever the
+# names' bytes (Latin-1, Shift-JIS, a control character).
+if command -v python3 >/dev/null; then
+  rows=$((rows + 1))
+  label="row $rows: strict JSON"
+  names=("$m/caf"$'\xe9'".csv" "$m/"$'\x91\xaa\x92\xe8'".csv" "$m/tab"$'\t'"quote\".csv")
+  for name in "${names[@]}"; do cp "$m/ok.csv" "$name"; done
+  "$cli" --analyze "${names[@]}" --eps 10 --area 1 --json >"$work/out" 2>"$work/err" ||
+    fail "exit status $?: $(cat "$work/err")"
+  python3 -c 'import json, sys
+report = json.loads(sys.stdin.buffer.read().decode("utf-8", errors="strict"))
+names = [f["file"].rsplit("/", 1)[1] for f in report["files"]]
+assert names == ["caf\ufffd.csv", "\u6e2c\u5b9a.csv", "tab\tquote\".csv"], names' <"$work/out" ||
+    fail "not strict JSON: $(cat "$work/out")"
+fi
 
 echo "$rows rows, $failures failures"
 ((failures == 0))

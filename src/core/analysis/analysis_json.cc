@@ -1,6 +1,7 @@
 #include "core/analysis/analysis_json.h"
 
 #include "core/analysis/json_writer.h"
+#include "core/analysis/text_decoder.h"
 
 namespace tomvela::analysis {
 namespace {
@@ -88,10 +89,23 @@ void WriteCurve(JsonWriter& w, const FileAnalysis& file, const CurveAnalysis& c)
   w.EndObject();
 }
 
+// A file that could not be analysed: its name and why, no curves.
+void WriteFailure(JsonWriter& w, const FileAnalysis& f) {
+  w.Key("error");
+  w.BeginObject();
+  w.Key("code");
+  w.String(f.failure->code);
+  w.Key("text");
+  w.String(f.failure->message);
+  w.EndObject();
+  w.EndObject();
+}
+
 void WriteFile(JsonWriter& w, const FileAnalysis& f) {
   w.BeginObject();
   w.Key("file");
-  w.String(f.file);
+  w.String(FileNameText(f.file));
+  if (f.failure) return WriteFailure(w, f);
   w.Key("eps");
   w.Number(f.permittivity);
   w.Key("area_mm2");

@@ -7,6 +7,11 @@
 //               "nd_sigma_cm3", "intercept_V", "intercept_sigma_V", "vbi_V",
 //               "vbi_sigma_V", "r2"},
 //       "warnings": [{"code", "text"}]}]}]}
+// A file that could not be analysed has {"file", "error": {"code", "text"}}
+// instead (codes in file_batch.h); its text is the message standard error
+// shows, in the language of Translate().
+// The file's name is UTF-8: its bytes read as UTF-8, else as Shift-JIS,
+// anything else as U+FFFD (text_decoder.h, FileNameText).
 // The same bytes in every language: the warnings' texts and the reader's
 // notes stay as written (Japanese); scripts go by the codes.
 // Ends with a newline. Throws Error before writing anything when a number is

@@ -3,21 +3,13 @@
 #include <cmath>
 
 #include "core/analysis/json_writer.h"
+#include "core/error.h"
+#include "core/files/csv_cell.h"
 
 namespace tomvela::analysis {
 namespace {
 
 constexpr double kMicrometresPerMetre = 1e6;
-
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
 
 void AppendProfile(std::string& out, const CurveAnalysis& c, double permittivity) {
   for (std::size_t i = 0; i < c.profile.size(); ++i) {
@@ -34,13 +26,14 @@ void AppendProfile(std::string& out, const CurveAnalysis& c, double permittivity
 }  // namespace
 
 std::string ProfileCsv(const std::vector<FileAnalysis>& files) {
-  std::size_t curves = 0;
-  for (const FileAnalysis& f : files) curves += f.curves.size();
+  std::size_t curves = 0;  // and failed files, whose comment lines need the others'
+  for (const FileAnalysis& f : files) curves += f.failure ? 1 : f.curves.size();
   std::string out(kProfileHeader);
   out += '\n';
   for (const FileAnalysis& f : files) {
+    if (f.failure) out += CsvCommentLine(f.file + ": " + ErrorBoxText(f.failure->message));
     for (const CurveAnalysis& c : f.curves) {
-      if (curves > 1) out += "# " + f.file + " sweep " + std::to_string(c.sweep) + "\n";
+      if (curves > 1) out += CsvCommentLine(f.file + " sweep " + std::to_string(c.sweep));
       AppendProfile(out, c, f.permittivity);
     }
   }
@@ -51,6 +44,7 @@ std::string SummaryCsv(const std::vector<FileAnalysis>& files) {
   std::string out(kSummaryHeader);
   out += '\n';
   for (const FileAnalysis& f : files) {
+    if (f.failure) out += CsvCell(f.file) + ",failed,,,,,,,,,\n";
     for (const CurveAnalysis& c : f.curves) {
       const MottSchottkyFit& fit = c.fit;
       const double values[] = {c.curve.voltage[c.range.first],
@@ -60,7 +54,7 @@ std::string SummaryCsv(const std::vector<FileAnalysis>& files) {
                                fit.vbi_v,
                                fit.vbi_sigma_v,
                                fit.line.r2};
-      out += CsvField(f.file) + ',' + std::to_string(c.sweep) + ',';
+      out += CsvCell(f.file) + ',' + std::to_string(c.sweep) + ',';
       if (f.temperature_k) out += ShortestNumber(*f.temperature_k);
       for (double v : values) out += ',' + ShortestNumber(v);
       out += ',' + std::to_string(fit.line.n) + '\n';

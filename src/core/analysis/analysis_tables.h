@@ -3,14 +3,17 @@
 //
 // The profile (--profile): the header "V,W_um,N_cm3", then one row per point
 // of a curve whose N(W) is finite. With several curves, each curve's rows
-// follow a comment line "# <file> sweep <n>".
+// follow a comment line "# <file> sweep <n>"; a file that could not be
+// analysed has the line "# <file>: <message>". A line end in a name is
+// written "\n" there (csv_cell.h, CsvCommentLine).
 //   V,W_um,N_cm3
 //   -10,1.1856e+00,1e+16
 //
 // The summary (--summary): one row per curve of every file, under
 //   file,sweep,temperature_K,from_V,to_V,nd_cm3,nd_sigma_cm3,vbi_V,vbi_sigma_V,r2,points
-// temperature_K empty when unknown; a file name with a comma or a quote is
-// quoted.
+// temperature_K empty when unknown; a file that could not be analysed has one
+// row "<file>,failed" and empty cells. The file name is one cell
+// (csv_cell.h, CsvCell: quoted as needed, a formula neutralised).
 
 #include <string>
 #include <vector>

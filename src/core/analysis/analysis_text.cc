@@ -145,6 +145,10 @@ std::string AnalysisText(const std::vector<FileAnalysis>& files) {
   Report r;
   for (const FileAnalysis& f : files) {
     r.Line(0, texts::kFileLabel, f.file);
+    if (f.failure) {
+      r.Line(1, texts::kErrorLabel, ErrorBoxText(f.failure->message));
+      continue;
+    }
     FileFactsLines(r, f);
     for (const CurveAnalysis& c : f.curves) CurveLines(r, f, c);
   }

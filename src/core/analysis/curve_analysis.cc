@@ -44,6 +44,12 @@ void CheckSettings(const CurveSettings& s) {
   refuse_unless_positive(s.area_mm2, texts::kBadArea);
   refuse_unless_positive(s.temperature_k, texts::kBadTemperature);
   refuse_unless_positive(s.density_of_states, texts::kBadDensityOfStates);
+  // The slope per area is divided by the area squared.
+  if (s.area_mm2) {
+    const double area_m2 = *s.area_mm2 * kElectrodeAreaScale;
+    if (!std::isnormal(area_m2 * area_m2))
+      throw Error(std::string(Translate(texts::kAreaOutOfRange)));
+  }
 }
 
 }  // namespace

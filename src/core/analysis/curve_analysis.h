@@ -48,8 +48,16 @@ struct CurveAnalysis {
   std::vector<texts::WarningText> warnings;
 };
 
+// Why a file of a batch could not be analysed: a stable code for scripts and
+// the user's message (an Error's, naming the file).
+struct FileFailure {
+  std::string_view code;  // "read_failed", "analysis_failed" or "out_of_memory"
+  std::string message;
+};
+
 struct FileAnalysis {
   std::string file;
+  std::optional<FileFailure> failure;  // when set, nothing below it is filled in
   FileKind kind = FileKind::kDelimitedText;
   FileFacts facts;
   double permittivity = 0;

@@ -28,6 +28,10 @@ constexpr std::array<std::string_view, 11> kAnalyserKeywords = {
 // A row's numbers take 16 or 24 bytes; rows of fewer bytes are not reserved
 // for.
 constexpr std::size_t kMinReservedRowBytes = 16;
+// The most input the first curve reserves for ahead of what was read: a
+// file's size says nothing of its rows until they are read (a sparse file of
+// a terabyte has none), and past this a vector's growth costs little.
+constexpr std::size_t kMaxReservedAheadBytes = std::size_t{64} << 20;
 
 bool IsBlankLine(std::string_view line) {
   return line.find_first_not_of(" \t\r\f\v") == std::string_view::npos;
@@ -238,7 +242,7 @@ MeasuredCurve& DelimitedTable::CurrentCurve(std::size_t line_bytes) {
     if (curves_.empty() && expected_bytes_ > bytes_taken_) {
       // Rows like this one in the rest of the input; bounded so that a short
       // first row before long ones cannot reserve more than the bytes left.
-      const std::size_t left = expected_bytes_ - bytes_taken_;
+      const std::size_t left = std::min(expected_bytes_ - bytes_taken_, kMaxReservedAheadBytes);
       const std::size_t rows = std::min(left / line_bytes, left / kMinReservedRowBytes) + 1;
       curve.voltage.reserve(rows);
       curve.capacitance.reserve(rows);

@@ -40,7 +40,8 @@ class DelimitedTable {
   DelimitedTable(std::string file_name, ColumnChoice choice);
 
   // The size of the whole input, when known: the first curve then reserves
-  // room for the rows the rest of it can hold, once.
+  // room for the rows the rest of it can hold, once, up to the rows of
+  // 64 MiB ahead (a 1 TiB file reserves as a 64 MiB one does).
   void ExpectBytes(std::size_t bytes) { expected_bytes_ = bytes; }
 
   void TakeLine(std::string_view line);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/analysis/report_texts.h"
+#include "core/analysis/text_decoder.h"
 #include "core/error.h"
 
 namespace tomvela::analysis {
@@ -88,9 +89,13 @@ void JsonWriter::Null() {
   text_ += "null";
 }
 
-// UTF-8 passes through; only the characters JSON forbids are escaped.
+// UTF-8 passes through; only the characters JSON forbids are escaped. Bytes
+// that are no UTF-8 would make the whole text unreadable to a strict reader,
+// so they become U+FFFD.
 void JsonWriter::Quoted(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
+  std::string replaced;
+  if (!IsUtf8(text)) text = replaced = ReplacingInvalidUtf8(text);
   text_ += '"';
   for (char c : text) {
     const auto byte = static_cast<unsigned char>(c);

@@ -1,5 +1,6 @@
 #pragma once
-// A small JSON writer for the analysis results: compact text, strings escaped,
+// A small JSON writer for the analysis results: compact text, strings escaped
+// (bytes that are not UTF-8 written as U+FFFD, so the text is always UTF-8),
 // numbers as the shortest text that reads back to the same double. A number
 // that is not finite is an error, never "NaN" or "inf"; an empty optional is
 // null.

@@ -13,7 +13,33 @@ MeasuredTextParser::MeasuredTextParser(std::string file_name, ColumnChoice choic
       lines_(file_name_, [this](std::string_view line) { TakeLine(line); }) {}
 
 void MeasuredTextParser::Take(std::string_view bytes) {
-  any_bytes_ = any_bytes_ || !bytes.empty();
+  if (bytes.empty()) return;
+  any_bytes_ = true;
+  if (decided_) return TakeDecoded(bytes);
+  // The first two bytes tell UTF-16 by its byte order mark.
+  if (start_.size() + bytes.size() < 2) {
+    start_.append(bytes);
+    return;
+  }
+  const std::size_t wanted = 2 - start_.size();
+  start_.append(bytes.substr(0, wanted));
+  bytes.remove_prefix(wanted);
+  decided_ = true;
+  if (start_ == "\xFF\xFE" || start_ == "\xFE\xFF") {
+    utf16_.emplace(start_ == "\xFE\xFF");
+  } else {
+    TakeDecoded(start_);
+  }
+  start_.clear();
+  TakeDecoded(bytes);
+}
+
+void MeasuredTextParser::TakeDecoded(std::string_view bytes) {
+  if (utf16_) {
+    decoded_.clear();
+    utf16_->Take(bytes, decoded_);
+    bytes = decoded_;
+  }
   lines_.Take(bytes);
 }
 
@@ -42,6 +68,15 @@ void MeasuredTextParser::StartTable() {
 }
 
 MeasuredFile MeasuredTextParser::Finish() {
+  if (!decided_) {
+    decided_ = true;
+    TakeDecoded(start_);
+  }
+  if (utf16_) {
+    decoded_.clear();
+    utf16_->Finish(decoded_);
+    lines_.Take(decoded_);
+  }
   lines_.Finish();
   if (!any_bytes_) throw Error(reader_messages::Empty(file_name_));
   if (own_) return own_->Finish();

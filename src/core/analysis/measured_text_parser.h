@@ -8,9 +8,15 @@
 //   ParseMeasuredText("", {}, "a.csv") -> throws "ファイル a.csv は空です"
 //
 // Pieces of any size give the same result as the whole; memory holds the
-// numbers kept and one line.
+// numbers kept and one line. Text is UTF-8 or Shift-JIS (text_decoder.h), or
+// UTF-16 of either byte order with its byte order mark, its lines ended by
+// LF, CR LF or CR alone (line_splitter.h). A NUL anywhere (UTF-16 without
+// its mark, a file that is no text) is refused as such:
+//   ParseMeasuredText("\xFF\xFE" "V\0,\0C\0\n\0...", {}, "a.csv") -> as "V,C\n..."
+//   ParseMeasuredText("V\0,\0C\0", {}, "a.csv") -> throws reader_messages::NotText
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +25,7 @@
 #include "core/analysis/line_splitter.h"
 #include "core/analysis/measured_data.h"
 #include "core/analysis/own_data_file.h"
+#include "core/analysis/utf16_text.h"
 
 namespace tomvela::analysis {
 
@@ -29,7 +36,7 @@ class MeasuredTextParser {
   MeasuredTextParser& operator=(const MeasuredTextParser&) = delete;
 
   // The size of the whole input, when known (a file's): lets the curves
-  // reserve their room once instead of growing.
+  // reserve their room once instead of growing (bounded: delimited_table.h).
   void ExpectBytes(std::size_t bytes) { expected_bytes_ = bytes; }
 
   // Throws Error for a line too long (line_splitter.h) or a header whose
@@ -39,6 +46,7 @@ class MeasuredTextParser {
   MeasuredFile Finish();
 
  private:
+  void TakeDecoded(std::string_view bytes);
   void TakeLine(std::string_view line);
   void StartTable();
 
@@ -46,6 +54,10 @@ class MeasuredTextParser {
   ColumnChoice choice_;
   LineSplitter lines_;
   bool any_bytes_ = false;
+  bool decided_ = false;               // whether the encoding is known
+  std::string start_;                  // the first bytes, until then
+  std::optional<Utf16Decoder> utf16_;  // for UTF-16 text
+  std::string decoded_;                // its UTF-8, a piece at a time
   std::size_t expected_bytes_ = 0;
   std::vector<std::string> head_;  // the first lines, while the kind is open
   std::unique_ptr<OwnDataFile> own_;

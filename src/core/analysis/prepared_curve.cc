@@ -90,6 +90,14 @@ PreparedCurve PrepareCurve(MeasuredCurve curve, std::optional<double> area_m2) {
         curve, usable, [&order](std::size_t k) { return order[k]; }, scale, p);
   }
   if (p.voltage.empty()) throw Error(std::string(Translate(texts::kNoUsablePoints)));
+  // C per area so small or so large that 1/c^2 overflows or vanishes: the
+  // area does not fit the capacitances measured.
+  if (!curve.per_area) {
+    for (const double inv_c2 : p.inv_c2) {
+      if (!std::isfinite(inv_c2) || !(inv_c2 > 0))
+        throw Error(std::string(Translate(texts::kAreaOutOfRange)));
+    }
+  }
   if (p.voltage.size() == 1 && usable > 1)
     throw Error(std::string(Translate(texts::kVoltagesEqual)));
   return p;

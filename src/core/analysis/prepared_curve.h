@@ -29,7 +29,8 @@ struct PreparedCurve {
 
 // area_m2 divides an absolute capacitance; it is not used (and may be empty)
 // when the curve is per area. Throws Error when an absolute curve has no
-// area or no point survives.
+// area or no point survives, or when the area makes a 1/c² overflow or vanish
+// (area 1e302 m² -> kAreaOutOfRange).
 PreparedCurve PrepareCurve(MeasuredCurve curve, std::optional<double> area_m2);
 
 }  // namespace tomvela::analysis

@@ -56,6 +56,12 @@ inline std::string CannotRead(std::string_view file) {
 inline std::string Empty(std::string_view file) {
   return Message(TOMVELA_TRANSLATE_NOOP("Core", "ファイル %1 は空です"), {file});
 }
+inline std::string NotText(std::string_view file) {
+  return Message(TOMVELA_TRANSLATE_NOOP("Core",
+                                        "ファイル %1 は NUL 文字を含むため読み込めません (BOM "
+                                        "のない UTF-16 か、テキストではないファイルです)"),
+                 {file});
+}
 inline std::string LineTooLong(std::string_view file, std::size_t line) {
   return Message(TOMVELA_TRANSLATE_NOOP("Core", "ファイル %1 の %2 行目が長すぎます"),
                  {file, std::to_string(line)});

@@ -40,6 +40,8 @@ inline constexpr std::string_view kBadPermittivity =
     TOMVELA_TRANSLATE_NOOP("Core", "比誘電率が正しくありません");
 inline constexpr std::string_view kBadArea =
     TOMVELA_TRANSLATE_NOOP("Core", "電極面積が正しくありません");
+inline constexpr std::string_view kAreaOutOfRange = TOMVELA_TRANSLATE_NOOP(
+    "Core", "電極面積が範囲外です (測定した容量と合わせると 1/C^2 が有限の正の数になりません)");
 inline constexpr std::string_view kBadTemperature =
     TOMVELA_TRANSLATE_NOOP("Core", "温度が正しくありません");
 inline constexpr std::string_view kBadDensityOfStates =
@@ -128,6 +130,7 @@ inline constexpr std::string_view kProfileRangeLabel =
     TOMVELA_TRANSLATE_NOOP("Core", "当てはめ範囲の N(W)");
 inline constexpr std::string_view kDepthRangeLabel =
     TOMVELA_TRANSLATE_NOOP("Core", "当てはめ範囲の空乏層幅 W");
+inline constexpr std::string_view kErrorLabel = TOMVELA_TRANSLATE_NOOP("Core", "エラー");
 inline constexpr std::string_view kWarningsLabel = TOMVELA_TRANSLATE_NOOP("Core", "警告");
 inline constexpr std::string_view kNotesLabel = TOMVELA_TRANSLATE_NOOP("Core", "注記");
 inline constexpr std::string_view kMergedNote =

@@ -63,7 +63,55 @@ std::string Latin1ToUtf8(std::string_view bytes) {
   return out;
 }
 
+const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+
+// bytes from the converter's encoding to UTF-8, or nothing when they do not
+// read as that encoding.
+std::optional<std::string> Converted(iconv_t cd, std::string_view bytes) {
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  std::string in(bytes);
+  char* in_ptr = in.data();
+  std::size_t in_left = in.size();
+  // A Shift-JIS character of one or two bytes is at most three in UTF-8.
+  std::string out(in.size() * 3 + 4, '\0');
+  char* out_ptr = out.data();
+  std::size_t out_left = out.size();
+  if (iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left) == static_cast<std::size_t>(-1)) {
+    return std::nullopt;
+  }
+  out.resize(out.size() - out_left);
+  return out;
+}
+
 }  // namespace
+
+std::string ReplacingInvalidUtf8(std::string_view bytes) {
+  static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+  std::string out;
+  out.reserve(bytes.size());
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t length = Utf8SequenceLength(bytes, at);
+    if (length == 0) {
+      out += kReplacement;
+      ++at;
+    } else {
+      out.append(bytes.substr(at, length));
+      at += length;
+    }
+  }
+  return out;
+}
+
+std::string FileNameText(std::string_view bytes) {
+  if (IsUtf8(bytes)) return std::string(bytes);
+  const iconv_t cd = iconv_open("UTF-8", "CP932");
+  if (cd != kNoConverter) {
+    std::optional<std::string> text = Converted(cd, bytes);
+    iconv_close(cd);
+    if (text) return *std::move(text);
+  }
+  return ReplacingInvalidUtf8(bytes);
+}
 
 bool IsUtf8(std::string_view bytes) {
   for (std::size_t at = 0; at < bytes.size();) {
@@ -75,9 +123,9 @@ bool IsUtf8(std::string_view bytes) {
 }
 
 struct TextDecoder::Converter {
-  iconv_t cd = reinterpret_cast<iconv_t>(-1);
+  iconv_t cd = kNoConverter;
   ~Converter() {
-    if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+    if (cd != kNoConverter) iconv_close(cd);
   }
 };
 
@@ -96,20 +144,8 @@ std::optional<std::string> TextDecoder::Cp932ToUtf8(std::string_view bytes) {
     cp932_ = std::make_unique<Converter>();
     cp932_->cd = iconv_open("UTF-8", "CP932");
   }
-  if (cp932_->cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-  iconv(cp932_->cd, nullptr, nullptr, nullptr, nullptr);
-  std::string in(bytes);
-  char* in_ptr = in.data();
-  std::size_t in_left = in.size();
-  // A Shift-JIS character of one or two bytes is at most three in UTF-8.
-  std::string out(in.size() * 3 + 4, '\0');
-  char* out_ptr = out.data();
-  std::size_t out_left = out.size();
-  if (iconv(cp932_->cd, &in_ptr, &in_left, &out_ptr, &out_left) == static_cast<std::size_t>(-1)) {
-    return std::nullopt;
-  }
-  out.resize(out.size() - out_left);
-  return out;
+  if (cp932_->cd == kNoConverter) return std::nullopt;
+  return Converted(cp932_->cd, bytes);
 }
 
 }  // namespace tomvela::analysis

@@ -19,6 +19,17 @@ namespace tomvela::analysis {
 
 bool IsUtf8(std::string_view bytes);
 
+// Valid UTF-8 from any bytes: a byte that starts no valid sequence becomes
+// U+FFFD, the rest stays.
+//   ReplacingInvalidUtf8("a\xff" "b") -> "a\uFFFDb"
+std::string ReplacingInvalidUtf8(std::string_view bytes);
+
+// A file's name as text: UTF-8 as it is, else Shift-JIS when the bytes read
+// as such, else UTF-8 with U+FFFD for each byte that does not decode.
+//   FileNameText("\x91\xaa\x92\xe8.txt") -> "測定.txt"
+//   FileNameText("caf\xe9.txt")            -> "caf\uFFFD.txt"
+std::string FileNameText(std::string_view bytes);
+
 class TextDecoder {
  public:
   TextDecoder();

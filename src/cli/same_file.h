@@ -1,0 +1,17 @@
+#pragma once
+// Whether two names lead to one file, whatever their spelling. An existing
+// file is the same when it is the same file on disk (device and inode: a
+// hard link or a symbolic link to it counts); a file not made yet is the same
+// when both names resolve to one full path.
+//   SameFile("out.csv", "./out.csv")              -> true
+//   SameFile("m.txt", "link-to-m.txt")            -> true (the link's target)
+//   SameFile("a.csv", "b.csv")                    -> false
+// Standard output ("-") is no file here: callers decide about it first.
+
+#include <string>
+
+namespace tomvela::cli {
+
+bool SameFile(const std::string& a, const std::string& b);
+
+}  // namespace tomvela::cli

@@ -1,0 +1,29 @@
+#pragma once
+// Text from outside (a file's name) as one CSV cell or one comment line, so
+// that it cannot change the table's shape or run in a spreadsheet.
+//
+// CsvCell: a text a spreadsheet would take as a formula (it starts with "=",
+// "+", "-", "@", a tab or a carriage return, and is not a number) is
+// neutralised by a leading "'"; a cell holding a comma, a quote or a line
+// end is then quoted, its quotes doubled (RFC 4180).
+//   CsvCell("a.txt")      -> a.txt
+//   CsvCell("a,b.txt")    -> "a,b.txt"
+//   CsvCell("say \"hi\"") -> "say ""hi"""
+//   CsvCell("=1+2")       -> '=1+2
+//   CsvCell("-1.5e3")     -> -1.5e3        (a number stays a number)
+//   CsvCell("a\nb")       -> "a
+//                            b"
+//
+// CsvCommentLine: "# " and the text on one line, a line end in it written as
+// "\n" or "\r", with its own "\n" at the end.
+//   CsvCommentLine("a\nb.txt sweep 1") -> "# a\\nb.txt sweep 1\n"
+
+#include <string>
+#include <string_view>
+
+namespace tomvela {
+
+std::string CsvCell(std::string_view text);
+std::string CsvCommentLine(std::string_view text);
+
+}  // namespace tomvela

@@ -108,8 +108,10 @@ TEST_F(AnalysisWindowTest, OpensSeveralFilesThroughTheMenuWithTheAutomaticRange)
   // The exact curve gives back its N and Vbi (no temperature: Vbi = V0).
   EXPECT_NEAR(Fit(0).nd_cm3 / kNdCm3, 1, 1e-9);
   EXPECT_NEAR(Fit(0).vbi_v, kVbi, 1e-9);
-  EXPECT_EQ(rows[0][6], "1E16");
-  EXPECT_EQ(rows[0][9].left(6), QString::fromUtf8("0.7 ± "));
+  // Four significant digits in the table and the fields alike, zeros kept.
+  EXPECT_EQ(rows[0][6], "1.000E16");
+  EXPECT_EQ(rows[0][9].left(9), QString::fromUtf8("0.7000 ± "));
+  EXPECT_EQ(Window().Results()[2].left(9), QString::fromUtf8("0.7000 ± "));
   EXPECT_EQ(Window().Fields(), (AnalysisWindow::CurveFields{"11.7", "2", "", "-2", "0.4"}));
   EXPECT_EQ(Window().Results()[5],
             QString::fromUtf8("εs: メインウィンドウ, S: メインウィンドウ, T: なし"));
@@ -320,7 +322,7 @@ TEST(AnalyzeCommandLineTest, ReadsTheFilesAndTheirOptions) {
   }
 }
 
-TEST(ShownNumberTest, ResultsAreRoundedWithTheFieldsSeparator) {
+TEST(ShownNumberTest, ResultsAreRoundedWithTheFieldsSeparatorKeepingTheirZeros) {
   struct Case {
     double value;
     int digits;
@@ -328,13 +330,40 @@ TEST(ShownNumberTest, ResultsAreRoundedWithTheFieldsSeparator) {
     const char* expected;
   };
   const Case cases[] = {
-      {2.64712e16, 4, '.', "2.647E16"}, {2.7e13, 2, '.', "2.7E13"},
-      {2.7e-16, 2, '.', "2.7E-16"},     {0.51834, 4, ',', "0,5183"},
-      {-0.05, 4, '.', "-0.05"},         {303, 4, '.', "303"},
-      {1e16, 4, '.', "1E16"},           {0.999871, 6, '.', "0.999871"},
+      {2.64712e16, 4, '.', "2.647E16"},
+      {2.7e13, 2, '.', "2.7E13"},
+      {2.7e-16, 2, '.', "2.7E-16"},
+      {0.51834, 4, ',', "0,5183"},
+      {-0.05, 4, '.', "-0.05000"},
+      {303, 4, '.', "303.0"},
+      {1e16, 4, '.', "1.000E16"},
+      {0.999871, 6, '.', "0.999871"},
+      {0.470037, 4, ',', "0,4700"},
+      {0.9997, 6, '.', "0.999700"},
+      {25, 2, '.', "25"},
+      {1234, 4, '.', "1234"},
+      {1e13, 1, '.', "1E13"},
+      {0, 4, '.', "0.000"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Rounded(c.value, c.digits, {c.separator}), c.expected) << c.value;
+  }
+}
+
+TEST(ShownNumberTest, ValueToFourDigitsAndSigmaToTwo) {
+  struct Case {
+    double value, sigma;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {0.470037, 0.00129, "0.4700 ± 0.0013"},
+      {0.4439, 0.0013, "0.4439 ± 0.0013"},
+      {2e16, 3.1e13, "2.000E16 ± 3.1E13"},
+      {3.86501, 0.015, "3.865 ± 0.015"},
+      {1.5, 0.1, "1.500 ± 0.10"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WithSigma(c.value, c.sigma, {'.'}), c.expected) << c.value;
   }
 }
 

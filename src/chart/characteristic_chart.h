@@ -46,6 +46,7 @@ class QImage;
 namespace tomvela {
 
 class ChartDraft;
+class ChartTitle;
 class PointStore;
 class SpanBand;
 class StepDownTicker;
@@ -150,7 +151,7 @@ class CharacteristicChart : public QCustomPlot, public SeriesSink {
   void PickSpan(QPoint from, QPoint to);
 
   const ChartSettings settings_;
-  QCPTextElement* title_ = nullptr;
+  ChartTitle* title_ = nullptr;
   QCPAxisRect* axis_rect_ = nullptr;
   QCPAxis* left_axis_ = nullptr;
   QCPAxis* bottom_axis_ = nullptr;

@@ -378,6 +378,8 @@ void CharacteristicChart::SetOverlayFit(std::size_t curve, OverlayFit fit) {
 
 std::size_t CharacteristicChart::OverlayCount() const { return overlays_->Count(); }
 
+std::vector<DrawnSeries> CharacteristicChart::OverlaySeries() const { return overlays_->Drawn(); }
+
 void CharacteristicChart::SetSpanHandler(std::function<void(double from, double to)> handler) {
   span_handler_ = std::move(handler);
 }

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -227,6 +228,61 @@ TEST_F(AnalysisWindowTest, ApplyingToTheModelFillsTheMainWindowsFieldsOnly) {
   EXPECT_NEAR(fields[2].toDouble(), kVbi + kK * 300 / kQ, 1e-9);
   EXPECT_EQ(fields[3], "2");
   EXPECT_EQ(static_cast<std::size_t>(Chart("cv_chart")->PointCount()), cv_points);  // no run
+  EXPECT_TRUE(dialogs.journal.filter("error").isEmpty());
+}
+
+// A chart's CSV, series by series: (V, value) rows under each series name.
+std::map<std::string, std::vector<std::pair<double, double>>> CsvSeries(const std::string& csv,
+                                                                        std::string* header) {
+  std::istringstream lines(csv);
+  std::getline(lines, *header);
+  std::map<std::string, std::vector<std::pair<double, double>>> series;
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t first = line.find(','), second = line.find(',', first + 1);
+    series[line.substr(second + 1)].emplace_back(std::stod(line.substr(0, first)),
+                                                 std::stod(line.substr(first + 1)));
+  }
+  return series;
+}
+
+// C of the uniform curve in μF, as the file holds it.
+double UniformMicrofarads(double v) {
+  return kAreaMm2 * 1e-6 * std::sqrt(kQ * kE0 * kEs * kNdCm3 * 1e6 / (2 * (kVbi - v))) * 1e6;
+}
+
+TEST_F(AnalysisWindowTest, ChartCsvHoldsEverySeriesTheChartDrawsByName) {
+  SetFields("", "11.7", "", "2");
+  OpenThroughMenu({Uniform()});
+  const auto save_cv_csv = [this](const char* name) {
+    dialogs.answers = {FileAnswer{QString::fromStdString(dir.File(name))}};
+    Trigger("save_cv_picture_action");
+    return tomvela::testing::ReadFile(dir.File(name));
+  };
+
+  std::string header;
+  auto series = CsvSeries(save_cv_csv("measured.csv"), &header);
+  EXPECT_EQ(header, "V [V],C [uF],series");
+  ASSERT_EQ(series.size(), 2u);  // the measured points and their fitted curve, no model yet
+  const std::vector<std::pair<double, double>> measured = series["uniform.txt sweep 1"];
+  ASSERT_EQ(measured.size(), 25u);
+  for (const auto& [v, c] : measured) EXPECT_NEAR(c, UniformMicrofarads(v), 1e-12 * c) << v;
+  const auto& fitted = series["uniform.txt sweep 1 fit"];
+  ASSERT_GE(fitted.size(), 2u);
+  for (const auto& [v, c] : fitted) {
+    if (v <= 0.4) {
+      EXPECT_NEAR(c, UniformMicrofarads(v), 1e-6 * c) << v;
+    }
+  }
+
+  // After Apply to model and Start the model comes first, then the rest as before.
+  Window().findChild<QPushButton*>("apply_to_model_button")->click();
+  Click("start_button");
+  const std::string csv = save_cv_csv("all.csv");
+  series = CsvSeries(csv, &header);
+  EXPECT_EQ(series.size(), 3u);
+  EXPECT_EQ(series["model"].size(), CvLog().points().size());
+  EXPECT_EQ(series["uniform.txt sweep 1"], measured);
+  EXPECT_EQ(csv.substr(header.size() + 1, 4), "-10,");
   EXPECT_TRUE(dialogs.journal.filter("error").isEmpty());
 }
 

@@ -101,7 +101,8 @@ TEST(ChartOverlaysTest, AutomaticRangesTakeInSeriesAndOverlays) {
       if (c.series) AddSampleInverseSquare(chart);
       std::vector<OverlayPoints> overlays = c.overlays;
       if (prebuilt) {
-        for (OverlayPoints& o : overlays) o = {o.colour, {}, {}, MakeOverlayContainer(o.x, o.y), {}};
+        for (OverlayPoints& o : overlays)
+          o = {o.colour, {}, {}, MakeOverlayContainer(o.x, o.y), {}};
       }
       chart.SetOverlays(overlays);
       chart.SetOverlayFit(0, c.fit);

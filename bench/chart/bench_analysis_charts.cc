@@ -22,7 +22,7 @@ constexpr int kPoints = 1'000'000;
 // A reverse-bias sweep from -10 V to 0.5 V: 1/C² [uF⁻²] falling to the
 // built-in voltage, with a little noise.
 OverlayPoints MeasuredCurve(int points) {
-  OverlayPoints curve{OverlayColour(0), {}, {}, {}};
+  OverlayPoints curve{OverlayColour(0), {}, {}, {}, {}};
   curve.x.reserve(static_cast<std::size_t>(points));
   curve.y.reserve(static_cast<std::size_t>(points));
   const double step = 10.5 / (points - 1);

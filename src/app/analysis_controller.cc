@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <stdexcept>
@@ -47,6 +48,14 @@ ValueSource SourceOf(bool option, bool file, bool field) {
   if (file) return ValueSource::kFile;
   if (field) return ValueSource::kMainWindow;
   return ValueSource::kNone;
+}
+
+// A curve as the charts' CSV names it: its file as the summary shows it, and
+// its sweep.
+//   "/d/cigs-303K.txt", sweep 2 -> "cigs-303K.txt sweep 2"
+QString CurveName(const analysis::SessionCurve& curve) {
+  return QFileInfo(QString::fromStdString(curve.file)).fileName() + QStringLiteral(" sweep ") +
+         QString::number(curve.sweep);
 }
 
 OverlayFit CvFit(const FitPlot& fit) { return {fit.first, fit.last, fit.model_v, fit.model_c_uf}; }
@@ -275,8 +284,9 @@ void AnalysisController::DrawAll() {
     const QColor colour = OverlayColour(session_.curve(i).colour);
     const CurveGraphs& graphs = views_[i].graphs;
     const FitPlot& fit = views_[i].fit;
-    cv.push_back({colour, {}, {}, graphs.cv});
-    inv.push_back({colour, {}, {}, graphs.inv});
+    const QString name = CurveName(session_.curve(i));
+    cv.push_back({colour, {}, {}, graphs.cv, name});
+    inv.push_back({colour, {}, {}, graphs.inv, name});
     profiles.push_back({colour, {}, {}, fit.window_from_um, fit.window_to_um, graphs.profile});
   }
   CharacteristicChart& cv_chart = main_window_.Chart(Characteristic::Cv);

@@ -108,6 +108,10 @@ void Application::SetSaveEnabled(bool enabled) { main_window_->SetSaveEnabled(en
 
 SeriesSink& Application::Series(Characteristic c) { return main_window_->Chart(c); }
 
+std::vector<DrawnSeries> Application::DrawnBesideSeries(Characteristic c) const {
+  return main_window_->Chart(c).OverlaySeries();
+}
+
 void Application::SaveChartPicture(Characteristic c, const std::string& path) {
   tomvela::SaveChartPicture(main_window_->Chart(c), path, file_questions_.png_size().Raster());
 }

@@ -71,6 +71,7 @@ class Application final : public UserPort, public ChartPort {
   // ChartPort
   SeriesSink& Series(Characteristic c) override;
   void SaveChartPicture(Characteristic c, const std::string& path) override;
+  std::vector<DrawnSeries> DrawnBesideSeries(Characteristic c) const override;
 
   InputSnapshot Snapshot() const;
   // Turns off, or back on, the commands a run in progress would conflict with.

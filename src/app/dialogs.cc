@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "app/app_title.h"
+#include "app/file_filter.h"
 #include "app/png_size_dialog.h"
 #include "core/error.h"
 
@@ -47,9 +48,36 @@ int FilterIndex(const QStringList& filters, const QString& selected) {
   return -1;
 }
 
+// A file dialog that, saving, takes a name with wildcards for a filter, as
+// the platform's own dialogs do: it stays open, on the filter of that pattern
+// when the list has one, and writes nothing. Enter in a fresh save dialog,
+// whose name field holds "*.txt", would otherwise write a file of that name.
+class FileDialog final : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+ protected:
+  void accept() override {
+    const QStringList chosen = selectedFiles();
+    if (acceptMode() == AcceptSave && !chosen.isEmpty() && IsNamePattern(chosen.first())) {
+      SelectFilterOf(chosen.first().mid(chosen.first().lastIndexOf(u'/') + 1));
+      return;
+    }
+    QFileDialog::accept();
+  }
+
+ private:
+  void SelectFilterOf(const QString& pattern) {
+    const QString patterns = QStringLiteral(" (") + pattern + u')';
+    for (const QString& filter : nameFilters()) {
+      if (filter.endsWith(patterns)) selectNameFilter(filter);
+    }
+  }
+};
+
 bool RunFileDialog(FileDialogState& state) {
   const bool save = state.mode == FileDialogState::Mode::kSave;
-  QFileDialog dialog;
+  FileDialog dialog;
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   // The filter list shows the captions as the program writes them.
   dialog.setOption(QFileDialog::HideNameFilterDetails);

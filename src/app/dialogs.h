@@ -35,7 +35,10 @@ struct Dialogs {
   std::function<void(const QString& text)> error;
   // A modal file dialog set up from state. A confirm stores the chosen full
   // path and filter in state and returns true; a cancel changes nothing and
-  // returns false.
+  // returns false. Saving, a name with wildcards (IsNamePattern, file_filter.h)
+  // is no confirm: the dialog picks the filter of that pattern, if it lists
+  // one, and stays open.
+  //   "*.txt", Enter -> still open, on the filter "… (*.txt)"
   std::function<bool(FileDialogState& state)> file;
   // The size of a PNG picture (png_size_dialog.h), asked from state. OK stores
   // the answer in state and returns true; Cancel returns false.

@@ -16,4 +16,9 @@ QStringList NameFilters(const QString& filter) {
   return result;
 }
 
+bool IsNamePattern(const QString& path) {
+  const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+  return name.contains(u'*') || name.contains(u'?') || name.contains(u'[');
+}
+
 }  // namespace tomvela::app

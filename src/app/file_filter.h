@@ -15,4 +15,11 @@ namespace tomvela::app {
 //   ""                        -> {}
 QStringList NameFilters(const QString& filter);
 
+// Whether the last part of path holds a wildcard ("*", "?" or "["): such a
+// name in a dialog's name field is a filter to list files by, not a file to
+// write.
+//   "/d/*.txt" -> true    "/d/a?.bmp" -> true    "/d/[ab].csv" -> true
+//   "/d/a.txt" -> false   "/d[1]/a.txt" -> false (a folder's name)
+bool IsNamePattern(const QString& path);
+
 }  // namespace tomvela::app

@@ -3,7 +3,8 @@
 // the next: saving a log, saving a chart picture, opening a data file, and
 // for the analysis window opening measured files, saving the summary as CSV
 // and saving the N(W) chart. The save dialogs start with the name "*.txt",
-// "*.bmp" or "*.csv"; the open dialogs offer the name last confirmed in them.
+// "*.bmp" or "*.csv", a filter that Enter does not save to (dialogs.h); the
+// open dialogs offer the name last confirmed in them.
 //
 // The picture dialog lists the bitmap filters first (the bitmap is the
 // default), then PNG, SVG, PDF and CSV. A name confirmed with one of those

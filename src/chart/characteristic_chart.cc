@@ -15,6 +15,7 @@
 #include "chart/replot_queue.h"
 #include "chart/span_band.h"
 #include "chart/step_down_ticker.h"
+#include "chart/title_lines.h"
 
 namespace tomvela {
 namespace {
@@ -208,21 +209,31 @@ class ChartFrame : public QCPLayerable {
   QCPAxisRect* axis_rect_;
 };
 
+}  // namespace
+
 // The chart title, on a silver box as high as the text and a little wider
-// when the settings ask for one.
+// when the settings ask for one. Its whole text is broken into lines that fit
+// the width each layout gives it (title_lines.h).
 class ChartTitle : public QCPTextElement {
  public:
   ChartTitle(QCustomPlot* plot, const QString& text, bool boxed)
-      : QCPTextElement(plot, text, ChartFont()), boxed_(boxed) {
+      : QCPTextElement(plot, text, ChartFont()), whole_text_(text), boxed_(boxed) {
     setTextColor(Qt::black);
+  }
+
+  // Breaks the text for a title of this many pixels across, margins included.
+  void FitTo(int outer_width) {
+    const int padding = boxed_ ? 2 * kTitleBoxPadding : 0;
+    const int width = outer_width - mMargins.left() - mMargins.right() - padding;
+    setText(TitleLines(whole_text_, QFontMetrics(mFont), width));
   }
 
  protected:
   void draw(QCPPainter* painter) override {
     if (boxed_) {
       const QFontMetrics metrics(mFont);
-      QRect box(0, 0, metrics.horizontalAdvance(mText) + 2 * kTitleBoxPadding,
-                metrics.height());
+      const QRect text = metrics.boundingRect(QRect(), Qt::TextDontClip, mText);
+      QRect box(0, 0, text.width() + 2 * kTitleBoxPadding, text.height());
       box.moveCenter(mRect.center());
       painter->fillRect(box, kSilver);
     }
@@ -230,10 +241,9 @@ class ChartTitle : public QCPTextElement {
   }
 
  private:
+  QString whole_text_;
   bool boxed_;
 };
-
-}  // namespace
 
 CharacteristicChart::CharacteristicChart(const ChartSettings& settings,
                                          QWidget* parent)
@@ -368,6 +378,8 @@ void CharacteristicChart::SetOverlayFit(std::size_t curve, OverlayFit fit) {
 
 std::size_t CharacteristicChart::OverlayCount() const { return overlays_->Count(); }
 
+std::vector<DrawnSeries> CharacteristicChart::OverlaySeries() const { return overlays_->Drawn(); }
+
 void CharacteristicChart::SetSpanHandler(std::function<void(double from, double to)> handler) {
   span_handler_ = std::move(handler);
 }
@@ -436,6 +448,8 @@ void CharacteristicChart::LayOut() {
       kTitleMargin,
       std::max(0, PercentOf(margins.left - margins.right, view.width())),
       kTitleMargin));
+  title_->FitTo(view.width() - 2 * kBevelWidth - PercentOf(margins.left, view.width()) -
+                PercentOf(margins.right, view.width()));
   int right_margin = 0;
   left_axis_->setOffset(0);
   bottom_ticker_->setTickCount(kBottomTickCount);

@@ -46,6 +46,7 @@ class QImage;
 namespace tomvela {
 
 class ChartDraft;
+class ChartTitle;
 class PointStore;
 class SpanBand;
 class StepDownTicker;
@@ -75,6 +76,8 @@ class CharacteristicChart : public QCustomPlot, public SeriesSink {
   void SetOverlays(std::vector<OverlayPoints> curves);
   void SetOverlayFit(std::size_t curve, OverlayFit fit);
   std::size_t OverlayCount() const;
+  // The overlays' points and fit lines as named series (ChartOverlays::Drawn).
+  std::vector<DrawnSeries> OverlaySeries() const;
 
   // With a handler, a left drag picks a span of x instead of zooming: a band
   // follows the mouse, and on release the handler gets the span in the
@@ -150,7 +153,7 @@ class CharacteristicChart : public QCustomPlot, public SeriesSink {
   void PickSpan(QPoint from, QPoint to);
 
   const ChartSettings settings_;
-  QCPTextElement* title_ = nullptr;
+  ChartTitle* title_ = nullptr;
   QCPAxisRect* axis_rect_ = nullptr;
   QCPAxis* left_axis_ = nullptr;
   QCPAxis* bottom_axis_ = nullptr;

@@ -127,7 +127,7 @@ void ChartOverlays::Set(std::vector<OverlayPoints> curves) {
   Remove();
   curves_.reserve(curves.size());
   for (OverlayPoints& points : curves) {
-    Curve curve{AddGraph(plot_, x_axis_, y_axis_), AddGraph(plot_, x_axis_, y_axis_),
+    Curve curve{AddGraph(plot_, x_axis_, y_axis_), AddGraph(plot_, x_axis_, y_axis_), points.name,
                 ExtentOf(points), std::nullopt};
     StyleMarkers(*curve.markers, points.colour);
     StyleLine(*curve.line, points.colour);
@@ -155,6 +155,23 @@ void ChartOverlays::SetFit(std::size_t index, OverlayFit fit) {
   curve.line->setData(QVector<double>(fit.line_x.begin(), fit.line_x.end()),
                       QVector<double>(fit.line_y.begin(), fit.line_y.end()), sorted);
   curve.line_x = FiniteRangeOf(fit.line_x);
+}
+
+std::vector<DrawnSeries> ChartOverlays::Drawn() const {
+  std::vector<DrawnSeries> drawn;
+  const auto add = [&drawn](const QString& name, const QCPGraph& graph) {
+    DrawnSeries series{name.toStdString(), {}};
+    series.points.reserve(static_cast<std::size_t>(graph.dataCount()));
+    for (auto p = graph.data()->constBegin(); p != graph.data()->constEnd(); ++p) {
+      series.points.push_back({p->key, p->value});
+    }
+    drawn.push_back(std::move(series));
+  };
+  for (const Curve& curve : curves_) {
+    add(curve.name, *curve.markers);
+    if (curve.line->dataCount() > 0) add(curve.name + QStringLiteral(" fit"), *curve.line);
+  }
+  return drawn;
 }
 
 std::optional<PlotExtent> ChartOverlays::Extent() const {

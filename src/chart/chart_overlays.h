@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "chart/measured_overlay.h"
+#include "core/files/plotted_points_csv.h"
 
 namespace tomvela {
 
@@ -48,10 +49,17 @@ class ChartOverlays {
   // the chart. nullopt without points.
   std::optional<PlotExtent> Extent() const;
 
+  // Each curve's points, then its fit line when it has one, by name, in
+  // the order of the curves.
+  //   {"a.txt sweep 1" (-1, 2), (0, 1); fit (-1, 2), (2, 0)}
+  //     -> {"a.txt sweep 1", {{-1, 2}, {0, 1}}}, {"a.txt sweep 1 fit", {{-1, 2}, {2, 0}}}
+  std::vector<DrawnSeries> Drawn() const;
+
  private:
   struct Curve {
     QCPGraph* markers;
     QCPGraph* line;
+    QString name;
     std::optional<PlotExtent> points_extent;
     std::optional<QCPRange> line_x;
   };

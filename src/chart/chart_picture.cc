@@ -19,8 +19,9 @@ constexpr const char* kNoLog = "a plot has no log to write its points from";
 // The paper of a plot that sets no background of its own: QCustomPlot's white.
 const QColor kPlotPaper(Qt::white);
 
+// The document title in the interface's language, as the chart shows it.
 PictureSource SourceOf(CharacteristicChart& chart) {
-  const std::string_view title = chart.settings().title;
+  const std::string_view title = Translate(chart.settings().title);
   return {chart, QSize(kChartWidth, kChartHeight), chart.palette().color(QPalette::Button),
           QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()))};
 }

@@ -7,6 +7,7 @@
 //
 //   {colour red, x {-1, 0}, y {2e-4, 4e-4}, first 0, last 2, line_x {-1, 0.5},
 //    line_y {2e-4, 0}} -> two filled red markers and a red line through them
+//   named "a.txt sweep 1": series "a.txt sweep 1" and "a.txt sweep 1 fit"
 
 #include <qcustomplot.h>
 
@@ -24,6 +25,9 @@ struct OverlayPoints {
   // (MakeOverlayContainer); when set, x and y are not read, and taking the
   // curve costs the chart no work per point.
   QSharedPointer<QCPGraphDataContainer> container;
+  // The curve in the chart's CSV: its points under this name, its fit line
+  // under the name and " fit".
+  QString name;
 };
 
 // x and y as a graph's container (x increasing). Safe on any thread.

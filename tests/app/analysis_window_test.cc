@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -108,8 +109,10 @@ TEST_F(AnalysisWindowTest, OpensSeveralFilesThroughTheMenuWithTheAutomaticRange)
   // The exact curve gives back its N and Vbi (no temperature: Vbi = V0).
   EXPECT_NEAR(Fit(0).nd_cm3 / kNdCm3, 1, 1e-9);
   EXPECT_NEAR(Fit(0).vbi_v, kVbi, 1e-9);
-  EXPECT_EQ(rows[0][6], "1E16");
-  EXPECT_EQ(rows[0][9].left(6), QString::fromUtf8("0.7 ± "));
+  // Four significant digits in the table and the fields alike, zeros kept.
+  EXPECT_EQ(rows[0][6], "1.000E16");
+  EXPECT_EQ(rows[0][9].left(9), QString::fromUtf8("0.7000 ± "));
+  EXPECT_EQ(Window().Results()[2].left(9), QString::fromUtf8("0.7000 ± "));
   EXPECT_EQ(Window().Fields(), (AnalysisWindow::CurveFields{"11.7", "2", "", "-2", "0.4"}));
   EXPECT_EQ(Window().Results()[5],
             QString::fromUtf8("εs: メインウィンドウ, S: メインウィンドウ, T: なし"));
@@ -228,6 +231,61 @@ TEST_F(AnalysisWindowTest, ApplyingToTheModelFillsTheMainWindowsFieldsOnly) {
   EXPECT_TRUE(dialogs.journal.filter("error").isEmpty());
 }
 
+// A chart's CSV, series by series: (V, value) rows under each series name.
+std::map<std::string, std::vector<std::pair<double, double>>> CsvSeries(const std::string& csv,
+                                                                        std::string* header) {
+  std::istringstream lines(csv);
+  std::getline(lines, *header);
+  std::map<std::string, std::vector<std::pair<double, double>>> series;
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t first = line.find(','), second = line.find(',', first + 1);
+    series[line.substr(second + 1)].emplace_back(std::stod(line.substr(0, first)),
+                                                 std::stod(line.substr(first + 1)));
+  }
+  return series;
+}
+
+// C of the uniform curve in μF, as the file holds it.
+double UniformMicrofarads(double v) {
+  return kAreaMm2 * 1e-6 * std::sqrt(kQ * kE0 * kEs * kNdCm3 * 1e6 / (2 * (kVbi - v))) * 1e6;
+}
+
+TEST_F(AnalysisWindowTest, ChartCsvHoldsEverySeriesTheChartDrawsByName) {
+  SetFields("", "11.7", "", "2");
+  OpenThroughMenu({Uniform()});
+  const auto save_cv_csv = [this](const char* name) {
+    dialogs.answers = {FileAnswer{QString::fromStdString(dir.File(name))}};
+    Trigger("save_cv_picture_action");
+    return tomvela::testing::ReadFile(dir.File(name));
+  };
+
+  std::string header;
+  auto series = CsvSeries(save_cv_csv("measured.csv"), &header);
+  EXPECT_EQ(header, "V [V],C [uF],series");
+  ASSERT_EQ(series.size(), 2u);  // the measured points and their fitted curve, no model yet
+  const std::vector<std::pair<double, double>> measured = series["uniform.txt sweep 1"];
+  ASSERT_EQ(measured.size(), 25u);
+  for (const auto& [v, c] : measured) EXPECT_NEAR(c, UniformMicrofarads(v), 1e-12 * c) << v;
+  const auto& fitted = series["uniform.txt sweep 1 fit"];
+  ASSERT_GE(fitted.size(), 2u);
+  for (const auto& [v, c] : fitted) {
+    if (v <= 0.4) {
+      EXPECT_NEAR(c, UniformMicrofarads(v), 1e-6 * c) << v;
+    }
+  }
+
+  // After Apply to model and Start the model comes first, then the rest as before.
+  Window().findChild<QPushButton*>("apply_to_model_button")->click();
+  Click("start_button");
+  const std::string csv = save_cv_csv("all.csv");
+  series = CsvSeries(csv, &header);
+  EXPECT_EQ(series.size(), 3u);
+  EXPECT_EQ(series["model"].size(), CvLog().points().size());
+  EXPECT_EQ(series["uniform.txt sweep 1"], measured);
+  EXPECT_EQ(csv.substr(header.size() + 1, 4), "-10,");
+  EXPECT_TRUE(dialogs.journal.filter("error").isEmpty());
+}
+
 TEST_F(AnalysisWindowTest, ABadFileShowsOneBoxNamingItAndKeepsTheCurvesListed) {
   SetFields("", "11.7", "", "2");
   OpenThroughMenu({Uniform()});
@@ -320,7 +378,7 @@ TEST(AnalyzeCommandLineTest, ReadsTheFilesAndTheirOptions) {
   }
 }
 
-TEST(ShownNumberTest, ResultsAreRoundedWithTheFieldsSeparator) {
+TEST(ShownNumberTest, ResultsAreRoundedWithTheFieldsSeparatorKeepingTheirZeros) {
   struct Case {
     double value;
     int digits;
@@ -328,13 +386,40 @@ TEST(ShownNumberTest, ResultsAreRoundedWithTheFieldsSeparator) {
     const char* expected;
   };
   const Case cases[] = {
-      {2.64712e16, 4, '.', "2.647E16"}, {2.7e13, 2, '.', "2.7E13"},
-      {2.7e-16, 2, '.', "2.7E-16"},     {0.51834, 4, ',', "0,5183"},
-      {-0.05, 4, '.', "-0.05"},         {303, 4, '.', "303"},
-      {1e16, 4, '.', "1E16"},           {0.999871, 6, '.', "0.999871"},
+      {2.64712e16, 4, '.', "2.647E16"},
+      {2.7e13, 2, '.', "2.7E13"},
+      {2.7e-16, 2, '.', "2.7E-16"},
+      {0.51834, 4, ',', "0,5183"},
+      {-0.05, 4, '.', "-0.05000"},
+      {303, 4, '.', "303.0"},
+      {1e16, 4, '.', "1.000E16"},
+      {0.999871, 6, '.', "0.999871"},
+      {0.470037, 4, ',', "0,4700"},
+      {0.9997, 6, '.', "0.999700"},
+      {25, 2, '.', "25"},
+      {1234, 4, '.', "1234"},
+      {1e13, 1, '.', "1E13"},
+      {0, 4, '.', "0.000"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Rounded(c.value, c.digits, {c.separator}), c.expected) << c.value;
+  }
+}
+
+TEST(ShownNumberTest, ValueToFourDigitsAndSigmaToTwo) {
+  struct Case {
+    double value, sigma;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {0.470037, 0.00129, "0.4700 ± 0.0013"},
+      {0.4439, 0.0013, "0.4439 ± 0.0013"},
+      {2e16, 3.1e13, "2.000E16 ± 3.1E13"},
+      {3.86501, 0.015, "3.865 ± 0.015"},
+      {1.5, 0.1, "1.500 ± 0.10"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WithSigma(c.value, c.sigma, {'.'}), c.expected) << c.value;
   }
 }
 

@@ -131,6 +131,39 @@ TEST(QtDialogs, SaveDialogReplacesWithoutAskingAndRemembersTheConfirmedFilter) {
   EXPECT_EQ(state.filter_index, 1);
 }
 
+// Enter in a fresh save dialog confirms the preset "*.txt": a filter, as the
+// platform's dialogs take it, never a file of that name.
+TEST(QtDialogs, SaveDialogTakesANameWithWildcardsForAFilterAndStaysOpen) {
+  struct Case {
+    const char* name;
+    QString filter_after;
+  };
+  const Case cases[] = {{"*.txt", "Text"}, {"a?.txt", "Src"}, {"[ab].c", "Src"}, {"*", "Src"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const QString typed = QString::fromStdString(dir.File(c.name));
+    FileDialogState state{.mode = FileDialogState::Mode::kSave,
+                          .name_filters = {"Src (*.c *.h)", "Text (*.txt)"},
+                          .filter_index = 0,
+                          .file_name = typed};
+    DialogSeen seen;
+    bool open_after_confirm = false;
+    QString filter_after;
+    EXPECT_FALSE(RunDialog(state, seen, [&](QFileDialog* dialog) {
+      Confirm(dialog);
+      open_after_confirm = dialog->isVisible();
+      filter_after = dialog->selectedNameFilter();
+      dialog->reject();
+    }));
+    EXPECT_EQ(seen.name_field, QString::fromUtf8(c.name));
+    EXPECT_TRUE(open_after_confirm);
+    EXPECT_EQ(filter_after, c.filter_after);
+    EXPECT_EQ(state.file_name, typed);
+    EXPECT_EQ(dir.EntryCount(), 0u);
+  }
+}
+
 // The PNG size question on state; answer acts on the dialog once it is up.
 bool RunPngSize(PngSize& state, const std::function<void(QDialog*)>& answer) {
   WhenModalShown([answer](QWidget* modal) {

@@ -16,7 +16,7 @@ using testing::AddSampleInverseSquare;
 using testing::CountPixels;
 
 OverlayPoints Curve(QColor colour, std::vector<double> x, std::vector<double> y) {
-  return {colour, std::move(x), std::move(y), {}};
+  return {colour, std::move(x), std::move(y), {}, {}};
 }
 
 // Points far enough apart that their markers do not touch.
@@ -101,7 +101,8 @@ TEST(ChartOverlaysTest, AutomaticRangesTakeInSeriesAndOverlays) {
       if (c.series) AddSampleInverseSquare(chart);
       std::vector<OverlayPoints> overlays = c.overlays;
       if (prebuilt) {
-        for (OverlayPoints& o : overlays) o = {o.colour, {}, {}, MakeOverlayContainer(o.x, o.y)};
+        for (OverlayPoints& o : overlays)
+          o = {o.colour, {}, {}, MakeOverlayContainer(o.x, o.y), {}};
       }
       chart.SetOverlays(overlays);
       chart.SetOverlayFit(0, c.fit);

@@ -182,6 +182,66 @@ TEST_F(ChartPictureTest, SvgIsXmlWithTheTitlesAsText) {
   }
 }
 
+// The <title> of an SVG document.
+QString SvgTitle(const std::string& svg) {
+  QXmlStreamReader reader(QByteArray::fromStdString(svg));
+  while (!reader.atEnd()) {
+    if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"title")
+      return reader.readElementText();
+  }
+  return {};
+}
+
+// The English titles are wider than a chart: each is shown whole, in lines
+// that fit the space the title has, on screen and so in every picture, which
+// draws the chart as it lays itself out; the SVG is titled in English too.
+TEST_F(ChartPictureTest, EnglishTitlesAreShownWholeInLinesThatFit) {
+  SetLanguage(Language::kEnglish);
+  struct Case {
+    const ChartSettings& settings;
+    const char* title;
+  } cases[] = {
+      {kCvChartSettings, "C-V characteristic of the Schottky junction device"},
+      {kInverseSquareChartSettings, "1/C^2-V characteristic of the Schottky junction device"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    CharacteristicChart chart(c.settings);
+    testing::AddSampleCv(chart);
+    chart.replot();
+    auto* title = qobject_cast<QCPTextElement*>(chart.plotLayout()->element(0, 0));
+    ASSERT_NE(title, nullptr);
+    const QStringList lines = title->text().split(u'\n');
+    EXPECT_EQ(lines.join(u' '), QString::fromUtf8(c.title));
+    const QFontMetrics metrics(title->font());
+    const int box_padding = c.settings.title_box ? 8 : 0;
+    for (const QString& line : lines) {
+      EXPECT_LE(metrics.horizontalAdvance(line) + box_padding, title->rect().width())
+          << line.toStdString();
+    }
+    EXPECT_GE(title->rect().height(), metrics.height() * lines.size());
+
+    const std::string svg = EncodePicture(chart, PictureFormat::kSvg);
+    QString error;
+    const QString texts = SvgTexts(svg, &error);
+    for (const QString& line : lines) EXPECT_TRUE(texts.contains(line)) << line.toStdString();
+    EXPECT_EQ(SvgTitle(svg), QString::fromUtf8(c.title));
+  }
+  SetLanguage(Language::kJapanese);
+}
+
+// Japanese titles fit on one line, as they always did.
+TEST_F(ChartPictureTest, JapaneseTitlesStayOneLine) {
+  for (const ChartSettings* settings : {&kCvChartSettings, &kInverseSquareChartSettings}) {
+    CharacteristicChart chart(*settings);
+    chart.replot();
+    auto* title = qobject_cast<QCPTextElement*>(chart.plotLayout()->element(0, 0));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text().toStdString(), settings->title);
+    EXPECT_EQ(SvgTitle(EncodePicture(chart, PictureFormat::kSvg)).toStdString(), settings->title);
+  }
+}
+
 TEST_F(ChartPictureTest, PdfIsOnePageWithItsFontsEmbedded) {
   CharacteristicChart chart(kInverseSquareChartSettings);
   testing::AddSampleInverseSquare(chart);

@@ -150,6 +150,33 @@ TEST(PlottedPointsCsvTest, ValuesTooLargeForTheUnitAreClippedAsPlotted) {
             "V [V],C [uF]\n0.5,1.7976931348623157e+308\n0.25,500000\n");
 }
 
+// Names come from measured files, which may be named anything.
+TEST(PlottedPointsCsvTest, DrawnSeriesFollowTheModelEachNameOneSafeField) {
+  struct Case {
+    const char* name;
+    std::string field;
+  };
+  const Case cases[] = {
+      {"a.txt sweep 1", "a.txt sweep 1"},
+      {"a,b.txt sweep 1", "\"a,b.txt sweep 1\""},
+      {"say \"hi\".txt", "\"say \"\"hi\"\".txt\""},
+      {"two\nlines", "\"two\nlines\""},
+      {"=cmd.txt", "'=cmd.txt"},
+      {"+1.txt", "'+1.txt"},
+      {"-x.txt", "'-x.txt"},
+      {"@sum.txt", "'@sum.txt"},
+      {"\tx.txt", "'\tx.txt"},
+      {"\rx.txt", "\"'\rx.txt\""},
+      {"=a,b", "\"'=a,b\""},
+  };
+  for (const Case& c : cases) {
+    const std::vector<DrawnSeries> drawn{{c.name, {{-1, 3}, {0, INFINITY}, {0.5, 4}}}};
+    EXPECT_EQ(PlottedPointsCsv(Characteristic::Cv, {{-1, 2e-6}}, drawn),
+              "V [V],C [uF],series\n-1,2,model\n-1,3," + c.field + "\n0.5,4," + c.field + "\n")
+        << c.name;
+  }
+}
+
 TEST(PlottedPointsCsvTest, LongTextArrivesWholeInPiecesOfAboutAMegabyte) {
   const std::vector<LogPoint> points(300'000, LogPoint{0.5, 0.5e-6});  // "0.5,0.5\n"
   std::vector<std::size_t> pieces;

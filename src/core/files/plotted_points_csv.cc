@@ -1,6 +1,8 @@
 #include "core/files/plotted_points_csv.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "core/model/junction.h"
 #include "core/model/sweep.h"
@@ -20,6 +22,64 @@ char* AppendNumber(char* out, double value) {
   return std::to_chars(out, out + kMaxNumberChars, value, std::chars_format::general).ptr;
 }
 
+// Rows gathered into a buffer of about a megabyte, which goes to the sink
+// whenever it is full.
+class ChunkWriter {
+ public:
+  explicit ChunkWriter(const ByteSink& sink)
+      : sink_(sink), buffer_(kChunkBytes + kMaxRowChars, '\0') {}
+
+  void Text(std::string_view text) {
+    Room(text.size());
+    std::copy(text.begin(), text.end(), buffer_.data() + used_);
+    used_ += text.size();
+  }
+
+  // "x,y" then tail (",series" or nothing) and the line end.
+  void Row(double x, double y, std::string_view tail) {
+    Room(kMaxRowChars + tail.size());
+    char* const begin = buffer_.data();
+    char* out = AppendNumber(begin + used_, x);
+    *out++ = ',';
+    out = AppendNumber(out, y);
+    out = std::copy(tail.begin(), tail.end(), out);
+    *out++ = '\n';
+    used_ = static_cast<std::size_t>(out - begin);
+    if (used_ >= kChunkBytes) Flush();
+  }
+
+  void Flush() {
+    if (used_ != 0) sink_(std::string_view(buffer_.data(), used_));
+    used_ = 0;
+  }
+
+ private:
+  // A series name may be longer than the slack kept after a full chunk.
+  void Room(std::size_t bytes) {
+    if (used_ + bytes > buffer_.size()) buffer_.resize(used_ + bytes);
+  }
+
+  const ByteSink& sink_;
+  std::string buffer_;
+  std::size_t used_ = 0;
+};
+
+// The "," and the name as one field (the header explains the rule).
+std::string SeriesTail(std::string_view name) {
+  std::string field(name);
+  if (!field.empty() && std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos)
+    field.insert(0, 1, '\'');
+  if (field.find_first_of(",\"\r\n") != std::string::npos) {
+    std::string quoted = "\"";
+    for (char c : field) {
+      if (c == '"') quoted += '"';
+      quoted += c;
+    }
+    field = quoted + '"';
+  }
+  return ',' + field;
+}
+
 }  // namespace
 
 std::string_view PlottedPointsHeader(Characteristic c) {
@@ -27,36 +87,41 @@ std::string_view PlottedPointsHeader(Characteristic c) {
 }
 
 void WritePlottedPointsCsv(Characteristic c, const std::vector<LogPoint>& points,
-                           const ByteSink& sink) {
+                           const std::vector<DrawnSeries>& drawn, const ByteSink& sink) {
   const double chart_scale = JunctionModel::ChartScale(c);
-  std::string chunk(PlottedPointsHeader(c));
-  chunk += '\n';
-  const std::size_t header_bytes = chunk.size();
-  chunk.resize(header_bytes + kChunkBytes + kMaxRowChars);
-  char* const begin = chunk.data();
-  char* out = begin + header_bytes;
+  const bool named = !drawn.empty();
+  ChunkWriter out(sink);
+  out.Text(PlottedPointsHeader(c));
+  out.Text(named ? ",series\n" : "\n");
+  const std::string model_tail = named ? SeriesTail(kModelSeriesName) : std::string();
   for (const LogPoint& point : points) {
-    out = AppendNumber(out, point.voltage);
-    *out++ = ',';
-    out = AppendNumber(out, PlottedValue(point.value, chart_scale));
-    *out++ = '\n';
-    if (static_cast<std::size_t>(out - begin) >= kChunkBytes) {
-      sink(std::string_view(begin, static_cast<std::size_t>(out - begin)));
-      out = begin;
+    out.Row(point.voltage, PlottedValue(point.value, chart_scale), model_tail);
+  }
+  for (const DrawnSeries& series : drawn) {
+    const std::string tail = SeriesTail(series.name);
+    for (const auto& [x, y] : series.points) {
+      if (std::isfinite(x) && std::isfinite(y)) out.Row(x, y, tail);
     }
   }
-  if (out != begin) sink(std::string_view(begin, static_cast<std::size_t>(out - begin)));
+  out.Flush();
 }
 
-std::string PlottedPointsCsv(Characteristic c, const std::vector<LogPoint>& points) {
+void WritePlottedPointsCsv(Characteristic c, const std::vector<LogPoint>& points,
+                           const ByteSink& sink) {
+  WritePlottedPointsCsv(c, points, {}, sink);
+}
+
+std::string PlottedPointsCsv(Characteristic c, const std::vector<LogPoint>& points,
+                             const std::vector<DrawnSeries>& drawn) {
   std::string csv;
-  WritePlottedPointsCsv(c, points, [&csv](std::string_view bytes) { csv += bytes; });
+  WritePlottedPointsCsv(c, points, drawn, [&csv](std::string_view bytes) { csv += bytes; });
   return csv;
 }
 
 void SavePlottedPointsCsv(Characteristic c, const std::vector<LogPoint>& points,
-                          const std::string& path) {
-  WriteFileAtomically(path, [&](const ByteSink& sink) { WritePlottedPointsCsv(c, points, sink); });
+                          const std::string& path, const std::vector<DrawnSeries>& drawn) {
+  WriteFileAtomically(path,
+                      [&](const ByteSink& sink) { WritePlottedPointsCsv(c, points, drawn, sink); });
 }
 
 }  // namespace tomvela

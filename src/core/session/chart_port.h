@@ -1,6 +1,6 @@
 #pragma once
 // What the core needs of the charts: a series of points per characteristic,
-// and the chart saved as a picture.
+// the chart saved as a picture, and what else a chart draws.
 
 #include <cstddef>
 #include <memory>
@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/files/plotted_points_csv.h"
 #include "core/model/characteristic.h"
 
 namespace tomvela {
@@ -67,6 +68,9 @@ class ChartPort {
   // names (files/picture_format.h; the session writes CSV itself); throws
   // Error as the atomic save does (files/atomic_file.h).
   virtual void SaveChartPicture(Characteristic c, const std::string& path) = 0;
+  // What the chart of c draws besides the series, such as measured points
+  // and fitted lines, for its CSV; none unless a chart draws more.
+  virtual std::vector<DrawnSeries> DrawnBesideSeries(Characteristic /*c*/) const { return {}; }
 };
 
 }  // namespace tomvela

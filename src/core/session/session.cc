@@ -73,9 +73,10 @@ void Session::SavePictureAs(Characteristic c) {
   picture_file_name_ = user_.AskSavePath(SaveQuestion::kPicture);
   if (!picture_file_name_) return;
   // The plotted points come from the log, which holds them as the run made
-  // them; every other format is a drawing of the chart.
+  // them, and the chart adds what it draws besides; every other format is a
+  // drawing of the chart.
   if (PictureFormatOf(*picture_file_name_) == PictureFormat::kCsv) {
-    SavePlottedPointsCsv(c, Log(c).points(), *picture_file_name_);
+    SavePlottedPointsCsv(c, Log(c).points(), *picture_file_name_, charts_.DrawnBesideSeries(c));
   } else {
     charts_.SaveChartPicture(c, *picture_file_name_);
   }

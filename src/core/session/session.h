@@ -49,8 +49,9 @@ class Session {
   // question; otherwise asks as the "save as" commands do for the ticked logs.
   void OverwriteSave(Selection ticked);
   // Asks for a name, then saves the chart of c in the format its extension
-  // names (picture_format.h): "cv.csv" gets the plotted points of the log,
-  // any other name a picture drawn by the ChartPort.
+  // names (picture_format.h): "cv.csv" gets the plotted points of the log
+  // and whatever else the chart draws (ChartPort::DrawnBesideSeries), any
+  // other name a picture drawn by the ChartPort.
   void SavePictureAs(Characteristic c);
   // The C-V chart first; each question picks its own format.
   void SaveBothPicturesAs();

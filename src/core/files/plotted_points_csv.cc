@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/files/csv_cell.h"
 #include "core/model/junction.h"
 #include "core/model/sweep.h"
 
@@ -65,20 +66,7 @@ class ChunkWriter {
 };
 
 // The "," and the name as one field (the header explains the rule).
-std::string SeriesTail(std::string_view name) {
-  std::string field(name);
-  if (!field.empty() && std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos)
-    field.insert(0, 1, '\'');
-  if (field.find_first_of(",\"\r\n") != std::string::npos) {
-    std::string quoted = "\"";
-    for (char c : field) {
-      if (c == '"') quoted += '"';
-      quoted += c;
-    }
-    field = quoted + '"';
-  }
-  return ',' + field;
-}
+std::string SeriesTail(std::string_view name) { return ',' + CsvCell(name); }
 
 }  // namespace
 

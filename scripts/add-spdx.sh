@@ -62,9 +62,14 @@ add_line() {
   echo "$file"
 }
 
-if (($#)); then
-  for file in "$@"; do add_line "$file"; done
-else
-  cd "$(dirname "$0")/.."
-  source_files | while read -r file; do add_line "$file"; done
-fi
+# Bash reads a script as it runs it, and this one changes itself: the braces
+# are read whole before anything runs, and exit stops before bash reads on.
+{
+  if (($#)); then
+    for file in "$@"; do add_line "$file"; done
+  else
+    cd "$(dirname "$0")/.."
+    source_files | while read -r file; do add_line "$file"; done
+  fi
+  exit
+}

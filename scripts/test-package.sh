@@ -6,8 +6,9 @@
 #   deb-contents   the package holds both programs, the desktop entry, the
 #                  icon, the metainfo, both manual pages, the copyright and
 #                  the changelog, and depends on Qt's platform plugins
-#   deb-doc        the copyright file is in Debian's machine-readable format
-#                  and licenses Tomvela under the GPL 3 or later; the
+#   deb-doc        the copyright file is in Debian's machine-readable format,
+#                  licenses Tomvela under the GPL 3 or later and names each
+#                  file of the tests' measured data with its licence; the
 #                  changelog is compressed without name or time (gzip -9n)
 #                  and its latest entry is the package's version
 #   lintian        lintian finds no error and no warning in the package
@@ -76,6 +77,11 @@ deb_doc() {
     { echo "copyright: not in the machine-readable format"; return 1; }
   grep -A2 -x 'Files: \*' "$doc/copyright" | grep -qx 'License: GPL-3+' ||
     { echo "copyright: Files: * is not under GPL-3+"; return 1; }
+  # The measured files the tests read keep their own licences.
+  for path in tests/data/measured/*; do
+    [[ $path == */README.md ]] && continue
+    grep -qE "^(Files:)? +$path\$" "$doc/copyright" || { echo "copyright: no paragraph names $path"; return 1; }
+  done
   # gzip -9n: no file name (flags 0), no time (0), best compression (2).
   header=$(od -An -tx1 -N10 "$doc/changelog.Debian.gz" | tr -d ' \n')
   [[ $header == 1f8b08000000000002* ]] || { echo "changelog: gzip header $header"; return 1; }

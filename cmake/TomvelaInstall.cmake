@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts where (GNU layout): the two programs in bin/,
 # the desktop entry, the icon and the AppStream metainfo under share/, the
 # manual pages under share/man/man1, the copyright and the changelog under

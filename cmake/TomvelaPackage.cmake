@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, made by `cpack -G DEB` in the build folder:
 # tomvela_<version>-<revision>_<arch>.deb with what `cmake --install`
 # installs under /usr. The shared libraries it needs come from

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the licence line "SPDX-License-Identifier: GPL-3.0-or-later" into the
 # first comment of each source file that has no SPDX line yet, and leaves
 # every other file as it is, so running it again changes nothing.

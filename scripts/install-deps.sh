@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages the build, the program and the tests need,
 # asking apt only for what is missing. Installing is the one step that needs
 # root: as another user it only checks, and when something is missing it

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks what a user installs, from a configured and built build folder:
 #   desktop-entry  desktop-file-validate on the desktop entry
 #   metainfo       appstreamcli validate on the AppStream metainfo

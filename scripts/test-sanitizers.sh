@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in
 # build/asan and runs the whole test suite there, the widget tests offscreen.
 # A sanitizer report ends the test that made it, which then fails.

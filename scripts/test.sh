@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test: the unit
 # and widget tests (offscreen), the end-to-end test of the real program under
 # its own Xvfb, the checks of the installed files and the Debian package,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tomvela-cli --analyze in-process on small files: the JSON contract, the
 // tables, units, and the refusals.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/add-spdx.sh puts the licence line where spdx_lines.sh looks for it
 # in each source file of a small project tree, itself among them, leaves test
 # data and files that have a licence line alone, keeps a script's mode, and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every source file under src/, tests/, bench/, fuzz/, scripts/ and cmake/,
 # and the top CMakeLists.txt, says its licence in its first comment: the
 # comment that starts the file (after a shebang) holds the line

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A small JSON writer for the analysis results: compact text, strings escaped,
 // numbers as the shortest text that reads back to the same double. A number

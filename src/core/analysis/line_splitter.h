@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Lines from bytes that arrive in pieces. Each line goes to the sink without
 // its "\n" or "\r\n"; a UTF-8 byte order mark opening the first line is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis of measured data: reading and fitting a 1,000,000-row
 // two-column CSV the way tomvela-cli --analyze does, against a plain C loop
 // that reads the same file and converts every field with strtod; and the

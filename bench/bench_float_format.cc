@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The general float text, one number per iteration: the time shown is the
 // time per number. A log line is two numbers, so a sweep of a million points
 // writes two million of them.

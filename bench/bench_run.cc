@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run: computing a sweep into the logs, and rendering a log as file text.
 #include <benchmark/benchmark.h>
 

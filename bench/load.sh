@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The longest sweep a run may have, 10,000,000 points (start -10, end
 # -0.0000005, step 0.000001, Vd 0.6), timed twice:
 #   1. tomvela-cli writing both data files (about 1.1 GB): wall time, peak

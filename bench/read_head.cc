@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the head of one data file as Open does and prints what it found and
 // how long the reading took; bench/time_data_file_head.sh runs it on large
 // and odd files.

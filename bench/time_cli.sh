@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times tomvela-cli on a 1,000,001-point sweep (start -1000, end 0, step 0.001)
 # writing both data files, and prints wall time and peak resident memory.
 # usage: bench/time_cli.sh [path/to/tomvela-cli] [runs]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times reading a data file's head (as Open does) on large and odd files and
 # prints the result, wall time and peak resident memory of each:
 #   a data file with a normal head and GIB gibibytes of lines after it,

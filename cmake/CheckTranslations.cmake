@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DLUPDATE=... -DSOURCE_DIR=src -DTS_FILE=translations/tomvela_en.ts
 #       -DWORK_DIR=... "-DOPTIONS=opt;opt" -P CheckTranslations.cmake
 #

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compiles through ccache when it is installed and no launcher was chosen:
 # the test command builds the same sources in several folders (the user's
 # Release build and the test build share their compile lines), and a rebuild

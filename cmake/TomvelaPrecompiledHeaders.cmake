@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tomvela_qt_precompiled_headers(target)
 # Precompiles the Qt and QCustomPlot headers that nearly every source of a
 # GUI target includes. qcustomplot.h alone pulls in most of QtCore, QtGui and

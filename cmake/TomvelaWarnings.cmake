@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Strict warnings on our own targets only; third-party headers come in as
 # system includes through their imported targets and stay quiet.
 #

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DTS_FILE=translations/tomvela_en.ts -DOUTPUT=translation_table.cc
 #       -DCONTEXTS=Core,Cli -P TranslationTable.cmake
 #

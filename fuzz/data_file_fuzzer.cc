@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data file reader. For any bytes: no crash; the parameters, when there
 // are any, are finite and are what a plain reference reads (the longest
 // numeric prefix converted by strtod, a failure sticking, a number beyond the

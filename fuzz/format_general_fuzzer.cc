@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The general float text. For any finite double: the fast rounding gives the
 // same text as the exact one; the text is what a plain reference builds from
 // printf's correctly rounded 18 digits; it fits in kMaxGeneralFloatChars (the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // FUZZ_CHECK(condition, format, ...): a failed invariant prints what was seen
 // and aborts, which libFuzzer reports as a crash and saves the input for.

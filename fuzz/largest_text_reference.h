@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The reference for numbers beyond the largest double: a number text reads
 // as the largest double when it is not beyond 1.79769313486232E308, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The measured-file reader. For any bytes: no crash, no exception but
 // tomvela::Error; every point kept has a finite voltage and a finite
 // capacitance above zero, each curve's columns are the same length and no

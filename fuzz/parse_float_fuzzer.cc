@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field text conversion. For any text: no crash; an accepted value is
 // finite; spaces around the text change nothing; TextToFloat throws exactly
 // when ParseFloat refuses; and the result agrees, bit for bit, with a plain

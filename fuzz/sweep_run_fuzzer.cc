@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sweep check and the run. Three sweep texts (and, when given, the four
 // parameter texts) are checked; a refusal for too many points must be a
 // sweep of more than kRunLimit points, and an accepted sweep of at most

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds Tomvela as a user gets it: a Release build of both
 # programs, without the tests and the benchmarks. The one place this build's
 # configure line is written: scripts/run.sh builds build/release with it, the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzzers (fuzz/) with clang and libFuzzer into build/fuzz and runs
 # each for a few seconds on its corpus in fuzz/corpus/<target>. Any crash,
 # failed invariant, sanitizer report or hang fails the script; the input that

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages the build, the program and the tests need,
 # asking apt only for what is missing. Installing is the one step that needs
 # root: as another user it only checks, and when something is missing it
@@ -15,7 +16,7 @@ packages=(
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(xvfb xdotool x11-utils imagemagick clang libclang-rt-14-dev
-    desktop-file-utils appstream dpkg-dev file xclip ccache)
+    desktop-file-utils appstream dpkg-dev file xclip ccache lintian)
 fi
 
 missing=()

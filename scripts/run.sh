@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Tomvela and starts it on this display.
 # Only installing packages needs root; as another user, with a package
 # missing, it prints the apt-get command for root and stops. Building and

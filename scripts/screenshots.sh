@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the documentation screenshots on a virtual display of its own:
 #   docs/main-window.png    the main window after the check button's run
 #   docs/settings-help.png  the help window with the settings window over it

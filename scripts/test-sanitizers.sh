@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything with clang, AddressSanitizer and UndefinedBehaviorSanitizer
 # in build/asan-clang and runs the whole test suite there, the widget tests
 # offscreen. The other builds use g++, so every file also meets a second

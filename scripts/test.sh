@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test:
 #   1. the Release build exactly as scripts/run.sh makes it (the same
 #      configure line), with warnings as errors, and that program started on

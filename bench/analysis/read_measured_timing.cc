@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times reading a measured C-V file against a plain C loop over the same
 // file: fgets each line and convert every field with strtod. Both read from
 // the page cache (a first pass warms it); the best of several runs is shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis window's drawing at a million measured points: measured
 // markers over a characteristic chart (set, then one replot), a refit of such
 // a curve (its fitted points and line, then one replot), and the doping

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ten million points per chart: adding them, replotting them whole (adaptive
 // sampling) and replotting a zoomed part, and the memory the chart holds.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a chart of ten million points: each picture format made in memory
 // (the file write is the atomic save's, timed elsewhere), and the plotted
 // points of a ten-million-point log as CSV text, handed on a piece at a time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the chart benchmarks: charts need a QApplication, offscreen
 // unless the caller chose a platform.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The analysis of measured files in the desktop program: it holds the
 // analysis session (core/analysis/analysis_session.h), reads files on a

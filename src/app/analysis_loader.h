@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reads and analyses measured files on a worker thread, so that a file of a
 // million points leaves the windows responsive. Each file's curves, with

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The analysis window: a summary table with one row per measured curve, the
 // current curve's settings and results, its warnings, the N(W) chart and the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The desktop program: its three windows, the file questions and the session,
 // owned here and nowhere else. The windows' buttons and menu items call the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Long runs on a worker thread (core/session/background_runs.h), so the
 // windows stay responsive: while one computes, the progress window shows how

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The desktop program's own options, read before any window is made:
 //   tomvela [--lang ja|en] [Qt's options such as -platform NAME or -style NAME]

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A measured curve's points as the charts hold them: one point container for
 // each of the C-V chart, the 1/C²-V chart and the N(W) chart. They are made

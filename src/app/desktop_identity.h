@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How the program shows itself to the desktop: the icon of its windows, and
 // the name of its desktop entry, by which a Wayland compositor matches the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The modal boxes and file dialogs the windows show, behind one replaceable
 // set of functions so that tests answer them instead of a user.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/file_filter.h"
 
 namespace tomvela::app {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // File dialog filters written the way the program's dialogs declare them,
 // "caption|patterns|caption|patterns", patterns separated by ";".

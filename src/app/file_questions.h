@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The file dialogs of the windows, each keeping its settings from one use to
 // the next: saving a log, saving a chart picture, opening a data file, and

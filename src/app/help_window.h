@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The help window: a fixed text of sixteen lines the user may edit. Closing
 // it hides it and moves it beside the main window.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The windows' language: while an InterfaceLanguage lives, the texts of the
 // windows made after it (tr), of the core (Translate) and of Qt's own

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The decimal separator the fields use, taken from the user's locale once at
 // start-up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tomvela: Schottky junction capacitance, C-V and 1/C^2-V characteristics.
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window: the four parameter fields, the characteristic boxes, the
 // two charts, the buttons and the menu. It holds widgets only: every button

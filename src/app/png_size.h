@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The size a PNG picture is saved at, as the size question keeps it from one
 // use to the next in the session: the width and height in the unit the user

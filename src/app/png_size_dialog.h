@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The question asked when a chart is saved under a .png name: the picture's
 // width and height, in inches or pixels, and its resolution in dpi. It shows

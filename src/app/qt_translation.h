@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Qt's own texts (the file dialogs' "Look in:", "File name:", the standard
 // buttons) in the user's language, from the translations installed with Qt.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The small window a long run shows while it computes: a progress bar and a
 // cancel button. It stays above the main window without blocking it; closing

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The sweep settings window: start, end and step in volts as texts, and the
 // Set button, which has the Application check them.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Numbers as the analysis window shows them, with the fields' decimal
 // separator: a field's value as the general float text

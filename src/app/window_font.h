@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The windows' font: a proportional Gothic face with Japanese glyphs.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One characteristic chart: a fixed-size plot with one red line, configured by
 // a ChartSettings (kCvChartSettings or kInverseSquareChartSettings).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Drawing a chart at a size other than its own, for the pictures that are
 // not the screen picture: the chart is laid out as a chart of the given

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The measured curves over a characteristic chart (measured_overlay.h), on a
 // layer of their own below the ideal series, so that the series stays on top

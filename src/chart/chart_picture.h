@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Saving a chart as a picture, in the format the extension of its name
 // chooses (core/files/picture_format.h), case-insensitive:

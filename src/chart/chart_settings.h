@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The stored settings that tell the two characteristic charts apart. Every
 // other look (font, colours, frame, line) is shared and lives in the chart.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Finding an installed face that writes Japanese, for the windows (a
 // proportional Gothic) and the charts (a proportional Mincho).

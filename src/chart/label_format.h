@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Texts of the axis labels. Pure functions of the value and the locale's
 // separators (UTF-8), so they are tested without a display.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Measured curves drawn over a characteristic chart (characteristic_chart.h),
 // beside the ideal series: each curve's points as open markers of its colour,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The doping profile chart of the analysis window: N(W) [cm⁻³] on a
 // logarithmic left axis against the depletion depth W [um], one series of

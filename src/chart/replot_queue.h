@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Replots queued by the charts, drawn one chart per pass of the event loop. A
 // replot of ten million points takes some tens of milliseconds; two charts

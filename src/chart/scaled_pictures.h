@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A plot as PNG, SVG and PDF files, in memory. Each shows the whole plot as
 // it draws itself on screen (for a chart: background, bevel, title, axes,

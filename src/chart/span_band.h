@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The translucent band a span drag shows: the columns between two x pixels,
 // across the height of the plot area, on the plot's "overlay" layer so that

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A chart title broken into lines that each fit the width the chart gives
 // it, at spaces, so that a long title is shown whole rather than cut at both

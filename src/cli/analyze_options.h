@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The command line of tomvela-cli --analyze:
 //   tomvela-cli --analyze FILE... [--eps TEXT] [--area MM2] [--temperature K]

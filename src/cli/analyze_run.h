@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // tomvela-cli --analyze: read each measured file, analyse every curve, then
 // write the profile and summary files (atomically) and print the report, text

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The command line of tomvela-cli.
 //   tomvela-cli --nd TEXT --eps TEXT --vd TEXT --area TEXT [--start TEXT]

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Chart pictures for tomvela-cli: the program's two charts, drawn without a
 // display (Qt's offscreen platform) and saved as bitmaps, PNG, SVG or PDF

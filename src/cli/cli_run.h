@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // tomvela-cli's whole job, apart from process set-up: parse the options, run
 // the desktop program's computation on them, write the data files.

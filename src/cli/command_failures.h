@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How tomvela-cli ends a command that failed: the message on standard error
 // as the program's boxes show it, and exit status 1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tomvela-cli: the program's computation and data files from a script.
 #include <iostream>
 #include <string>

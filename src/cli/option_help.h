@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // tomvela-cli's usage lines and --help text, in the language of Translate()
 // (core/text/translation.h). The texts are Japanese where they are written,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The picture options of tomvela-cli, read from their texts:
 //   --picture-size WxHin | WxHpx   a PNG picture's size, in inches (at --dpi)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Whether two names lead to one file, whatever their spelling. An existing
 // file is the same when it is the same file on disk (device and inode: a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one exception type of the core. Its message is the user's text (UTF-8),
 // shown as it stands in the error box after ErrorBoxText(). The functions

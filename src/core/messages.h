@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Every text the program shows its user, in one place, in Japanese; each is
 // shown through Translate() (core/text/translation.h), which gives the

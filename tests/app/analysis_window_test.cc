@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis window driven as a user drives it: measured files opened
 // through the 解析 menu with the dialog answered, the fit range typed,
 // dragged across the 1/C²-V chart and chosen automatically, the fit copied

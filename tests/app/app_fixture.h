@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The scaffolding of the widget tests: a stand-in for the boxes and file
 // dialogs that records them and answers from a queue, and a fixture that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small pure pieces of the desktop program: the application title, the
 // dialogs' filters and the decimal separator taken from the locale.
 #include <gtest/gtest.h>

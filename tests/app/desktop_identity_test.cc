@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's face to the desktop: the built-in icon draws (the SVG
 // support is installed and the resource linked), the desktop entry the
 // windows name is one the project ships, and what the program leaves in the

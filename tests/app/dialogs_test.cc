@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real Qt boxes and file dialogs, answered from inside their event loop.
 #include <functional>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program in both languages: its command line, its windows'
 // captions, its boxes and the main flow, and Qt's own texts.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One QApplication for a whole test program, made before the first test and
 // gone after the last. Include this in exactly one source file of a program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's windows driven through their widgets, with the boxes and
 // file dialogs answered by the test: what a user sees at start, what the keys
 // and buttons run, and how the help and settings windows come and go.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the chart tests share: the sample characteristics, and a few questions
 // asked of rendered images. The application object the widgets need is made

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Queued replots run one per pass of the event loop, in the order queued,
 // skipping those whose chart has gone.
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Breaking a chart title into lines, in the chart's own font: the widths
 // come from the font, the breaks from the cases.
 #include "chart/title_lines.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tomvela-cli --analyze in-process on small files: the JSON contract, the
 // tables, units, the refusals, batches with failed files, and outputs and
 // reports made safe from whatever the files' names hold.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tomvela-cli's chart pictures, drawn offscreen.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tomvela-cli end to end in-process: exit status, messages, files.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every option that tomvela-cli --help names is described in its manual page.
 # Usage: man_page_options.sh TOMVELA_CLI MAN_PAGE_SOURCE
 set -euo pipefail

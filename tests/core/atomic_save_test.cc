@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The atomic save: what it writes where, and that a failed save leaves the
 // old file and no temporary file behind.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs sent to the background: the outputs on show stay until the job has
 // computed and finished, a stopped job changes nothing, and a finished job
 // leaves exactly what the same run computed at once leaves.

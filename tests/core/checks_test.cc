@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Start checks and the sweep check: order, conversions and messages.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers beyond the range of a double in a data file: below the smallest
 // they read as zero, above the largest the read fails, except up to the
 // largest double as the program writes it, 1.79769313486232E308, which reads

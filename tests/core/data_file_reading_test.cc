@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a data file's head is read: a piece at a time, stopping once the five
 // reads are decided, numbers of any length in fixed memory, and only regular
 // files, without waiting on a FIFO.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Logs as data files, byte for byte, and reading their heads back.
 #include <gtest/gtest.h>
 

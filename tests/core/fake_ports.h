@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // An in-memory interface for the session: the user's side records what the
 // session shows and asks, in order, as short journal lines, and answers the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A folder's content as text, to build a case from and to compare after it:
 // relative path -> what is there.

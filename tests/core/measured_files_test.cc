@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading measured C-V files from disk: the shared real files against a
 // plain reading of their lines written here, this program's own data files,
 // and the files that cannot be read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading measured C-V text: separators, decimal commas, encodings, units,
 // column names, metadata, blocks, and the messages for bad input.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a chart under a name: the format its extension picks, the size of a
 // PNG, and the plotted points as CSV, checked against the junction's closed
 // form and against the points the chart was given.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs through the session on an in-memory interface: the model's numbers,
 // the order of a run, and the sweeps that end early.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A session on the in-memory interface, with the window's inputs as plain
 // members: the fields, the sweep settings and the ticked characteristics.

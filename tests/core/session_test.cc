@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file and picture commands, Clear and the sweep settings, on an
 // in-memory interface: which question comes first, what a cancel remembers,
 // what a failure leaves done.

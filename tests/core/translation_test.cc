@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language choice, the placing of arguments, and the core's texts in
 // English from the translation file.
 #include "core/text/translation.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end: the real program on its own Xvfb display, driven with real key
 # presses and clicks through xdotool (no window manager).
 #   1. types the four parameters, F5;

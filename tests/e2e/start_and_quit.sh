@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a user builds it starts and ends cleanly: on its own Xvfb
 # display it shows its main window, then File > 終了 ends it with status 0.
 # Usage: start_and_quit.sh TOMVELA_BINARY

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real tomvela-cli against bad input and failing files: each row gives the
 # arguments, the exit status and the exact text on standard error. Every row
 # runs in a fresh folder that already holds cv.txt and inv.txt; a refused or

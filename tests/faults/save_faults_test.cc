@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves that fail, through the real windows: every way a save can fail
 // (a missing folder, a target that is a folder, a full disk, a new file in a
 // folder that cannot be written, a file that cannot be written) against every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the analysis window on long measured files, offscreen, through the
 // real commands, and prints what the user would feel. For a file of 10,000
 // and one of 1,000,000 points (V from -10 V up, C of a uniformly doped Si

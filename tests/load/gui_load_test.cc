@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The longest sweep a run may have, through the real windows offscreen: ten
 // million points are computed on the worker while the event loop goes on, then
 // drawn and logged; one point more is refused with its message, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times runs of the real main window on a long sweep, offscreen, and prints
 // what the user would feel: how long the Start handler takes, the longest
 // time the event loop was blocked (a 1 ms timer measures the gaps between

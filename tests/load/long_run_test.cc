@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long runs in the real windows offscreen, with the threshold lowered so that
 // a run of a few hundred thousand points counts as long: the run computes on
 // a worker while the window shows its progress with the conflicting commands

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the timing programs measure of the GUI thread while the real windows
 // work: the gaps of the event loop (a 1 ms timer), the thread's CPU time in

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/analysis/analysis_json.h"
 
 #include "core/analysis/json_writer.h"

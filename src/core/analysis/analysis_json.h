@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The analysis of several files as one JSON object, the keys a contract for
 // scripts (extra keys may follow those below, never replace them):

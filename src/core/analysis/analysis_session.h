@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the analysis window holds: the measured curves the user opened (one
 // per sweep of each file), what the user set for each (es, area, temperature,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The analysis as the text report tomvela-cli prints by default: labels,
 // warnings and notes in the language of Translate() (report_texts.h), a unit

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a device engineer should be told about a fit before trusting it. Each
 // warning is a stable code and text (report_texts.h), in this order:

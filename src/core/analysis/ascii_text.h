@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // ASCII-only case and blanks, for names and units whatever the locale;
 // bytes of UTF-8 characters pass through unchanged.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Which columns of a table are read, and how their numbers become volts and
 // farads: from a header line, or by position when the data has no header.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The whole analysis of one measured file: which es, area and temperature
 // hold (an option wins over the file), then for each curve the preparation,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A curve of the analysis in the charts' units, ready to draw: the measured
 // points on the C-V chart (C [uF]) and the 1/C²-V chart (1/C² [uF⁻²]), the

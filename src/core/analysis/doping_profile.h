@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The doping profile N(W) of a prepared curve:
 //   N(W) = 2 / (q e0 es |d(1/c²)/dV|)   at depth   W = e0 es / c

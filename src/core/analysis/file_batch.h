@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One file of a batch, read and analysed on its own: a file that cannot be
 // read or analysed becomes an entry with its failure instead of ending the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Which points of a prepared curve the Mott-Schottky line is fitted to.
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The columns a header line names: each field split into a name and a unit,
 // and the name's role found case-insensitively (blanks, "_", "-" and "."

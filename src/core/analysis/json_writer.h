@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A small JSON writer for the analysis results: compact text, strings escaped
 // (bytes that are not UTF-8 written as U+FFFD, so the text is always UTF-8),

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Ordinary least squares of y against x: y = slope x + intercept, with the
 // standard errors and covariance from the residual variance on n - 2 degrees

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Lines from bytes that arrive in pieces. Each line goes to the sink without
 // its "\n", "\r\n" or, in a file whose first line ends in a lone "\r", its

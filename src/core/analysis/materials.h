@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Static relative permittivities es of common semiconductors at room
 // temperature, for --eps given as a material's name (any case). Each value's

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Measured C-V data as read from a file: an instrument's export or one of
 // this program's own data files. The reader (measured_file_reader.h) fills

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/analysis/measured_file_reader.h"
 
 #include <fcntl.h>

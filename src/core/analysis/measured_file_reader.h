@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reading measured C-V data from a file. The kind is found from the content,
 // never from the name: one of this program's own data files (Shift-JIS, the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/analysis/measured_text_parser.h"
 
 #include <utility>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Measured C-V data from a file's bytes, given whole or a piece at a time;
 // the kind is found from the content (measured_file_reader.h). file_name is

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The measurement facts a metadata line states: the electrode area, the
 // temperature and the frequency, each with its unit in the line (before the

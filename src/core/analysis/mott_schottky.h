@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The Mott-Schottky analysis of one fit range:
 //   1/c² = 2 (Vbi - V - kT/q) / (q e0 es N),   c = C / A [F/m²]

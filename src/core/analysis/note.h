@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A note the reader makes on what it chose ("Cp を使用 (Cs もあります)"),
 // kept as its marked text and arguments so that the text report shows it in

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // This program's own C-V and 1/C²-V data files (characteristic_log.h): line 1
 // "0" (C-V) or "1" (1/C²-V), lines 2-5 Nd, es, Vd and S, lines 6-11 the

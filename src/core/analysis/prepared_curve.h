@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A measured curve made ready for the analysis: sorted by voltage, points of
 // one voltage merged into one (the mean C and the largest D), and points with

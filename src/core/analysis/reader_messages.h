@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Every text the measured-file reader shows its user: the errors (thrown as
 // tomvela::Error, each naming the file, in the language of Translate()) and

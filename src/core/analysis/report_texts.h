@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Every text the analysis of measured data shows its user, in one place, so
 // that the analysis can be translated as a whole. Each is marked for the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The text of a header or metadata line in UTF-8, whatever the file's
 // encoding: UTF-8 stays as it is; other text is Shift-JIS (code page 932)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The units a C-V file writes, as factors to the program's units: capacitance
 // to farads (absolute) or farads per square metre (per area), voltage to

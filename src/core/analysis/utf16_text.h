@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // UTF-16 text (little or big endian) to UTF-8, given a piece at a time: a code
 // unit or a surrogate pair cut between pieces waits for the next piece. What

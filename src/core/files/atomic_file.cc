@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/files/atomic_file.h"
 
 #include <fcntl.h>

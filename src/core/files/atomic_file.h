@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Saving a file so that a failed save never destroys the old one: the bytes go
 // to a new file in the target's folder (staged_file.h), which is flushed to

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The log of one characteristic: the record of a run that becomes a data file.
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Text from outside (a file's name) as one CSV cell or one comment line, so
 // that it cannot change the table's shape or run in a spreadsheet.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reading the four parameters back from the head of a data file: a code and
 // four numbers, each read as a formatted stream extraction reads it

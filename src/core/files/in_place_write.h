@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Writing a file in place, for a file that cannot be replaced by a new one:
 // its folder takes no new file from this process (a read-only folder), the

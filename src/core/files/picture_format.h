@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a saved chart becomes, chosen by the extension of the file's name
 // (case-insensitive, of the last path component only). Any other extension,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The points a chart plots, as CSV: a header naming the columns and their
 // units, then one row per point in the order of the log, the voltage and the

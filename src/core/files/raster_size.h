@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The size and resolution of a raster (PNG) chart picture. The chart is laid
 // out as on a 96 dpi screen at the picture's size in inches, then drawn

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where a save really lands. A symbolic link is written through, as writing
 // into it would be: chains of links are followed, a relative link is read

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/files/special_file_write.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Saving to what is not a regular file. A named pipe (FIFO) or a character
 // device such as /dev/null or a terminal takes the bytes as they are made,

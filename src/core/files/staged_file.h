@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The new bytes of a save, waiting in the target's folder until they take
 // the target's place. Where the file system has unnamed files (O_TMPFILE) the

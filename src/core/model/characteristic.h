@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The two characteristics, by their code in logs and data files, and which of
 // them the user ticked.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/model/junction_texts.h"
 
 #include "core/text/float_format.h"

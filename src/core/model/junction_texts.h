@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The four parameter fields as texts, and their conversion both ways with the
 // fields' decimal separator.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The checks Start makes before a run, in this order; the first that fails
 // gives its message:

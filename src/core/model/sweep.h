@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The voltage sweep of a run: a running sum V = start, then V + step rounded
 // to double, while V < end.

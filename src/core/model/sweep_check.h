@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The check of the three sweep texts (start, end, step, in volts), in this
 // order; the first that fails gives its message:

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/platform/fd_io.h"
 
 #include <sys/stat.h>

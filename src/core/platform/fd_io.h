@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Whole writes and copies on file descriptors, with the save's error:
 // anything short of all the bytes throws Error "ストリームへの書き込みエラー".

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/platform/huge_pages.h"
 
 #include <sys/mman.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Names to remove should the process be ended by Ctrl+C (SIGINT), SIGTERM or
 // SIGHUP while they exist. A staged file's name (staged_file.h) lives from

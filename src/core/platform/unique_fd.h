@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A file descriptor that closes itself.
 //   UniqueFd fd(open("a.txt", O_RDONLY));  fd.get() -> the descriptor, or -1

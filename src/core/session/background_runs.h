@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where a runner sends a run it expects to take long, so that the window that
 // started it stays responsive: the desktop program computes the job on a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The commands that compute the characteristics, shared by the desktop
 // program's session and tomvela-cli: Start, the check command, the run of an

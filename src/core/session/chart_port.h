@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the core needs of the charts: a series of points per characteristic,
 // the chart saved as a picture, and what else a chart draws.

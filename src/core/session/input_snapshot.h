@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the user has typed and ticked when a command starts: the four
 // parameter fields, the sweep settings and the ticked characteristics. The

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a run shows the user: its messages, the sweep settings brought up or
 // put away, and the parameter texts it puts into the fields. The desktop

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One run's computation into outputs of its own: two new logs and a draft of
 // each chart's series (chart_port.h), filled by Compute on any thread while the

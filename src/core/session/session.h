@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a user's session holds, and the commands of the main window and the
 // sweep settings on it: the two characteristic logs, the parameters and sweep

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Everything the session asks of the interface besides the charts: what a run
 // shows (run_feedback.h), the file questions, and whether the overwrite save

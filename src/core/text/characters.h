@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The character classes the number readers share; ASCII only, whatever the
 // locale.

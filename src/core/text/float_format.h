@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The general float text: 15 significant digits, trailing zeros dropped.
 // The value is first taken to 18 significant digits (correctly rounded), and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Which language the programs speak: the --lang option when given, otherwise
 // the locale's, read the way gettext reads it. Japanese when no language is

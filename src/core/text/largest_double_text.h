@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The largest double written as the program writes numbers, with 15
 // significant digits, is "1.79769313486232E308": the rounding went up, so the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/text/shift_jis.h"
 
 #include <iconv.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/text/stream_number_reader.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Numbers read one after another from text that arrives in pieces, the way a
 // formatted stream extraction reads them: leading white space (space, tab,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The texts the core (and the command lines) show, in the user's language.
 // Japanese is the source language: every text is written in Japanese where it

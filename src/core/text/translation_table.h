@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The English texts of translations/tomvela_en.ts, generated at build time
 // (cmake/TranslationTable.cmake) into translation_table.cc.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis session: where each curve's es, area and T come from, the
 // setters' refits and refusals, and the summary table as a script reads it.
 #include "core/analysis/analysis_session.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curves in the charts' units, against the uniform junction's closed form.
 #include "core/analysis/curve_plot.h"
 

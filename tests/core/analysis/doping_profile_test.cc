@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // N(W), the automatic fit range and the warnings, on curves made from closed
 // forms.
 #include "core/analysis/doping_profile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Mott-Schottky fit against closed forms, real data against an
 // independent least squares, and the refusals.
 #include "core/analysis/mott_schottky.h"

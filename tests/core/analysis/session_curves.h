@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Measured files written for the analysis session's tests: a uniform
 // junction's C-V (synthetic_curves.h) as a two-column CSV, read back through

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Measured curves made from closed forms, with the constants written out here
 // rather than taken from the code under test.

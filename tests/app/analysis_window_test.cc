@@ -175,7 +175,7 @@ TEST_F(AnalysisWindowTest, TypedValuesRefitAndARefusalPutsTheFieldBack) {
     dialogs.journal.clear();
     Type(c.edit, c.text);
     ASSERT_EQ(dialogs.journal.size(), 1);
-    EXPECT_TRUE(dialogs.journal[0].contains(QString::fromUtf8(c.error.data(), c.error.size())))
+    EXPECT_TRUE(dialogs.journal[0].contains(QString::fromUtf8(c.error.data(), static_cast<qsizetype>(c.error.size()))))
         << dialogs.journal[0].toStdString();
     EXPECT_EQ(Window().Fields(), before);
     EXPECT_EQ(Window().Rows()[0][5], "11");

@@ -78,7 +78,7 @@ TEST(ReadDataFileHead, ReadsPastALongRunOfBlanks) {
   const std::string file = dir.File("blank.txt");
   // The second number inside the fourth piece of 64 KiB, then across the
   // end of the first.
-  for (std::size_t blanks : {200000, 65533}) {
+  for (std::size_t blanks : {std::size_t{200000}, std::size_t{65533}}) {
     std::string text = "0";
     text.append(blanks, ' ').append("1.25\n2\n3\n4\n");
     testing::WriteFile(file, text);

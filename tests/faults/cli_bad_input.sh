@@ -168,9 +168,10 @@ expect 0 "" -- "${P[@]}" --cv-picture -
 [[ $(head -c 2 "$work/out") == BM ]] || fail "standard output holds no bitmap"
 
 # --- Out of memory: the logs of ten million points do not fit in 300 MB of
-# address space. (An AddressSanitizer build cannot run under such a limit.)
+# address space. (An AddressSanitizer build cannot run under such a limit;
+# clang links its runtime in, g++ as a library, and both name __asan_init.)
 tight_memory() { (ulimit -v 300000; exec "$@"); }
-if [[ $(ldd "$cli") != *libasan* ]]; then
+if ! grep -qa __asan_init "$cli"; then
   wrap=tight_memory
   expect 1 "メモリが足りないため処理できませんでした。それまでの結果はそのままです$n" -- \
     "${P[@]}" --start -10 --end -0.0000005 --step 0.000001 --cv "$cv" --inv "$inv"

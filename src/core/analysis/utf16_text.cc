@@ -40,8 +40,10 @@ void Utf16Decoder::Take(std::string_view bytes, std::string& out) {
       continue;
     }
     const unsigned first = *odd_byte_;
+    const unsigned second = b;
     odd_byte_.reset();
-    TakeUnit(static_cast<std::uint16_t>(big_endian_ ? (first << 8) | b : (b << 8) | first), out);
+    TakeUnit(static_cast<std::uint16_t>(big_endian_ ? (first << 8) | second : (second << 8) | first),
+             out);
   }
 }
 

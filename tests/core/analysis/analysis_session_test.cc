@@ -123,10 +123,10 @@ TEST(LoadMeasured, OneCurvePerSweep) {
   const std::string path = std::string(TOMVELA_TEST_DATA) + "/measured/bpw34-1.csv";
   const std::vector<SessionCurve> curves = LoadMeasured(path, {{}, 11.7, 7.5});
   ASSERT_EQ(curves.size(), 2u);
-  for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(curves[i].sweep, i + 1);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(curves[i].sweep, static_cast<int>(i) + 1);
     EXPECT_EQ(curves[i].kind, FileKind::kParameterAnalyser);
-    EXPECT_EQ(curves[i].measured->sweep, i + 1);
+    EXPECT_EQ(curves[i].measured->sweep, static_cast<int>(i) + 1);
     EXPECT_TRUE(curves[i].analysis) << curves[i].error;
   }
 }
@@ -320,7 +320,7 @@ TEST(AnalysisSession, SummaryRowsReadBackToTheAnalysis) {
                              a.fit.vbi_v,
                              a.fit.vbi_sigma_v,
                              a.fit.line.r2};
-  const int columns[] = {3, 4, 6, 7, 8, 9, 10, 11};
+  const std::size_t columns[] = {3, 4, 6, 7, 8, 9, 10, 11};
   for (int k = 0; k < 8; ++k) {
     EXPECT_EQ(std::strtod(row[columns[k]].c_str(), nullptr), expected[k]) << row[columns[k]];
   }

@@ -3,9 +3,10 @@
 # Configures and builds Tomvela as a user gets it: a Release build of both
 # programs, without the tests and the benchmarks. The one place this build's
 # configure line is written: scripts/run.sh builds build/release with it, the
-# test command the same in a folder of its own with warnings as errors.
+# test command the same in build/test with warnings as errors (and then adds
+# the tests to that folder).
 #   scripts/build-release.sh [BUILD_DIR [CMAKE_OPTION...]]
-#   scripts/build-release.sh build/release-check -DTOMVELA_WERROR=ON
+#   scripts/build-release.sh build/test -DTOMVELA_WERROR=ON
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}

@@ -2,17 +2,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test:
 #   1. the Release build exactly as scripts/run.sh makes it (the same
-#      configure line), with warnings as errors, and that program started on
-#      its own Xvfb until its main window shows, then ended through its menu;
-#   2. the test build: the unit and widget tests (offscreen) and the
+#      configure line), with warnings as errors, in build/test, and that
+#      program started on its own Xvfb until its main window shows, then
+#      ended through its menu;
+#   2. the tests and benchmarks built into the same folder, on the program's
+#      objects of step 1: the unit and widget tests (offscreen) and the
 #      end-to-end test of the real program under its own Xvfb;
 #   3. the checks of the installed files and the Debian package, made from
-#      the Release build of step 1, as a user installs it;
+#      that Release build, as a user installs it;
 #   4. the whole suite again, built with clang under AddressSanitizer and
 #      UndefinedBehaviorSanitizer, so that both compilers see every file;
 #   5. a short run of each fuzzer.
 # Every build treats warnings as errors (-DTOMVELA_WERROR=ON); a user's build
-# does not. With --quick, only the test build and its tests.
+# does not. With --quick, only the builds of steps 1 and 2 and the tests.
 #
 # Ends on one line for the whole run, "N passed, N failed" (the tests of both
 # ctest runs, the Release start, each package check and each fuzzer as one
@@ -78,13 +80,12 @@ build_failed() {
   exit 1
 }
 
+echo "== release build (as scripts/run.sh builds it, warnings as errors)"
+bash scripts/build-release.sh build/test -DTOMVELA_WERROR=ON || build_failed "the Release build"
+release_log=$(mktemp)
+trap 'rm -f "$release_log"' EXIT
 if ! $quick; then
-  echo "== release build (as scripts/run.sh builds it, warnings as errors)"
-  bash scripts/build-release.sh build/release-check -DTOMVELA_WERROR=ON ||
-    build_failed "the Release build"
-  release_log=$(mktemp)
-  trap 'rm -f "$release_log"' EXIT
-  if bash tests/e2e/start_and_quit.sh build/release-check/src/app/tomvela >"$release_log" 2>&1; then
+  if bash tests/e2e/start_and_quit.sh build/test/src/app/tomvela >"$release_log" 2>&1; then
     echo "== release-start: ok"
     passed=$((passed + 1))
   else
@@ -95,9 +96,9 @@ if ! $quick; then
 fi
 
 echo "== build and test"
-# Release like the program users build, so that with ccache installed the
-# sources the two builds share compile once.
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOMVELA_WERROR=ON >/dev/null
+# The tests and the benchmarks join the same folder: the program's objects
+# are the Release build's, compiled once and tested as users get them.
+cmake -S . -B build/test -DTOMVELA_BUILD_TESTS=ON -DTOMVELA_BUILD_BENCH=ON >/dev/null
 cmake --build build/test -j"$jobs" || build_failed "the test build"
 ctest --test-dir build/test -j"$jobs" --output-on-failure 2>&1 | tee build/test/ctest.log || true
 count_ctest build/test/ctest.log
@@ -112,7 +113,7 @@ echo "== package"
 package_log=$(mktemp)
 trap 'rm -f "$release_log" "$package_log"' EXIT
 package_status=0
-bash scripts/test-package.sh build/release-check 2>&1 | tee "$package_log" || package_status=$?
+bash scripts/test-package.sh build/test 2>&1 | tee "$package_log" || package_status=$?
 count_checks "$package_log"
 if ((package_status != 0)) && ! grep -q '^== [a-z_-]*: FAILED' "$package_log"; then
   failed=$((failed + 1))

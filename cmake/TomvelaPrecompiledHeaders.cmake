@@ -18,3 +18,13 @@ function(tomvela_qt_precompiled_headers target)
     <string>
     <vector>)
 endfunction()
+
+# tomvela_unity_build(target)
+# Compiles a GUI library as a unity build: up to eight sources per compile
+# share one copy of every Qt inline function they use, where each source alone
+# would generate and optimise its own (g++ at -O3 spent most of its time
+# there). Names in the sources' unnamed namespaces must then differ from file
+# to file. Not for the tests: their tables all call their row type Case.
+function(tomvela_unity_build target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+endfunction()

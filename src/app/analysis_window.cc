@@ -39,10 +39,10 @@ namespace {
 
 // Beside the main window (frame 279..808 across), so that its charts, where
 // the measured points are drawn, stay in view.
-constexpr QRect kDesignedFrame{819, 186, 900, 640};
+constexpr QRect kAnalysisWindowFrame{819, 186, 900, 640};
 constexpr int kBusyDelayMilliseconds = 500;
 
-QString Tr(const char* text) { return QCoreApplication::translate("AnalysisWindow", text); }
+QString AnalysisTr(const char* text) { return QCoreApplication::translate("AnalysisWindow", text); }
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -67,15 +67,15 @@ constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
 QString SourceName(ValueSource source) {
   switch (source) {
     case ValueSource::kNone:
-      return Tr(QT_TRANSLATE_NOOP("AnalysisWindow", "なし"));
+      return AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "なし"));
     case ValueSource::kOption:
-      return Tr(QT_TRANSLATE_NOOP("AnalysisWindow", "コマンドライン"));
+      return AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "コマンドライン"));
     case ValueSource::kFile:
-      return Tr(QT_TRANSLATE_NOOP("AnalysisWindow", "ファイル"));
+      return AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "ファイル"));
     case ValueSource::kMainWindow:
-      return Tr(QT_TRANSLATE_NOOP("AnalysisWindow", "メインウィンドウ"));
+      return AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "メインウィンドウ"));
     case ValueSource::kTyped:
-      return Tr(QT_TRANSLATE_NOOP("AnalysisWindow", "入力"));
+      return AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "入力"));
   }
   return {};
 }
@@ -89,7 +89,7 @@ std::pair<double, double> RangeVoltages(const analysis::CurveAnalysis& a) {
 QString RangeText(const analysis::CurveAnalysis& a, NumberFormat format) {
   const auto [from, to] = RangeVoltages(a);
   QString text = Q(FieldText(from, format)) + QStringLiteral(" – ") + Q(FieldText(to, format));
-  if (a.range.automatic) text += Tr(QT_TRANSLATE_NOOP("AnalysisWindow", " (自動)"));
+  if (a.range.automatic) text += AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", " (自動)"));
   return text;
 }
 
@@ -137,11 +137,11 @@ QLabel* MakeResult(const char* name) {
 AnalysisWindow::AnalysisWindow(AnalysisController& controller, NumberFormat field_format)
     : controller_(controller), field_format_(field_format) {
   setObjectName(QStringLiteral("analysis_window"));
-  setWindowTitle(Tr(QT_TRANSLATE_NOOP("AnalysisWindow", "測定データの解析")));
+  setWindowTitle(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "測定データの解析")));
   setFont(WindowFont());
   const QScreen* screen = QGuiApplication::primaryScreen();
-  PlaceWindow(this,
-              screen ? WithinScreen(kDesignedFrame, screen->availableGeometry()) : kDesignedFrame);
+  PlaceWindow(this, screen ? WithinScreen(kAnalysisWindowFrame, screen->availableGeometry())
+                           : kAnalysisWindowFrame);
   CreateControls();
   ConnectControls();
   Refresh();
@@ -159,7 +159,7 @@ AnalysisWindow::~AnalysisWindow() {
 void AnalysisWindow::CreateControls() {
   table_ = Named(new QTableWidget(0, kColumnCount), "summary_table");
   QStringList headers;
-  for (const char* column : kColumns) headers.append(*column ? Tr(column) : QString());
+  for (const char* column : kColumns) headers.append(*column ? AnalysisTr(column) : QString());
   table_->setHorizontalHeaderLabels(headers);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -217,7 +217,7 @@ QWidget* AnalysisWindow::CreateButtons() {
        [&c] { c.SaveProfilePicture(); }},
   };
   for (const auto& [name, caption, command] : buttons) {
-    auto* button = Named(new QPushButton(Tr(caption)), name);
+    auto* button = Named(new QPushButton(AnalysisTr(caption)), name);
     button->setAutoDefault(false);  // Enter in a field commits the field only
     connect(button, &QPushButton::clicked, this, command);
     layout->addWidget(button);
@@ -226,8 +226,8 @@ QWidget* AnalysisWindow::CreateButtons() {
   busy_bar_ = Named(new QProgressBar, "loading_progress_bar");
   busy_bar_->setRange(0, 0);  // indeterminate
   busy_bar_->setMaximumWidth(120);
-  busy_label_ =
-      Named(new QLabel(Tr(QT_TRANSLATE_NOOP("AnalysisWindow", "読み込み中…"))), "loading_label");
+  busy_label_ = Named(new QLabel(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "読み込み中…"))),
+                      "loading_label");
   busy_bar_->hide();
   busy_label_->hide();
   layout->addStretch(1);
@@ -251,11 +251,11 @@ QWidget* AnalysisWindow::CreatePanel() {
   temperature_edit_ = MakeEdit("curve_temperature_edit");
   from_edit_ = MakeEdit("range_from_edit");
   to_edit_ = MakeEdit("range_to_edit");
-  form->addRow(Tr(QT_TRANSLATE_NOOP("AnalysisWindow", "比誘電率 εs")), permittivity_edit_);
-  form->addRow(Tr(QT_TRANSLATE_NOOP("AnalysisWindow", "電極面積 S [mm²]")), area_edit_);
-  form->addRow(Tr(QT_TRANSLATE_NOOP("AnalysisWindow", "温度 T [K]")), temperature_edit_);
-  form->addRow(Tr(QT_TRANSLATE_NOOP("AnalysisWindow", "範囲 from [V]")), from_edit_);
-  form->addRow(Tr(QT_TRANSLATE_NOOP("AnalysisWindow", "範囲 to [V]")), to_edit_);
+  form->addRow(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "比誘電率 εs")), permittivity_edit_);
+  form->addRow(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "電極面積 S [mm²]")), area_edit_);
+  form->addRow(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "温度 T [K]")), temperature_edit_);
+  form->addRow(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "範囲 from [V]")), from_edit_);
+  form->addRow(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "範囲 to [V]")), to_edit_);
   density_label_ = MakeResult("density_result_label");
   intercept_label_ = MakeResult("intercept_result_label");
   vbi_label_ = MakeResult("vbi_result_label");
@@ -266,12 +266,12 @@ QWidget* AnalysisWindow::CreatePanel() {
   form->addRow(QStringLiteral("V0 [V]"), intercept_label_);
   form->addRow(QStringLiteral("Vbi [V]"), vbi_label_);
   form->addRow(QStringLiteral("R²"), r2_label_);
-  form->addRow(Tr(QT_TRANSLATE_NOOP("AnalysisWindow", "点数")), points_label_);
-  form->addRow(Tr(QT_TRANSLATE_NOOP("AnalysisWindow", "値の出所")), sources_label_);
+  form->addRow(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "点数")), points_label_);
+  form->addRow(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "値の出所")), sources_label_);
   warnings_ = Named(new QListWidget, "warnings_list");
   warnings_->setWordWrap(true);
   warnings_->setMaximumHeight(90);
-  form->addRow(Tr(QT_TRANSLATE_NOOP("AnalysisWindow", "警告")), warnings_);
+  form->addRow(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "警告")), warnings_);
   return panel;
 }
 

@@ -12,7 +12,7 @@
 namespace tomvela::app {
 namespace {
 
-constexpr QRect kDesignedFrame{509, 421, 490, 302};
+constexpr QRect kHelpWindowFrame{509, 421, 490, 302};
 constexpr int kBesideMainWindow = 520;  // covers the main window's right 10 pixels
 
 // Indents are ideographic spaces (U+3000), except two lines with four ASCII
@@ -54,7 +54,7 @@ HelpWindow::HelpWindow(const QWidget& main_window) : main_window_(main_window) {
   setWindowTitle(
       QCoreApplication::translate("HelpWindow", QT_TRANSLATE_NOOP("HelpWindow", "Help")));
   setFont(WindowFont());
-  PlaceWindow(this, kDesignedFrame);
+  PlaceWindow(this, kHelpWindowFrame);
 
   // Fixed at the designed size: it does not follow the window's size.
   auto* text = new QPlainTextEdit(this);

@@ -23,11 +23,11 @@
 namespace tomvela::app {
 namespace {
 
-constexpr QRect kDesignedFrame{279, 186, 530, 402};
+constexpr QRect kMainWindowFrame{279, 186, 530, 402};
 
 // The captions are marked for lupdate where they are written and translated
 // here, when the control is made.
-QString Tr(const char* text) { return QCoreApplication::translate("MainWindow", text); }
+QString MainTr(const char* text) { return QCoreApplication::translate("MainWindow", text); }
 
 template <typename Widget>
 Widget* Place(Widget* widget, QRect rect) {
@@ -51,13 +51,13 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, int y) {
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, QRect rect) {
-  auto* button = Named(Place(new QPushButton(Tr(caption), parent), rect), name);
+  auto* button = Named(Place(new QPushButton(MainTr(caption), parent), rect), name);
   button->setAutoDefault(false);  // Enter in a field presses nothing
   return button;
 }
 
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* caption, QRect rect) {
-  auto* box = Named(Place(new QCheckBox(Tr(caption), parent), rect), name);
+  auto* box = Named(Place(new QCheckBox(MainTr(caption), parent), rect), name);
   box->setChecked(true);
   return box;
 }
@@ -74,9 +74,9 @@ CharacteristicChart* MakeChart(QWidget* parent, const char* name, const ChartSet
 }  // namespace
 
 MainWindow::MainWindow(Application& app) : app_(app) {
-  setWindowTitle(Tr(QT_TRANSLATE_NOOP("MainWindow", "Tomvela Version1.00　beta1")));
+  setWindowTitle(MainTr(QT_TRANSLATE_NOOP("MainWindow", "Tomvela Version1.00　beta1")));
   setFont(WindowFont());
-  PlaceWindow(this, kDesignedFrame);
+  PlaceWindow(this, kMainWindowFrame);
   CreateControls();
   CreateMenus();
   SetTabOrder();
@@ -99,11 +99,11 @@ void MainWindow::CreateControls() {
   MakeButton(client, "start_button", QT_TRANSLATE_NOOP("MainWindow", "Start"), {376, 8, 75, 25});
   QLabel* donor_density_label =
       AddLabel(client, "donor_density_label",
-               Tr(QT_TRANSLATE_NOOP("MainWindow", "ドナー密度:Nd[cm   ]")), {8, 8});
-  AddLabel(client, "permittivity_label", Tr(QT_TRANSLATE_NOOP("MainWindow", "半導体の比誘電率:εs")),
-           {8, 32});
+               MainTr(QT_TRANSLATE_NOOP("MainWindow", "ドナー密度:Nd[cm   ]")), {8, 8});
+  AddLabel(client, "permittivity_label",
+           MainTr(QT_TRANSLATE_NOOP("MainWindow", "半導体の比誘電率:εs")), {8, 32});
   AddLabel(client, "diffusion_potential_label",
-           Tr(QT_TRANSLATE_NOOP("MainWindow", "拡散電位:Vd[V]")), {8, 56});
+           MainTr(QT_TRANSLATE_NOOP("MainWindow", "拡散電位:Vd[V]")), {8, 56});
   // The C-V chart starts 40 pixels left of the window, so that its left axis
   // strip, which the axis does not use (it stands near the middle), is cut off.
   cv_chart_ = MakeChart(client, "cv_chart", kCvChartSettings, -40);
@@ -115,7 +115,7 @@ void MainWindow::CreateControls() {
   electrode_area_edit_ = MakeEdit(client, "electrode_area_edit", 72);
   QLabel* electrode_area_label =
       AddLabel(client, "electrode_area_label",
-               Tr(QT_TRANSLATE_NOOP("MainWindow", "電極面積:Ｓ[mm  ]")), {8, 80});
+               MainTr(QT_TRANSLATE_NOOP("MainWindow", "電極面積:Ｓ[mm  ]")), {8, 80});
   MakeButton(client, "clear_button", QT_TRANSLATE_NOOP("MainWindow", "Clear"), {376, 40, 75, 25});
   AddLabel(client, "per_cubic_cm_exponent_label", QStringLiteral("-3"),
            {GapX(donor_density_label), 8}, kSuperscriptFontPixels);
@@ -125,12 +125,12 @@ void MainWindow::CreateControls() {
 
 void MainWindow::CreateMenus() {
   const auto menu = [](auto* parent, const char* name, const char* caption) {
-    QMenu* m = Named(parent->addMenu(Tr(caption)), name);
+    QMenu* m = Named(parent->addMenu(MainTr(caption)), name);
     m->setFont(WindowFont());  // menus are windows: no font of their parent
     return m;
   };
   const auto item = [](QMenu* parent, const char* name, const char* caption) {
-    return Named(parent->addAction(Tr(caption)), name);
+    return Named(parent->addAction(MainTr(caption)), name);
   };
 
   QMenu* file = menu(menuBar(), "file_menu", QT_TRANSLATE_NOOP("MainWindow", "ファイル"));

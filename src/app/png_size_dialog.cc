@@ -29,7 +29,7 @@ QDoubleSpinBox* SideEdit(QWidget* parent, const char* name) {
 }
 
 // A caption in the interface's language.
-QString Tr(const char* text) { return QCoreApplication::translate("PngSizeDialog", text); }
+QString PngSizeTr(const char* text) { return QCoreApplication::translate("PngSizeDialog", text); }
 
 }  // namespace
 
@@ -43,14 +43,14 @@ PngSizeDialog::PngSizeDialog(const PngSize& start, QWidget* parent)
       buttons_(Named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this),
                      "png_buttons")) {
   setWindowTitle(ApplicationTitle());
-  unit_box_->addItem(Tr(QT_TRANSLATE_NOOP("PngSizeDialog", "インチ")));
-  unit_box_->addItem(Tr(QT_TRANSLATE_NOOP("PngSizeDialog", "ピクセル")));
+  unit_box_->addItem(PngSizeTr(QT_TRANSLATE_NOOP("PngSizeDialog", "インチ")));
+  unit_box_->addItem(PngSizeTr(QT_TRANSLATE_NOOP("PngSizeDialog", "ピクセル")));
   dpi_edit_->setRange(static_cast<int>(kMinRasterDpi), static_cast<int>(kMaxRasterDpi));
   auto* form = new QFormLayout(this);
-  form->addRow(Tr(QT_TRANSLATE_NOOP("PngSizeDialog", "幅")), width_edit_);
-  form->addRow(Tr(QT_TRANSLATE_NOOP("PngSizeDialog", "高さ")), height_edit_);
-  form->addRow(Tr(QT_TRANSLATE_NOOP("PngSizeDialog", "単位")), unit_box_);
-  form->addRow(Tr(QT_TRANSLATE_NOOP("PngSizeDialog", "解像度 [dpi]")), dpi_edit_);
+  form->addRow(PngSizeTr(QT_TRANSLATE_NOOP("PngSizeDialog", "幅")), width_edit_);
+  form->addRow(PngSizeTr(QT_TRANSLATE_NOOP("PngSizeDialog", "高さ")), height_edit_);
+  form->addRow(PngSizeTr(QT_TRANSLATE_NOOP("PngSizeDialog", "単位")), unit_box_);
+  form->addRow(PngSizeTr(QT_TRANSLATE_NOOP("PngSizeDialog", "解像度 [dpi]")), dpi_edit_);
   form->addRow(pixels_label_);
   form->addRow(buttons_);
   ShowSize(start);
@@ -95,12 +95,13 @@ void PngSizeDialog::ChangeUnit() {
 void PngSizeDialog::Update() {
   const RasterSize raster = Size().Raster();
   pixels_label_->setText(
-      Acceptable() ? Tr(QT_TRANSLATE_NOOP("PngSizeDialog", "%1 x %2 ピクセル"))
-                         .arg(raster.width)
-                         .arg(raster.height)
-                   : Tr(QT_TRANSLATE_NOOP("PngSizeDialog", "各辺 %1～%2 ピクセルにしてください"))
-                         .arg(kMinRasterSide)
-                         .arg(kMaxRasterSide));
+      Acceptable()
+          ? PngSizeTr(QT_TRANSLATE_NOOP("PngSizeDialog", "%1 x %2 ピクセル"))
+                .arg(raster.width)
+                .arg(raster.height)
+          : PngSizeTr(QT_TRANSLATE_NOOP("PngSizeDialog", "各辺 %1～%2 ピクセルにしてください"))
+                .arg(kMinRasterSide)
+                .arg(kMaxRasterSide));
   buttons_->button(QDialogButtonBox::Ok)->setEnabled(Acceptable());
 }
 

@@ -14,9 +14,9 @@
 namespace tomvela::app {
 namespace {
 
-constexpr QRect kDesignedFrame{514, 578, 291, 106};
+constexpr QRect kSettingsWindowFrame{514, 578, 291, 106};
 
-QString Tr(const char* text) { return QCoreApplication::translate("SettingsWindow", text); }
+QString SettingsTr(const char* text) { return QCoreApplication::translate("SettingsWindow", text); }
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const std::string& text, int y) {
   auto* edit = Named(new QLineEdit(QString::fromStdString(text), parent), name);
@@ -27,20 +27,23 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const std::string& text, 
 }  // namespace
 
 SettingsWindow::SettingsWindow(Application& app, NumberFormat field_format) {
-  setWindowTitle(Tr(QT_TRANSLATE_NOOP("SettingsWindow", "変化電圧")));
+  setWindowTitle(SettingsTr(QT_TRANSLATE_NOOP("SettingsWindow", "変化電圧")));
   setFont(WindowFont());
-  PlaceWindow(this, kDesignedFrame);
+  PlaceWindow(this, kSettingsWindowFrame);
 
-  AddLabel(this, "start_label", Tr(QT_TRANSLATE_NOOP("SettingsWindow", "測定開始電圧:[V]")),
+  AddLabel(this, "start_label", SettingsTr(QT_TRANSLATE_NOOP("SettingsWindow", "測定開始電圧:[V]")),
            {8, 16});
-  AddLabel(this, "end_label", Tr(QT_TRANSLATE_NOOP("SettingsWindow", "測定終了電圧:[V]")), {8, 40});
-  AddLabel(this, "step_label", Tr(QT_TRANSLATE_NOOP("SettingsWindow", "増分値[V]")), {8, 64});
+  AddLabel(this, "end_label", SettingsTr(QT_TRANSLATE_NOOP("SettingsWindow", "測定終了電圧:[V]")),
+           {8, 40});
+  AddLabel(this, "step_label", SettingsTr(QT_TRANSLATE_NOOP("SettingsWindow", "増分値[V]")),
+           {8, 64});
   const SweepTexts defaults = DefaultSweepTexts(field_format);
   start_edit_ = MakeEdit(this, "sweep_start_edit", defaults.start, 8);
   end_edit_ = MakeEdit(this, "sweep_end_edit", defaults.end, 32);
   step_edit_ = MakeEdit(this, "sweep_step_edit", defaults.step, 56);
   auto* apply = apply_button_ =
-      Named(new QPushButton(Tr(QT_TRANSLATE_NOOP("SettingsWindow", "Set")), this), "apply_button");
+      Named(new QPushButton(SettingsTr(QT_TRANSLATE_NOOP("SettingsWindow", "Set")), this),
+            "apply_button");
   apply->setGeometry(232, 16, 49, 41);
   apply->setAutoDefault(false);  // Enter in a field does not press it
 

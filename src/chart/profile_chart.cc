@@ -15,7 +15,7 @@ namespace tomvela {
 namespace {
 
 constexpr int kFontPixels = 12;
-constexpr double kMarkerPixels = 5;
+constexpr double kProfileMarkerPixels = 5;
 constexpr int kBandAlpha = 48;
 constexpr int kMinWidth = 240;
 constexpr int kMinHeight = 180;
@@ -140,7 +140,7 @@ void ProfileChart::SetCurves(std::vector<ProfileCurve> curves) {
     graph->setPen(pen);
     graph->setLineStyle(QCPGraph::lsNone);
     graph->setScatterStyle(
-        QCPScatterStyle(QCPScatterStyle::ssCircle, pen, Qt::NoBrush, kMarkerPixels));
+        QCPScatterStyle(QCPScatterStyle::ssCircle, pen, Qt::NoBrush, kProfileMarkerPixels));
     graph->setAdaptiveSampling(true);
     graph->setData(profile.container ? profile.container
                                      : MakeProfileContainer(profile.depth_um, profile.density_cm3));

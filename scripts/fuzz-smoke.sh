@@ -14,7 +14,9 @@ jobs=${JOBS:-2}
 command -v clang++ >/dev/null || { echo "fuzz-smoke: clang++ is missing (apt-get install clang libclang-rt-14-dev)" >&2; exit 1; }
 
 echo "== build the fuzzers"
+# -O1 with line tables, as the sanitizer build: reports still name file and line.
 CXX=clang++ cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
   -DTOMVELA_WERROR="${TOMVELA_WERROR:-OFF}" >/dev/null
 cmake --build build/fuzz -j"$jobs"
 

@@ -45,28 +45,8 @@ fail() {
   exit 1
 }
 
-# Waits up to $1 seconds for the command after it to succeed.
-wait_for() {
-  local seconds=$1; shift
-  local deadline=$((SECONDS + seconds))
-  until "$@" >/dev/null 2>&1; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.1
-  done
-}
-
-# Xvfb picks a free display number itself and writes it to the descriptor
-# once it accepts connections. -noreset: by default the server resets when
-# its last client disconnects (each probe below is one), and a program
-# connecting during the reset fails with "could not connect to display".
-exec {display_fd}>"$work/display"
-Xvfb -displayfd "$display_fd" -noreset -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec {display_fd}>&-
-wait_for 10 grep -q . "$work/display" || fail "Xvfb did not start"
-display=:$(head -n1 "$work/display")
-export DISPLAY=$display
-wait_for 10 xdpyinfo || fail "Xvfb did not start"
+source "$(dirname "$0")/own_display.sh"
+start_own_display "$work" || fail "Xvfb did not start"
 
 mkdir -m 700 "$work/runtime" "$work/out"
 (cd "$work" && exec env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" \

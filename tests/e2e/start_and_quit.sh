@@ -31,24 +31,8 @@ fail() {
   exit 1
 }
 
-wait_for() {  # seconds command...
-  local deadline=$((SECONDS + $1)); shift
-  until "$@" >/dev/null 2>&1; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.1
-  done
-}
-
-# Xvfb picks a free display itself and writes its number to the descriptor
-# once it accepts connections; -noreset keeps it from resetting when a probe
-# disconnects.
-exec {display_fd}>"$work/display"
-Xvfb -displayfd "$display_fd" -noreset -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec {display_fd}>&-
-wait_for 10 grep -q . "$work/display" || fail "Xvfb did not start"
-export DISPLAY=:$(head -n1 "$work/display")
-wait_for 10 xdpyinfo || fail "Xvfb did not start"
+source "$(dirname "$0")/own_display.sh"
+start_own_display "$work" || fail "Xvfb did not start"
 
 # A configuration folder of its own, so the run leaves nothing in the user's.
 mkdir -m 700 "$work/runtime" "$work/config"

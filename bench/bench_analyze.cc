@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "core/analysis/analysis_session.h"
+#include "core/workspace/analysis_session.h"
 #include "core/analysis/curve_analysis.h"
-#include "core/analysis/curve_plot.h"
+#include "core/workspace/curve_plot.h"
 #include "core/analysis/doping_profile.h"
-#include "core/analysis/measured_file_reader.h"
+#include "core/measured/measured_file_reader.h"
 #include "core/analysis/prepared_curve.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #       -DCONTEXTS=Core,Cli -P TranslationTable.cmake
 #
 # Writes the English texts of the named contexts of a Qt Linguist file as the
-# table of core/text/translation_table.h, so that the core and tomvela-cli
+# table of core/language/translation_table.h, so that the core and tomvela-cli
 # translate without Qt. Stops with an error on a text left unfinished.
 #
 # The file is read as a run of tokens (<name>, <source>, <translation>); the
@@ -70,7 +70,7 @@ endif()
 
 file(WRITE "${OUTPUT}.new"
 "// Generated from ${TS_FILE} by cmake/TranslationTable.cmake; do not edit.
-#include \"core/text/translation_table.h\"
+#include \"core/language/translation_table.h\"
 
 namespace tomvela {
 namespace {

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/error.h"
+#include "core/errors/error.h"
 #include "core/text/number_parse.h"
 #include "fuzz_check.h"
 #include "largest_text_reference.h"

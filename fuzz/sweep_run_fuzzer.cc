@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "core/files/characteristic_log.h"
-#include "core/error.h"
-#include "core/messages.h"
+#include "core/errors/error.h"
+#include "core/errors/messages.h"
 #include "core/model/sweep_check.h"
 #include "core/session/characteristic_runner.h"
 #include "core/text/number_parse.h"

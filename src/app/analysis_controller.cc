@@ -18,7 +18,7 @@
 #include "chart/chart_picture.h"
 #include "chart/measured_overlay.h"
 #include "chart/profile_chart.h"
-#include "core/error.h"
+#include "core/errors/error.h"
 #include "core/files/atomic_file.h"
 #include "core/model/junction_texts.h"
 #include "core/text/number_parse.h"

@@ -26,8 +26,8 @@
 #include <vector>
 
 #include "app/curve_graphs.h"
-#include "core/analysis/analysis_session.h"
-#include "core/analysis/curve_plot.h"
+#include "core/workspace/analysis_session.h"
+#include "core/workspace/curve_plot.h"
 #include "core/text/number_parse.h"
 
 namespace tomvela::app {

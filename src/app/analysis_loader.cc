@@ -6,8 +6,8 @@
 #include <exception>
 #include <new>
 
-#include "core/messages.h"
-#include "core/text/translation.h"
+#include "core/errors/messages.h"
+#include "core/language/translation.h"
 
 namespace tomvela::app {
 namespace {

@@ -23,9 +23,9 @@
 #include <thread>
 #include <vector>
 
-#include "core/analysis/analysis_session.h"
+#include "core/workspace/analysis_session.h"
 #include "app/curve_graphs.h"
-#include "core/analysis/curve_plot.h"
+#include "core/workspace/curve_plot.h"
 
 namespace tomvela::app {
 

@@ -8,7 +8,7 @@
 #include <ostream>
 
 #include "core/analysis/materials.h"
-#include "core/text/language_choice.h"
+#include "core/language/language_choice.h"
 #include "core/text/number_parse.h"
 #include "core/version.h"
 

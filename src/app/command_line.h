@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/analysis/curve_analysis.h"
-#include "core/text/translation.h"
+#include "core/language/translation.h"
 
 namespace tomvela::app {
 

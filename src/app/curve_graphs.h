@@ -16,7 +16,7 @@
 
 #include <QSharedPointer>
 
-#include "core/analysis/curve_plot.h"
+#include "core/workspace/curve_plot.h"
 
 namespace tomvela::app {
 

@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "app/png_size.h"
-#include "core/messages.h"
-#include "core/text/translation.h"
+#include "core/errors/messages.h"
+#include "core/language/translation.h"
 
 namespace tomvela::app {
 

@@ -6,7 +6,7 @@
 #include <QLocale>
 
 #include "app/qt_translation.h"
-#include "core/error.h"
+#include "core/errors/error.h"
 
 namespace tomvela::app {
 

@@ -12,7 +12,7 @@
 
 #include <QTranslator>
 
-#include "core/text/translation.h"
+#include "core/language/translation.h"
 
 namespace tomvela::app {
 

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "core/text/translation.h"
+#include "core/language/translation.h"
 
 namespace tomvela {
 

@@ -7,7 +7,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/same_file.h"
-#include "core/text/translation.h"
+#include "core/language/translation.h"
 
 namespace tomvela::cli {
 namespace {

@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "core/text/translation.h"
+#include "core/language/translation.h"
 
 namespace tomvela::cli {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "cli/same_file.h"
-#include "core/text/language_choice.h"
+#include "core/language/language_choice.h"
 
 namespace tomvela::cli {
 

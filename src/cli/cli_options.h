@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "cli/picture_options.h"
-#include "core/text/translation.h"
+#include "core/language/translation.h"
 
 namespace tomvela::cli {
 

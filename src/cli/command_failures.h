@@ -10,9 +10,9 @@
 #include <new>
 #include <ostream>
 
-#include "core/error.h"
-#include "core/messages.h"
-#include "core/text/translation.h"
+#include "core/errors/error.h"
+#include "core/errors/messages.h"
+#include "core/language/translation.h"
 
 namespace tomvela::cli {
 

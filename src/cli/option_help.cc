@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "core/analysis/materials.h"
-#include "core/text/translation.h"
+#include "core/language/translation.h"
 
 namespace tomvela::cli {
 namespace {

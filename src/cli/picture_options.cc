@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/text/translation.h"
+#include "core/language/translation.h"
 
 namespace tomvela::cli {
 namespace {

@@ -14,7 +14,7 @@
 #include "../app/app_fixture.h"
 #include "../app/qt_application.h"
 #include "app/background_runner.h"
-#include "core/messages.h"
+#include "core/errors/messages.h"
 
 namespace tomvela::app {
 namespace {

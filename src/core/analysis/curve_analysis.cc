@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/analysis/analysis_warnings.h"
-#include "core/error.h"
+#include "core/errors/error.h"
 #include "core/model/junction.h"
 
 namespace tomvela::analysis {

@@ -19,7 +19,7 @@
 
 #include "core/analysis/doping_profile.h"
 #include "core/analysis/fit_range.h"
-#include "core/analysis/measured_data.h"
+#include "core/measured/measured_data.h"
 #include "core/analysis/mott_schottky.h"
 #include "core/analysis/prepared_curve.h"
 #include "core/analysis/report_texts.h"

@@ -6,9 +6,9 @@
 #include <optional>
 #include <utility>
 
-#include "core/analysis/measured_file_reader.h"
-#include "core/error.h"
-#include "core/messages.h"
+#include "core/measured/measured_file_reader.h"
+#include "core/errors/error.h"
+#include "core/errors/messages.h"
 
 namespace tomvela::analysis {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/analysis/report_texts.h"
-#include "core/error.h"
+#include "core/errors/error.h"
 
 namespace tomvela::analysis {
 

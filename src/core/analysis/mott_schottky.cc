@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/analysis/report_texts.h"
-#include "core/error.h"
+#include "core/errors/error.h"
 #include "core/model/junction.h"
 
 namespace tomvela::analysis {

@@ -17,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/analysis/measured_data.h"
+#include "core/measured/measured_data.h"
 
 namespace tomvela::analysis {
 

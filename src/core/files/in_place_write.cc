@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "core/error.h"
+#include "core/errors/error.h"
 #include "core/platform/fd_io.h"
 
 namespace tomvela {

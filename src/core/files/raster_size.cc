@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/text/translation.h"
+#include "core/language/translation.h"
 
 namespace tomvela {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "core/error.h"
+#include "core/errors/error.h"
 
 namespace tomvela {
 namespace {

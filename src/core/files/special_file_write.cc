@@ -8,7 +8,7 @@
 
 #include <cerrno>
 
-#include "core/error.h"
+#include "core/errors/error.h"
 #include "core/platform/fd_io.h"
 #include "core/platform/unique_fd.h"
 

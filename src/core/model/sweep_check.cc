@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/messages.h"
+#include "core/errors/messages.h"
 #include "core/text/float_format.h"
 
 namespace tomvela {

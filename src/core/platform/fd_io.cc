@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "core/error.h"
+#include "core/errors/error.h"
 
 namespace tomvela {
 

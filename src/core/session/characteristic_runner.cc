@@ -6,11 +6,11 @@
 #include <memory>
 #include <utility>
 
-#include "core/error.h"
+#include "core/errors/error.h"
 #include "core/files/data_file_reader.h"
-#include "core/messages.h"
+#include "core/errors/messages.h"
 #include "core/model/start_checks.h"
-#include "core/text/translation.h"
+#include "core/language/translation.h"
 
 namespace tomvela {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/files/picture_format.h"
 #include "core/files/plotted_points_csv.h"
-#include "core/messages.h"
+#include "core/errors/messages.h"
 
 namespace tomvela {
 namespace {

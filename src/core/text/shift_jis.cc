@@ -7,9 +7,9 @@
 #include <cerrno>
 #include <memory>
 
-#include "core/error.h"
-#include "core/messages.h"
-#include "core/text/translation.h"
+#include "core/errors/error.h"
+#include "core/errors/messages.h"
+#include "core/language/translation.h"
 
 namespace tomvela {
 namespace {

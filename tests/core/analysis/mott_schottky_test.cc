@@ -12,7 +12,7 @@
 
 #include "core/analysis/curve_analysis.h"
 #include "core/analysis/line_fit.h"
-#include "core/error.h"
+#include "core/errors/error.h"
 #include "synthetic_curves.h"
 
 namespace tomvela::analysis {

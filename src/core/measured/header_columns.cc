@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/measured/header_columns.h"
+
+#include <array>
+
+#include "core/measured/ascii_text.h"
+#include "core/measured/units.h"
+
+namespace tomvela::analysis {
+namespace {
+
+std::string Normalized(std::string_view name) {
+  std::string out;
+  for (const char c : name) {
+    if (c != ' ' && c != '\t' && c != '_' && c != '-' && c != '.') out += AsciiLower(c);
+  }
+  return out;
+}
+
+struct KnownName {
+  std::string_view name;  // normalized
+  ColumnRole role;
+  int rank;
+};
+
+constexpr std::array<KnownName, 31> kKnownNames = {{
+    {"v", ColumnRole::kVoltage, 0},
+    {"voltage", ColumnRole::kVoltage, 0},
+    {"bias", ColumnRole::kVoltage, 0},
+    {"vbias", ColumnRole::kVoltage, 0},
+    {"biasvoltage", ColumnRole::kVoltage, 0},
+    {"dcbias", ColumnRole::kVoltage, 0},
+    {"vdc", ColumnRole::kVoltage, 0},
+    {"vanode", ColumnRole::kVoltage, 0},
+    {"vgate", ColumnRole::kVoltage, 0},
+    {"vg", ColumnRole::kVoltage, 0},
+    {"va", ColumnRole::kVoltage, 0},
+    {"vapp", ColumnRole::kVoltage, 0},
+    {"e", ColumnRole::kVoltage, 0},
+    {"ewe", ColumnRole::kVoltage, 0},
+    {"potential", ColumnRole::kVoltage, 0},
+    {"電圧", ColumnRole::kVoltage, 0},
+    {"cp", ColumnRole::kCapacitance, 0},
+    {"c", ColumnRole::kCapacitance, 1},
+    {"capacitance", ColumnRole::kCapacitance, 1},
+    {"cap", ColumnRole::kCapacitance, 1},
+    {"容量", ColumnRole::kCapacitance, 1},
+    {"cs", ColumnRole::kCapacitance, 2},
+    {"d", ColumnRole::kDissipation, 0},
+    {"df", ColumnRole::kDissipation, 0},
+    {"dissipation", ColumnRole::kDissipation, 0},
+    {"dissipationfactor", ColumnRole::kDissipation, 0},
+    {"tand", ColumnRole::kDissipation, 0},
+    {"tandelta", ColumnRole::kDissipation, 0},
+    {"tanδ", ColumnRole::kDissipation, 0},
+    {"lossfactor", ColumnRole::kDissipation, 0},
+    {"損失係数", ColumnRole::kDissipation, 0},
+}};
+
+const KnownName* Find(std::string_view name) {
+  const std::string normalized = Normalized(name);
+  for (const KnownName& known : kKnownNames) {
+    if (normalized == known.name) return &known;
+  }
+  return nullptr;
+}
+
+// Splits "Capacitance [pF]" or "C (nF)" at the last bracket pair closing the
+// field; returns false when the field does not end in one.
+bool SplitBracketUnit(std::string_view text, std::string_view& name, std::string_view& unit) {
+  if (text.empty() || (text.back() != ']' && text.back() != ')')) return false;
+  const char open = text.back() == ']' ? '[' : '(';
+  const std::size_t at = text.rfind(open);
+  if (at == std::string_view::npos) return false;
+  name = TrimBlanks(text.substr(0, at));
+  unit = TrimBlanks(text.substr(at + 1, text.size() - at - 2));
+  return true;
+}
+
+// "Ewe/V" or "C pF": a known name, then a unit after the first "/" or
+// blank. "Bias Voltage" stays whole: "Voltage" is no unit.
+bool SplitTrailingUnit(std::string_view text, std::string_view& name, std::string_view& unit) {
+  const std::size_t at = text.find_first_of("/ ");
+  if (at == std::string_view::npos || !Find(text.substr(0, at))) return false;
+  const std::string_view after = TrimBlanks(text.substr(at + 1));
+  if (!ParseCapacitanceUnit(after) && !ParseVoltageUnit(after)) return false;
+  name = TrimBlanks(text.substr(0, at));
+  unit = after;
+  return true;
+}
+
+}  // namespace
+
+HeaderColumn ReadHeaderColumn(std::string_view field) {
+  HeaderColumn column;
+  column.text = std::string(field);
+  std::string_view name = field;
+  std::string_view unit;
+  if (Find(field) ||
+      (!SplitBracketUnit(field, name, unit) && !SplitTrailingUnit(field, name, unit))) {
+    name = field;
+    unit = {};
+  }
+  column.name = std::string(name);
+  column.unit = std::string(unit);
+  if (const KnownName* known = Find(name)) {
+    column.role = known->role;
+    column.rank = known->rank;
+  }
+  return column;
+}
+
+bool NamesColumn(const HeaderColumn& column, std::string_view named) {
+  named = TrimBlanks(named);
+  return EqualNoCase(column.text, named) || EqualNoCase(column.name, named);
+}
+
+}  // namespace tomvela::analysis

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/report/analysis_json.h"
+
+#include "core/report/json_writer.h"
+#include "core/measured/text_decoder.h"
+
+namespace tomvela::analysis {
+namespace {
+
+std::string_view SourceName(Source s) {
+  switch (s) {
+    case Source::kOption:
+      return "option";
+    case Source::kFile:
+      return "file";
+    case Source::kNone:
+      break;
+  }
+  return "none";
+}
+
+void WriteFit(JsonWriter& w, const FileAnalysis& file, const CurveAnalysis& c) {
+  const MottSchottkyFit& f = c.fit;
+  w.Key("fit");
+  w.BeginObject();
+  w.Key("auto");
+  w.Bool(c.range.automatic);
+  w.Key("from_V");
+  w.Number(c.curve.voltage[c.range.first]);
+  w.Key("to_V");
+  w.Number(c.curve.voltage[c.range.last - 1]);
+  w.Key("points");
+  w.Integer(static_cast<std::int64_t>(f.line.n));
+  const Slope slope = ReportedSlope(file, c);
+  w.Key("slope");
+  w.Number(slope.value);
+  w.Key("nd_cm3");
+  w.Number(f.nd_cm3);
+  w.Key("nd_sigma_cm3");
+  w.Number(f.nd_sigma_cm3);
+  w.Key("intercept_V");
+  w.Number(f.intercept_v);
+  w.Key("intercept_sigma_V");
+  w.Number(f.intercept_sigma_v);
+  w.Key("vbi_V");
+  w.Number(f.vbi_v);
+  w.Key("vbi_sigma_V");
+  w.Number(f.vbi_sigma_v);
+  w.Key("r2");
+  w.Number(f.line.r2);
+  w.Key("slope_unit");
+  w.String(slope.unit);
+  w.Key("thermal_correction");
+  w.Bool(f.thermal_correction);
+  w.Key("auto_fallback");
+  w.Bool(c.range.fallback);
+  w.Key("barrier_V");
+  w.Number(f.barrier_v);
+  w.Key("barrier_sigma_V");
+  w.Number(f.barrier_sigma_v);
+  w.EndObject();
+}
+
+void WriteCurve(JsonWriter& w, const FileAnalysis& file, const CurveAnalysis& c) {
+  w.BeginObject();
+  w.Key("sweep");
+  w.Integer(c.sweep);
+  w.Key("points");
+  w.Integer(static_cast<std::int64_t>(c.curve.voltage.size()));
+  WriteFit(w, file, c);
+  w.Key("warnings");
+  w.BeginArray();
+  for (const texts::WarningText& warning : c.warnings) {
+    w.BeginObject();
+    w.Key("code");
+    w.String(warning.code);
+    w.Key("text");
+    w.String(warning.text);
+    w.EndObject();
+  }
+  w.EndArray();
+  w.Key("voltage_column");
+  w.String(c.voltage_column);
+  w.Key("capacitance_column");
+  w.String(c.capacitance_column);
+  w.Key("skipped_rows");
+  w.Integer(static_cast<std::int64_t>(c.skipped_rows));
+  w.Key("merged_points");
+  w.Integer(static_cast<std::int64_t>(c.curve.merged));
+  w.EndObject();
+}
+
+// A file that could not be analysed: its name and why, no curves.
+void WriteFailure(JsonWriter& w, const FileAnalysis& f) {
+  w.Key("error");
+  w.BeginObject();
+  w.Key("code");
+  w.String(f.failure->code);
+  w.Key("text");
+  w.String(f.failure->message);
+  w.EndObject();
+  w.EndObject();
+}
+
+void WriteFile(JsonWriter& w, const FileAnalysis& f) {
+  w.BeginObject();
+  w.Key("file");
+  w.String(FileNameText(f.file));
+  if (f.failure) return WriteFailure(w, f);
+  w.Key("eps");
+  w.Number(f.permittivity);
+  w.Key("area_mm2");
+  w.Number(f.area_mm2);
+  w.Key("temperature_K");
+  w.Number(f.temperature_k);
+  w.Key("curves");
+  w.BeginArray();
+  for (const CurveAnalysis& c : f.curves) WriteCurve(w, f, c);
+  w.EndArray();
+  w.Key("eps_source");
+  w.String(SourceName(f.permittivity_source));
+  w.Key("eps_material");
+  if (f.material.empty())
+    w.Null();
+  else
+    w.String(f.material);
+  w.Key("area_source");
+  w.String(SourceName(f.area_source));
+  w.Key("temperature_source");
+  w.String(SourceName(f.temperature_source));
+  w.Key("notes");
+  w.BeginArray();
+  for (const Note& note : f.notes) w.String(NoteSource(note));
+  w.EndArray();
+  w.EndObject();
+}
+
+}  // namespace
+
+std::string AnalysisJson(const std::vector<FileAnalysis>& files) {
+  JsonWriter w;
+  w.BeginObject();
+  w.Key("files");
+  w.BeginArray();
+  for (const FileAnalysis& f : files) WriteFile(w, f);
+  w.EndArray();
+  w.EndObject();
+  return w.text() + "\n";
+}
+
+}  // namespace tomvela::analysis

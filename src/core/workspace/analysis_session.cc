@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/workspace/analysis_session.h"
+
+#include <cmath>
+#include <cstddef>
+#include <iterator>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include "core/report/json_writer.h"
+#include "core/measured/measured_file_reader.h"
+#include "core/analysis/report_texts.h"
+#include "core/errors/error.h"
+
+namespace tomvela::analysis {
+namespace {
+
+constexpr std::string_view kSummaryColumns[] = {"file",   "sweep",   "T [K]",     "from [V]",
+                                                "to [V]", "points",  "Nd [cm⁻³]", "σNd [cm⁻³]",
+                                                "V0 [V]", "Vbi [V]", "σVbi [V]",  "R²"};
+
+std::optional<double> FirstOf(std::initializer_list<std::optional<double>> values) {
+  for (const std::optional<double>& v : values) {
+    if (v) return v;
+  }
+  return std::nullopt;
+}
+
+void RequirePositive(double value, std::string_view bad) {
+  if (!(std::isfinite(value) && value > 0)) throw Error(std::string(Translate(bad)));
+}
+
+// What is missing is asked for as the window asks for it, not as the
+// command line's options.
+CurveSettings SettingsOf(const CurveInputs& in, const MeasuredCurve& measured) {
+  if (!in.permittivity) throw Error(std::string(Translate(texts::kNoPermittivityField)));
+  if (!in.area_mm2 && !measured.per_area) throw Error(std::string(Translate(texts::kNoAreaField)));
+  return {*in.permittivity, in.area_mm2, in.temperature_k, std::nullopt, in.from_v, in.to_v};
+}
+
+// The whole analysis from the points as read, into the curve; a failure
+// becomes the curve's error, led by the file and the sweep. Returns the bare
+// message of the failure, empty on success.
+std::string Reanalyze(SessionCurve& c) {
+  try {
+    c.analysis = AnalyzeCurve(*c.measured, SettingsOf(c.inputs, *c.measured));
+    c.error.clear();
+    return {};
+  } catch (const Error& e) {
+    c.analysis.reset();
+    c.error = Substitute(Translate(texts::kInSweep), {c.file, std::to_string(c.sweep), e.what()});
+    return e.what();
+  }
+}
+
+// How much of an analysed curve a changed input makes stale.
+enum class Stale { kNothing, kFit, kProfile, kPreparation };
+
+// Gives the curve new inputs and the analysis they call for. An analysed
+// curve that fails keeps its inputs and results; a curve without results
+// takes the inputs whatever comes of them. Throws the failure's bare message.
+void Update(SessionCurve& c, const CurveInputs& inputs, Stale stale) {
+  if (!c.analysis) {
+    c.inputs = inputs;
+    const std::string failure = Reanalyze(c);
+    if (!failure.empty()) throw Error(failure);
+    return;
+  }
+  const CurveSettings settings = SettingsOf(inputs, *c.measured);
+  switch (stale) {
+    case Stale::kNothing:
+      break;
+    case Stale::kFit:
+      RefitCurve(*c.analysis, settings);
+      break;
+    case Stale::kProfile:
+      ReprofileCurve(*c.analysis, settings);
+      break;
+    case Stale::kPreparation:
+      c.analysis = AnalyzeCurve(*c.measured, settings);
+      break;
+  }
+  c.inputs = inputs;
+}
+
+std::string Cell(std::optional<double> value) {
+  return value && std::isfinite(*value) ? ShortestNumber(*value) : std::string();
+}
+
+std::vector<std::string> SummaryRow(const SessionCurve& c) {
+  const CurveAnalysis& a = *c.analysis;
+  const MottSchottkyFit& fit = a.fit;
+  return {c.file,
+          std::to_string(c.sweep),
+          Cell(c.inputs.temperature_k),
+          Cell(a.curve.voltage[a.range.first]),
+          Cell(a.curve.voltage[a.range.last - 1]),
+          std::to_string(a.range.last - a.range.first),
+          Cell(fit.nd_cm3),
+          Cell(fit.nd_sigma_cm3),
+          Cell(fit.intercept_v),
+          Cell(fit.vbi_v),
+          Cell(fit.vbi_sigma_v),
+          Cell(fit.line.r2)};
+}
+
+// A field holding the separator, a quote or a line end goes in double
+// quotes, its quotes doubled, as spreadsheets read it.
+std::string Field(const std::string& text, char separator) {
+  const char special[] = {separator, '"', '\n', '\r', '\0'};
+  if (text.find_first_of(special) == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char ch : text) {
+    if (ch == '"') quoted += '"';
+    quoted += ch;
+  }
+  return quoted + "\"";
+}
+
+std::string Table(const std::vector<SessionCurve>& curves, char separator) {
+  std::string out;
+  for (std::string_view column : kSummaryColumns) {
+    if (!out.empty()) out += separator;
+    out += column;
+  }
+  out += '\n';
+  for (const SessionCurve& c : curves) {
+    if (!c.analysis) continue;
+    const std::vector<std::string> row = SummaryRow(c);
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      if (i > 0) out += separator;
+      out += Field(row[i], separator);
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<SessionCurve> LoadMeasured(const std::string& path, const CurveDefaults& defaults,
+                                       const ColumnChoice& columns) {
+  MeasuredFile file = ReadMeasuredFile(path, columns);
+  CurveInputs inputs;
+  inputs.permittivity = FirstOf(
+      {defaults.options.permittivity, file.facts.permittivity, defaults.field_permittivity});
+  inputs.area_mm2 =
+      FirstOf({defaults.options.area_mm2, file.facts.area_mm2, defaults.field_area_mm2});
+  inputs.temperature_k = FirstOf({defaults.options.temperature_k, file.facts.temperature_k});
+  std::vector<SessionCurve> curves;
+  curves.reserve(file.curves.size());
+  for (MeasuredCurve& measured : file.curves) {
+    SessionCurve c;
+    c.file = path;
+    c.sweep = measured.sweep;
+    c.kind = file.kind;
+    c.facts = file.facts;
+    c.notes = file.notes;
+    c.inputs = inputs;
+    c.measured = std::make_shared<const MeasuredCurve>(std::move(measured));
+    Reanalyze(c);
+    curves.push_back(std::move(c));
+  }
+  return curves;
+}
+
+void AnalysisSession::Add(std::vector<SessionCurve> curves) {
+  for (auto& c : curves) {
+    c.colour = next_colour_++;
+    curves_.push_back(std::move(c));
+  }
+}
+
+void AnalysisSession::SetPermittivity(std::size_t index, double permittivity) {
+  SessionCurve& c = curves_.at(index);
+  RequirePositive(permittivity, texts::kBadPermittivity);
+  CurveInputs inputs = c.inputs;
+  inputs.permittivity = permittivity;
+  Update(c, inputs, Stale::kProfile);
+}
+
+void AnalysisSession::SetArea(std::size_t index, double area_mm2) {
+  SessionCurve& c = curves_.at(index);
+  RequirePositive(area_mm2, texts::kBadArea);
+  CurveInputs inputs = c.inputs;
+  inputs.area_mm2 = area_mm2;
+  // A curve per unit area is analysed without its area: only the plots use it.
+  Update(c, inputs, c.measured->per_area ? Stale::kNothing : Stale::kPreparation);
+}
+
+void AnalysisSession::SetTemperature(std::size_t index, std::optional<double> temperature_k) {
+  SessionCurve& c = curves_.at(index);
+  if (temperature_k) RequirePositive(*temperature_k, texts::kBadTemperature);
+  CurveInputs inputs = c.inputs;
+  inputs.temperature_k = temperature_k;
+  Update(c, inputs, Stale::kFit);
+}
+
+void AnalysisSession::SetRange(std::size_t index, std::optional<double> from_v,
+                               std::optional<double> to_v) {
+  SessionCurve& c = curves_.at(index);
+  if ((from_v && std::isnan(*from_v)) || (to_v && std::isnan(*to_v))) {
+    throw Error(std::string(Translate(texts::kBadRange)));
+  }
+  if (from_v && to_v && *from_v > *to_v) std::swap(from_v, to_v);
+  CurveInputs inputs = c.inputs;
+  inputs.from_v = from_v;
+  inputs.to_v = to_v;
+  Update(c, inputs, Stale::kFit);
+}
+
+void AnalysisSession::Remove(std::size_t index) {
+  if (index >= curves_.size()) throw std::out_of_range("AnalysisSession::Remove");
+  curves_.erase(curves_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void AnalysisSession::Clear() { curves_.clear(); }
+
+std::string AnalysisSession::SummaryTsv() const { return Table(curves_, '\t'); }
+std::string AnalysisSession::SummaryCsv() const { return Table(curves_, ','); }
+
+JunctionParameters FittedJunction(const SessionCurve& curve, double main_area_mm2) {
+  if (!curve.analysis) throw Error(curve.error);
+  const MottSchottkyFit& fit = curve.analysis->fit;
+  return {fit.nd_cm3, *curve.inputs.permittivity, fit.vbi_v,
+          curve.inputs.area_mm2.value_or(main_area_mm2)};
+}
+
+}  // namespace tomvela::analysis

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// What the analysis window holds: the measured curves the user opened (one
+// per sweep of each file), what the user set for each (es, area, temperature,
+// fit range) and each curve's analysis, redone whenever a setting changes.
+// No Qt: the window shows what curve() and the plots (curve_plot.h) give and
+// calls the setters; the summary goes to the clipboard or a CSV file as text.
+//
+//   LoadMeasured("cigs-303K.txt", {.permittivity = 10})
+//     -> one curve: area 57 mm² and T 303 K from the file, automatic range
+//   Add(that); SetRange(0, 0.0, 0.4)
+//     -> curve(0).analysis: 9 points fitted, N ≈ 2.65e16 cm⁻³, V0 ≈ 0.518 V
+//   SetRange(0, 5.0, 6.0)
+//     -> throws Error "指定した電圧範囲に測定点がありません"; curve(0) unchanged
+//   SummaryTsv()
+//     -> "file\tsweep\tT [K]\tfrom [V]\tto [V]\tpoints\tNd [cm⁻³]\tσNd [cm⁻³]\t"
+//        "V0 [V]\tVbi [V]\tσVbi [V]\tR²\n"
+//        "cigs-303K.txt\t1\t303\t0\t0.4\t9\t2.647...e+16\t...\n"
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/analysis/curve_analysis.h"
+#include "core/measured/measured_data.h"
+#include "core/model/junction.h"
+
+namespace tomvela::analysis {
+
+// Where a curve's values come from when the user has not typed them: the
+// command line's options win over the file, the file over the main window's
+// fields (given as numbers; empty when the field is not a usable number).
+struct CurveDefaults {
+  AnalysisSettings options;  // --eps, --area, --temperature (range options unused)
+  std::optional<double> field_permittivity;
+  std::optional<double> field_area_mm2;
+};
+
+// What a curve is analysed with. Empty permittivity or area: unknown, and the
+// curve cannot be analysed until the user types one (the area is not needed
+// for a curve per unit area). Neither from_v nor to_v: automatic range.
+struct CurveInputs {
+  std::optional<double> permittivity;
+  std::optional<double> area_mm2;
+  std::optional<double> temperature_k;
+  std::optional<double> from_v, to_v;
+
+  bool operator==(const CurveInputs&) const = default;
+};
+
+struct SessionCurve {
+  std::string file;  // as opened
+  int sweep = 1;
+  FileKind kind = FileKind::kDelimitedText;
+  FileFacts facts;
+  std::vector<Note> notes;  // the reader's
+  CurveInputs inputs;
+  // The points as read, kept to redo the analysis with another area.
+  std::shared_ptr<const MeasuredCurve> measured;
+  std::optional<CurveAnalysis> analysis;  // empty while the curve cannot be analysed
+  std::string error;                      // why not, in the interface's language
+  int colour = 0;                         // palette index, kept while the curve is listed
+};
+
+// Reads path and analyses each of its curves with the defaults and an
+// automatic range. A curve that reads but cannot be analysed (no es, say) is
+// returned with its error, for the user to mend: tomvela-cli's text led by
+// the file and the sweep ("ファイル a.csv (掃引 1): 比誘電率がわかりません ..."). Throws Error, the reader's
+// message naming the file, when the file cannot be read. Safe on any thread.
+std::vector<SessionCurve> LoadMeasured(const std::string& path, const CurveDefaults& defaults,
+                                       const ColumnChoice& columns = {});
+
+class AnalysisSession {
+ public:
+  // Appends curves, each given the next colour.
+  void Add(std::vector<SessionCurve> curves);
+  std::size_t size() const { return curves_.size(); }
+  const SessionCurve& curve(std::size_t index) const { return curves_.at(index); }
+
+  // Each setter analyses the curve again with the new value. When that fails
+  // it throws Error (the user's message) and the curve keeps its inputs and
+  // results, except for a curve that had no results: it takes the value and
+  // keeps the error, so the user can mend the rest (the setter still throws,
+  // with the reason it is not analysable yet). A value that is not positive
+  // and finite is refused on any curve and never taken.
+  // Only what the value changes is redone: a range or T refits (a few ms for
+  // a million points), es profiles again, an area prepares again from the
+  // points as read; an area on a curve per unit area changes only the plots.
+  //   no es yet: SetArea(i, 2) -> throws "比誘電率がわかりません (...)", area 2 kept
+  //              SetPermittivity(i, 10) -> analysed, error ""
+  void SetPermittivity(std::size_t index, double permittivity);
+  void SetArea(std::size_t index, double area_mm2);
+  void SetTemperature(std::size_t index, std::optional<double> temperature_k);
+  // from and to in either order; neither: automatic.
+  void SetRange(std::size_t index, std::optional<double> from_v, std::optional<double> to_v);
+  void Remove(std::size_t index);
+  void Clear();
+
+  // The table of every analysed curve, numbers as their shortest round-trip
+  // text with "." (header as in the example above), LF line ends; curves
+  // without results are left out, a value that is not finite is an empty
+  // cell. from/to are the first and last fitted points' voltages, also for an
+  // automatic range. SummaryCsv is the same table separated by commas. In
+  // both, a field holding the separator, a quote or a line end is quoted with
+  // its quotes doubled ("a,b.csv" -> "\"a,b.csv\"" in the CSV only).
+  std::string SummaryTsv() const;
+  std::string SummaryCsv() const;
+
+ private:
+  std::vector<SessionCurve> curves_;
+  int next_colour_ = 0;
+};
+
+// The junction the fit describes, for the main window's fields: Nd, es, Vd =
+// Vbi, S (the curve's area; for a curve per area without one, main_area_mm2).
+// Throws Error when the curve has no results.
+//   cigs 0..0.4 V, es 10, T 303 K -> {2.647e16, 10, V0 + kT/q, 57}
+JunctionParameters FittedJunction(const SessionCurve& curve, double main_area_mm2);
+
+}  // namespace tomvela::analysis

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// A curve of the analysis in the charts' units, ready to draw: the measured
+// points on the C-V chart (C [uF]) and the 1/C²-V chart (1/C² [uF⁻²]), the
+// fit on both, and the doping profile N(W). C is c x A, the curve's area; a
+// curve per unit area without an area is drawn per mm² (A = 1 mm²).
+//
+//   cigs-303K.txt, area 57 mm², range 0..0.4 V (points 2..11)
+//     -> points.voltage[i] = V, points.capacitance_uf[i] = C x 1e6,
+//        fit {first 2, last 11, line from the lowest V to V0,
+//             model C-V over the same span}
+
+#include <cstddef>
+#include <vector>
+
+#include "core/workspace/analysis_session.h"
+
+namespace tomvela::analysis {
+
+struct CurvePoints {
+  std::vector<double> voltage;         // V [V], increasing (the prepared curve's)
+  std::vector<double> capacitance_uf;  // C [uF]
+  std::vector<double> inv_c2_uf;       // 1/C² [uF⁻²]
+  std::vector<double> depth_um;        // W [um], where N(W) is finite and positive
+  std::vector<double> density_cm3;     // N(W) [cm⁻³], the same points
+};
+
+struct FitPlot {
+  std::size_t first = 0, last = 0;  // the fitted points [first, last) of CurvePoints
+  std::vector<double> line_v, line_inv_c2_uf;  // the fitted line, lowest V to V0
+  std::vector<double> model_v, model_c_uf;     // C of the fitted line, the same span
+  double window_from_um = 0, window_to_um = 0;  // W over the fitted points
+};
+
+// Empty when the curve has no results. Linear in the points.
+CurvePoints PointsOf(const SessionCurve& curve);
+FitPlot FitOf(const SessionCurve& curve);
+
+}  // namespace tomvela::analysis

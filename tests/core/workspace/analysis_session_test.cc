@@ -1,0 +1,363 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The analysis session: where each curve's es, area and T come from, the
+// setters' refits and refusals, and the summary table as a script reads it.
+#include "core/workspace/analysis_session.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/measured/measured_file_reader.h"
+#include "core/errors/error.h"
+#include "session_curves.h"
+
+namespace tomvela::analysis {
+namespace {
+
+using namespace testing;
+using tomvela::testing::TempDir;
+
+const std::string kCigs = std::string(TOMVELA_TEST_DATA) + "/measured/cigs-303K.txt";
+const Junction kSi{11.7, 1e16, 0.70, 0.1, 300};
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+double ThermalVolts(double t) { return kBoltz * t / kQ; }
+
+std::vector<std::string> Split(const std::string& line, char separator) {
+  std::vector<std::string> fields;
+  std::stringstream in(line);
+  for (std::string f; std::getline(in, f, separator);) fields.push_back(f);
+  if (!line.empty() && line.back() == separator) fields.emplace_back();
+  return fields;
+}
+
+// The lines of a text that ends with a line end.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines = Split(text, '\n');
+  if (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+// Equal, to the rounding of a unit conversion (the file's 0.57 cm²).
+void ExpectSame(std::optional<double> got, std::optional<double> expected) {
+  ASSERT_EQ(got.has_value(), expected.has_value());
+  if (expected) {
+    EXPECT_NEAR(*got, *expected, *expected * 1e-12);
+  }
+}
+
+AnalysisSession SessionOf(std::vector<SessionCurve> curves) {
+  AnalysisSession s;
+  s.Add(std::move(curves));
+  return s;
+}
+
+TEST(LoadMeasured, InputsComeFromOptionsThenFileThenFields) {
+  TempDir dir;
+  CurveDefaults area_only;
+  area_only.options.area_mm2 = 0.1;
+  struct Case {
+    const char* what;
+    std::string path;  // empty: a uniform Si file without metadata
+    AnalysisSettings options;
+    std::optional<double> field_es, field_area;
+    std::optional<double> es, area, t;
+    std::string_view error;  // empty: analysed
+  } cases[] = {
+      {"fields fill the gaps", kCigs, {}, 10, 2, 10, 57, 303, {}},
+      {"options win",
+       kCigs,
+       {.permittivity = 13, .area_mm2 = 1, .temperature_k = 250},
+       10,
+       2,
+       13,
+       1,
+       250,
+       {}},
+      {"no es anywhere", kCigs, {}, {}, 2, {}, 57, 303, texts::kNoPermittivityField},
+      {"field area, no file area", "", {}, 11.7, 0.1, 11.7, 0.1, {}, {}},
+      {"no area for absolute C", "", {}, 11.7, {}, 11.7, {}, {}, texts::kNoAreaField},
+      {"a bad option is kept, and refused",
+       "",
+       {.permittivity = 0},
+       5,
+       0.1,
+       0,
+       0.1,
+       {},
+       texts::kBadPermittivity},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string path = c.path;
+    if (path.empty()) {
+      path = dir.File("si.csv");
+      tomvela::testing::WriteFile(path, UniformCsv(kSi, Voltages(-10, 0, 0.5)));
+    }
+    CurveDefaults d{c.options, c.field_es, c.field_area};
+    const std::vector<SessionCurve> curves = LoadMeasured(path, d);
+    ASSERT_EQ(curves.size(), 1u);
+    const SessionCurve& s = curves[0];
+    EXPECT_EQ(s.file, path);
+    ExpectSame(s.inputs.permittivity, c.es);
+    ExpectSame(s.inputs.area_mm2, c.area);
+    ExpectSame(s.inputs.temperature_k, c.t);
+    EXPECT_FALSE(s.inputs.from_v || s.inputs.to_v);
+    if (c.error.empty()) {
+      EXPECT_TRUE(s.analysis.has_value());
+      EXPECT_EQ(s.error, "");
+    } else {
+      EXPECT_FALSE(s.analysis.has_value());
+      EXPECT_EQ(s.error, "ファイル " + path + " (掃引 1): " + std::string(c.error));
+    }
+  }
+}
+
+TEST(LoadMeasured, OneCurvePerSweep) {
+  const std::string path = std::string(TOMVELA_TEST_DATA) + "/measured/bpw34-1.csv";
+  const std::vector<SessionCurve> curves = LoadMeasured(path, {{}, 11.7, 7.5});
+  ASSERT_EQ(curves.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(curves[i].sweep, static_cast<int>(i) + 1);
+    EXPECT_EQ(curves[i].kind, FileKind::kParameterAnalyser);
+    EXPECT_EQ(curves[i].measured->sweep, static_cast<int>(i) + 1);
+    EXPECT_TRUE(curves[i].analysis) << curves[i].error;
+  }
+}
+
+TEST(LoadMeasured, UnreadableFileThrowsNamingIt) {
+  try {
+    LoadMeasured("/nonexistent/a.csv", {});
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_NE(std::string(e.what()).find("/nonexistent/a.csv"), std::string::npos);
+  }
+}
+
+TEST(LoadMeasured, UniformJunctionGivesBackNAndVbiOverAllPoints) {
+  TempDir dir;
+  const std::vector<double> v = Voltages(-10, 0, 0.5);
+  const SessionCurve c = LoadUniform(dir, "si.csv", kSi, v, OptionsOf(kSi)).at(0);
+  ASSERT_TRUE(c.analysis) << c.error;
+  EXPECT_TRUE(c.analysis->range.automatic);
+  EXPECT_EQ(c.analysis->range.last - c.analysis->range.first, v.size());
+  EXPECT_NEAR(c.analysis->fit.nd_cm3, 1e16, 1e16 * 1e-9);
+  EXPECT_NEAR(c.analysis->fit.vbi_v, 0.7, 1e-9);
+}
+
+// The window and tomvela-cli --analyze must agree to the bit.
+TEST(AnalysisSession, RefitMatchesTheCommandLinesAnalysis) {
+  CurveDefaults d;
+  d.options.permittivity = 10;
+  AnalysisSession s = SessionOf(LoadMeasured(kCigs, d));
+  s.SetRange(0, 0.4, 0.0);
+  AnalysisSettings cli{.permittivity = 10, .from_v = 0.0, .to_v = 0.4};
+  const CurveAnalysis expected = AnalyzeFile(kCigs, ReadMeasuredFile(kCigs, {}), cli).curves.at(0);
+  const CurveAnalysis& got = *s.curve(0).analysis;
+  EXPECT_EQ(got.range.last - got.range.first, 9u);
+  EXPECT_EQ(got.range.first, expected.range.first);
+  EXPECT_EQ(got.fit.nd_cm3, expected.fit.nd_cm3);
+  EXPECT_EQ(got.fit.vbi_v, expected.fit.vbi_v);
+  EXPECT_EQ(got.fit.vbi_sigma_v, expected.fit.vbi_sigma_v);
+  EXPECT_EQ(got.warnings.size(), expected.warnings.size());
+}
+
+TEST(AnalysisSession, SettersRefitWithTheNewValue) {
+  TempDir dir;
+  const double kt300 = ThermalVolts(300), kt200 = ThermalVolts(200);
+  struct Case {
+    const char* what;
+    std::function<void(AnalysisSession&)> set;
+    double nd, vbi;
+    std::size_t points;
+  } cases[] = {
+      // N = 2 / (q e0 es |slope|): twice es halves N.
+      {"es doubled", [](AnalysisSession& s) { s.SetPermittivity(0, 23.4); }, 5e15, 0.7, 21},
+      // c = C / A: twice A makes 1/c² and its slope four times larger, V0 stays.
+      {"area doubled", [](AnalysisSession& s) { s.SetArea(0, 0.2); }, 2.5e15, 0.7, 21},
+      {"T unknown", [](AnalysisSession& s) { s.SetTemperature(0, std::nullopt); }, 1e16,
+       0.7 - kt300, 21},
+      {"T 200 K", [](AnalysisSession& s) { s.SetTemperature(0, 200); }, 1e16, 0.7 - kt300 + kt200,
+       21},
+      {"range reversed", [](AnalysisSession& s) { s.SetRange(0, -1.0, -5.0); }, 1e16, 0.7, 9},
+      {"range from only", [](AnalysisSession& s) { s.SetRange(0, -2.0, std::nullopt); }, 1e16, 0.7,
+       5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AnalysisSession s =
+        SessionOf(LoadUniform(dir, "si.csv", kSi, Voltages(-10, 0, 0.5), OptionsOf(kSi)));
+    c.set(s);
+    const CurveAnalysis& a = *s.curve(0).analysis;
+    EXPECT_NEAR(a.fit.nd_cm3, c.nd, c.nd * 1e-9);
+    EXPECT_NEAR(a.fit.vbi_v, c.vbi, 1e-9);
+    EXPECT_EQ(a.range.last - a.range.first, c.points);
+  }
+  AnalysisSession s =
+      SessionOf(LoadUniform(dir, "si.csv", kSi, Voltages(-10, 0, 0.5), OptionsOf(kSi)));
+  s.SetRange(0, -1.0, -5.0);
+  EXPECT_EQ(s.curve(0).inputs.from_v, -5.0);
+  EXPECT_EQ(s.curve(0).inputs.to_v, -1.0);
+  s.SetRange(0, std::nullopt, std::nullopt);
+  EXPECT_TRUE(s.curve(0).analysis->range.automatic);
+}
+
+TEST(AnalysisSession, RefusedValueKeepsInputsAndResults) {
+  TempDir dir;
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* what;
+    std::function<void(AnalysisSession&)> set;
+    std::string_view message;
+  } cases[] = {
+      {"es 0", [](AnalysisSession& s) { s.SetPermittivity(0, 0); }, texts::kBadPermittivity},
+      {"es NaN", [](AnalysisSession& s) { s.SetPermittivity(0, kNaN); }, texts::kBadPermittivity},
+      {"area negative", [](AnalysisSession& s) { s.SetArea(0, -1); }, texts::kBadArea},
+      {"area infinite", [inf](AnalysisSession& s) { s.SetArea(0, inf); }, texts::kBadArea},
+      {"T 0 K", [](AnalysisSession& s) { s.SetTemperature(0, 0); }, texts::kBadTemperature},
+      {"range beyond the data", [](AnalysisSession& s) { s.SetRange(0, 5.0, 6.0); },
+       texts::kRangeOutsideData},
+      {"range NaN", [](AnalysisSession& s) { s.SetRange(0, kNaN, 1.0); }, texts::kBadRange},
+      {"range of two points", [](AnalysisSession& s) { s.SetRange(0, -10.0, -9.5); },
+       texts::kTooFewPoints},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AnalysisSession s =
+        SessionOf(LoadUniform(dir, "si.csv", kSi, Voltages(-10, 0, 0.5), OptionsOf(kSi)));
+    s.SetRange(0, -6.0, -2.0);
+    const CurveInputs before = s.curve(0).inputs;
+    const CurveAnalysis was = *s.curve(0).analysis;
+    try {
+      c.set(s);
+      ADD_FAILURE() << "accepted";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.what(), std::string(c.message));
+    }
+    EXPECT_EQ(s.curve(0).inputs, before);
+    const CurveAnalysis& now = *s.curve(0).analysis;
+    EXPECT_EQ(now.fit.nd_cm3, was.fit.nd_cm3);
+    EXPECT_EQ(now.range.first, was.range.first);
+    EXPECT_EQ(now.range.last, was.range.last);
+    EXPECT_EQ(now.profile, was.profile);
+  }
+}
+
+TEST(AnalysisSession, CurveWithoutEsIsMendedValueByValue) {
+  TempDir dir;
+  CurveDefaults no_es = OptionsOf(kSi);
+  no_es.options.permittivity.reset();
+  AnalysisSession s = SessionOf(LoadUniform(dir, "si.csv", kSi, Voltages(-10, 0, 0.5), no_es));
+  ASSERT_FALSE(s.curve(0).analysis);
+  const std::string error = s.curve(0).error;
+  EXPECT_NE(error, "");
+
+  // Still no es: the area is taken, the failure reported again.
+  EXPECT_THROW(s.SetArea(0, 0.2), Error);
+  EXPECT_EQ(s.curve(0).inputs.area_mm2, 0.2);
+  EXPECT_EQ(s.curve(0).error, error);
+  // A value that is no number is not taken, even here.
+  EXPECT_THROW(s.SetPermittivity(0, -1), Error);
+  EXPECT_FALSE(s.curve(0).inputs.permittivity);
+
+  s.SetPermittivity(0, 11.7);
+  ASSERT_TRUE(s.curve(0).analysis);
+  EXPECT_EQ(s.curve(0).error, "");
+  // Made with 0.1 mm², read as 0.2 mm²: 1/c² and its slope four times larger.
+  EXPECT_NEAR(s.curve(0).analysis->fit.nd_cm3, 2.5e15, 2.5e15 * 1e-9);
+}
+
+TEST(AnalysisSession, AddGivesColoursAndRemoveKeepsThem) {
+  TempDir dir;
+  AnalysisSession s;
+  for (int i = 0; i < 3; ++i) {
+    s.Add(LoadUniform(dir, "si.csv", kSi, Voltages(-10, 0, 0.5), OptionsOf(kSi)));
+  }
+  s.Remove(1);
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(s.curve(0).colour, 0);
+  EXPECT_EQ(s.curve(1).colour, 2);
+  s.Add(LoadUniform(dir, "si.csv", kSi, Voltages(-10, 0, 0.5), OptionsOf(kSi)));
+  EXPECT_EQ(s.curve(2).colour, 3);
+  EXPECT_THROW(s.Remove(3), std::out_of_range);
+}
+
+TEST(AnalysisSession, SummaryRowsReadBackToTheAnalysis) {
+  TempDir dir;
+  CurveDefaults no_es = OptionsOf(kSi);
+  no_es.options.permittivity.reset();
+  CurveDefaults no_t = OptionsOf(kSi);
+  no_t.options.temperature_k.reset();
+  AnalysisSession s;
+  s.Add(LoadUniform(dir, "si.csv", kSi, Voltages(-10, 0, 0.5), OptionsOf(kSi)));
+  s.Add(LoadUniform(dir, "no-es.csv", kSi, Voltages(-10, 0, 0.5), no_es));  // left out
+  s.Add(LoadUniform(dir, "a,b.csv", kSi, Voltages(-10, 0, 0.5), no_t));
+  s.SetRange(0, -6.0, -2.0);
+
+  const std::vector<std::string> tsv = Lines(s.SummaryTsv());
+  ASSERT_EQ(tsv.size(), 3u);
+  EXPECT_EQ(tsv[0],
+            "file\tsweep\tT [K]\tfrom [V]\tto [V]\tpoints\tNd [cm⁻³]\tσNd [cm⁻³]\tV0 [V]\tVbi "
+            "[V]\tσVbi [V]\tR²");
+  const std::vector<std::string> row = Split(tsv[1], '\t');
+  ASSERT_EQ(row.size(), 12u);
+  const CurveAnalysis& a = *s.curve(0).analysis;
+  EXPECT_EQ(row[0], dir.File("si.csv"));
+  EXPECT_EQ(row[1], "1");
+  EXPECT_EQ(row[2], "300");
+  EXPECT_EQ(row[5], "9");
+  const double expected[] = {-6,
+                             -2,
+                             a.fit.nd_cm3,
+                             a.fit.nd_sigma_cm3,
+                             a.fit.intercept_v,
+                             a.fit.vbi_v,
+                             a.fit.vbi_sigma_v,
+                             a.fit.line.r2};
+  const std::size_t columns[] = {3, 4, 6, 7, 8, 9, 10, 11};
+  for (int k = 0; k < 8; ++k) {
+    EXPECT_EQ(std::strtod(row[columns[k]].c_str(), nullptr), expected[k]) << row[columns[k]];
+  }
+  // The third curve: T unknown, and its name quoted only where the comma is
+  // the separator.
+  EXPECT_EQ(Split(tsv[2], '\t').at(0), dir.File("a,b.csv"));
+  EXPECT_EQ(Split(tsv[2], '\t').at(2), "");
+  const std::vector<std::string> csv = Lines(s.SummaryCsv());
+  ASSERT_EQ(csv.size(), 3u);
+  EXPECT_EQ(csv[0],
+            "file,sweep,T [K],from [V],to [V],points,Nd [cm⁻³],σNd [cm⁻³],V0 [V],Vbi [V],σVbi "
+            "[V],R²");
+  EXPECT_EQ(csv[2].rfind("\"" + dir.File("a,b.csv") + "\",1,,", 0), 0u) << csv[2];
+}
+
+TEST(FittedJunction, TheFitAsTheModelsFields) {
+  TempDir dir;
+  const SessionCurve absolute =
+      LoadUniform(dir, "si.csv", kSi, Voltages(-10, 0, 0.5), OptionsOf(kSi)).at(0);
+  const JunctionParameters p = FittedJunction(absolute, 3);
+  EXPECT_NEAR(p.donor_density, 1e16, 1e16 * 1e-9);
+  EXPECT_EQ(p.permittivity, 11.7);
+  EXPECT_NEAR(p.diffusion_potential, 0.7, 1e-9);
+  EXPECT_EQ(p.electrode_area, 0.1);
+
+  CurveDefaults per_area = OptionsOf(kSi);
+  per_area.options.area_mm2.reset();
+  const SessionCurve c =
+      LoadUniform(dir, "pa.csv", kSi, Voltages(-10, 0, 0.5), per_area, true).at(0);
+  ASSERT_TRUE(c.analysis) << c.error;
+  EXPECT_EQ(FittedJunction(c, 3).electrode_area, 3);
+
+  per_area.options.permittivity.reset();
+  const SessionCurve unanalysed =
+      LoadUniform(dir, "pa.csv", kSi, Voltages(-10, 0, 0.5), per_area, true).at(0);
+  EXPECT_THROW(FittedJunction(unanalysed, 3), Error);
+}
+
+}  // namespace
+}  // namespace tomvela::analysis

@@ -14,12 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "core/workspace/analysis_session.h"
-#include "core/analysis/curve_analysis.h"
-#include "core/workspace/curve_plot.h"
-#include "core/analysis/doping_profile.h"
-#include "core/measured/measured_file_reader.h"
-#include "core/analysis/prepared_curve.h"
+#include "core/workspace/workspace.h"
+#include "core/analysis/analysis.h"
+#include "core/measured/measured.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "core/text/float_format.h"
+#include "core/text/text.h"
 
 namespace {
 

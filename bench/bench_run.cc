@@ -2,8 +2,8 @@
 // The run: computing a sweep into the logs, and rendering a log as file text.
 #include <benchmark/benchmark.h>
 
-#include "core/files/characteristic_log.h"
-#include "core/model/sweep.h"
+#include "core/files/files.h"
+#include "core/model/model.h"
 
 namespace {
 

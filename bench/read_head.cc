@@ -7,7 +7,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "core/files/data_file_reader.h"
+#include "core/files/files.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

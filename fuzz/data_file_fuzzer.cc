@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/files/data_file_reader.h"
+#include "core/files/files.h"
 #include "fuzz_check.h"
 #include "largest_text_reference.h"
 

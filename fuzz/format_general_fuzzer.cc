@@ -22,8 +22,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/text/float_format.h"
-#include "core/text/number_parse.h"
+#include "core/text/text.h"
 #include "fuzz_check.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/measured/measured_text_parser.h"
-#include "core/errors/error.h"
+#include "core/measured/measured.h"
+#include "core/errors/errors.h"
 #include "fuzz_check.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/errors/error.h"
-#include "core/text/number_parse.h"
+#include "core/errors/errors.h"
+#include "core/text/text.h"
 #include "fuzz_check.h"
 #include "largest_text_reference.h"
 

@@ -19,12 +19,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/files/characteristic_log.h"
-#include "core/errors/error.h"
-#include "core/errors/messages.h"
-#include "core/model/sweep_check.h"
-#include "core/session/characteristic_runner.h"
-#include "core/text/number_parse.h"
+#include "core/files/files.h"
+#include "core/errors/errors.h"
+#include "core/model/model.h"
+#include "core/session/session.h"
+#include "core/text/text.h"
 #include "fake_ports.h"  // tests/core
 #include "fuzz_check.h"
 

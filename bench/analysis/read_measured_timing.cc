@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/measured/measured_file_reader.h"
+#include "core/measured/measured.h"
 
 namespace {
 

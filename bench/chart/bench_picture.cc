@@ -12,7 +12,7 @@
 
 #include "chart/characteristic_chart.h"
 #include "chart/chart_picture.h"
-#include "core/files/plotted_points_csv.h"
+#include "core/files/files.h"
 
 namespace tomvela {
 namespace {

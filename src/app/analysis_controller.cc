@@ -18,10 +18,10 @@
 #include "chart/chart_picture.h"
 #include "chart/measured_overlay.h"
 #include "chart/profile_chart.h"
-#include "core/errors/error.h"
-#include "core/files/atomic_file.h"
-#include "core/model/junction_texts.h"
-#include "core/text/number_parse.h"
+#include "core/errors/errors.h"
+#include "core/files/files.h"
+#include "core/model/model.h"
+#include "core/text/text.h"
 
 namespace tomvela::app {
 namespace {

@@ -26,9 +26,8 @@
 #include <vector>
 
 #include "app/curve_graphs.h"
-#include "core/workspace/analysis_session.h"
-#include "core/workspace/curve_plot.h"
-#include "core/text/number_parse.h"
+#include "core/workspace/workspace.h"
+#include "core/text/text.h"
 
 namespace tomvela::app {
 

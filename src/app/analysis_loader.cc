@@ -6,8 +6,8 @@
 #include <exception>
 #include <new>
 
-#include "core/errors/messages.h"
-#include "core/language/translation.h"
+#include "core/errors/errors.h"
+#include "core/language/language.h"
 
 namespace tomvela::app {
 namespace {

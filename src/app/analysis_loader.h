@@ -23,9 +23,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/workspace/analysis_session.h"
+#include "core/workspace/workspace.h"
 #include "app/curve_graphs.h"
-#include "core/workspace/curve_plot.h"
 
 namespace tomvela::app {
 

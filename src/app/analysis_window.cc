@@ -32,7 +32,7 @@
 #include "app/window_place.h"
 #include "chart/measured_overlay.h"
 #include "chart/profile_chart.h"
-#include "core/language/translation.h"
+#include "core/language/language.h"
 
 namespace tomvela::app {
 namespace {

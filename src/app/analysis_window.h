@@ -19,7 +19,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/text/number_parse.h"
+#include "core/text/text.h"
 
 class QAction;
 class QLabel;

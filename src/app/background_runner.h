@@ -23,7 +23,7 @@
 #include <memory>
 #include <thread>
 
-#include "core/session/background_runs.h"
+#include "core/session/session.h"
 
 class QWidget;
 

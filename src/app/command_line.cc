@@ -7,9 +7,9 @@
 #include <cmath>
 #include <ostream>
 
-#include "core/analysis/materials.h"
-#include "core/language/language_choice.h"
-#include "core/text/number_parse.h"
+#include "core/analysis/analysis.h"
+#include "core/language/language.h"
+#include "core/text/text.h"
 #include "core/version.h"
 
 namespace tomvela::app {

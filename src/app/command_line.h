@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/analysis/curve_analysis.h"
-#include "core/language/translation.h"
+#include "core/analysis/analysis.h"
+#include "core/language/language.h"
 
 namespace tomvela::app {
 

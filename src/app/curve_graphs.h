@@ -16,7 +16,7 @@
 
 #include <QSharedPointer>
 
-#include "core/workspace/curve_plot.h"
+#include "core/workspace/workspace.h"
 
 namespace tomvela::app {
 

@@ -10,7 +10,7 @@
 #include "app/app_title.h"
 #include "app/file_filter.h"
 #include "app/png_size_dialog.h"
-#include "core/errors/error.h"
+#include "core/errors/errors.h"
 
 namespace tomvela::app {
 namespace {

@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "app/png_size.h"
-#include "core/errors/messages.h"
-#include "core/language/translation.h"
+#include "core/errors/errors.h"
+#include "core/language/language.h"
 
 namespace tomvela::app {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "app/file_filter.h"
-#include "core/files/picture_format.h"
+#include "core/files/files.h"
 
 namespace tomvela::app {
 namespace {

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "app/dialogs.h"
-#include "core/session/user_port.h"
+#include "core/session/session.h"
 
 namespace tomvela::app {
 

@@ -6,7 +6,7 @@
 #include <QLocale>
 
 #include "app/qt_translation.h"
-#include "core/errors/error.h"
+#include "core/errors/errors.h"
 
 namespace tomvela::app {
 

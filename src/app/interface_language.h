@@ -12,7 +12,7 @@
 
 #include <QTranslator>
 
-#include "core/language/translation.h"
+#include "core/language/language.h"
 
 namespace tomvela::app {
 

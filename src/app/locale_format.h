@@ -6,7 +6,7 @@
 
 #include <QLocale>
 
-#include "core/text/number_parse.h"
+#include "core/text/text.h"
 
 namespace tomvela::app {
 

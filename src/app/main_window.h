@@ -8,8 +8,7 @@
 
 #include <QMainWindow>
 
-#include "core/model/characteristic.h"
-#include "core/model/junction_texts.h"
+#include "core/model/model.h"
 
 class QAction;
 class QCheckBox;

@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-#include "core/files/raster_size.h"
+#include "core/files/files.h"
 
 namespace tomvela::app {
 

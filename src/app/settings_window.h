@@ -6,8 +6,8 @@
 
 #include <QWidget>
 
-#include "core/model/sweep_check.h"
-#include "core/text/number_parse.h"
+#include "core/model/model.h"
+#include "core/text/text.h"
 
 class QLineEdit;
 class QPushButton;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/text/float_format.h"
+#include "core/text/text.h"
 
 namespace tomvela::app {
 

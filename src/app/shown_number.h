@@ -18,7 +18,7 @@
 #include <optional>
 #include <string>
 
-#include "core/text/number_parse.h"
+#include "core/text/text.h"
 
 namespace tomvela::app {
 

@@ -41,7 +41,7 @@
 #include "chart/chart_overlays.h"
 #include "chart/chart_settings.h"
 #include "chart/measured_overlay.h"
-#include "core/session/chart_port.h"
+#include "core/session/session.h"
 
 class QImage;
 

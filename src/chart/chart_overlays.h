@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "chart/measured_overlay.h"
-#include "core/files/plotted_points_csv.h"
+#include "core/files/files.h"
 
 namespace tomvela {
 

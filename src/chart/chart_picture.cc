@@ -11,7 +11,7 @@
 
 #include "chart/characteristic_chart.h"
 #include "chart/scaled_pictures.h"
-#include "core/files/atomic_file.h"
+#include "core/files/files.h"
 
 namespace tomvela {
 namespace {

@@ -14,8 +14,7 @@
 
 #include <string>
 
-#include "core/files/picture_format.h"
-#include "core/files/raster_size.h"
+#include "core/files/files.h"
 
 class QCustomPlot;
 class QImage;

@@ -17,7 +17,7 @@
 #include <QString>
 #include <string>
 
-#include "core/files/raster_size.h"
+#include "core/files/files.h"
 
 class QCustomPlot;
 

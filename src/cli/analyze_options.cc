@@ -7,7 +7,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/same_file.h"
-#include "core/language/translation.h"
+#include "core/language/language.h"
 
 namespace tomvela::cli {
 namespace {

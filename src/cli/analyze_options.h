@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "core/language/translation.h"
+#include "core/language/language.h"
 
 namespace tomvela::cli {
 

@@ -10,16 +10,11 @@
 #include "cli/cli_options.h"
 #include "cli/command_failures.h"
 #include "cli/option_help.h"
-#include "core/report/analysis_json.h"
-#include "core/report/analysis_tables.h"
-#include "core/report/analysis_text.h"
-#include "core/analysis/curve_analysis.h"
-#include "core/analysis/file_batch.h"
-#include "core/analysis/materials.h"
-#include "core/errors/error.h"
-#include "core/files/atomic_file.h"
-#include "core/errors/messages.h"
-#include "core/text/number_parse.h"
+#include "core/report/report.h"
+#include "core/analysis/analysis.h"
+#include "core/errors/errors.h"
+#include "core/files/files.h"
+#include "core/text/text.h"
 
 namespace tomvela::cli {
 namespace {

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "cli/same_file.h"
-#include "core/language/language_choice.h"
+#include "core/language/language.h"
 
 namespace tomvela::cli {
 

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "cli/picture_options.h"
-#include "core/language/translation.h"
+#include "core/language/language.h"
 
 namespace tomvela::cli {
 

@@ -12,13 +12,10 @@
 #include "cli/cli_options.h"
 #include "cli/command_failures.h"
 #include "cli/option_help.h"
-#include "core/errors/error.h"
-#include "core/files/atomic_file.h"
-#include "core/files/plotted_points_csv.h"
-#include "core/errors/messages.h"
-#include "core/session/characteristic_runner.h"
-#include "core/language/language_choice.h"
-#include "core/language/translation.h"
+#include "core/errors/errors.h"
+#include "core/files/files.h"
+#include "core/session/session.h"
+#include "core/language/language.h"
 #include "core/version.h"
 
 namespace tomvela::cli {

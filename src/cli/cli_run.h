@@ -15,9 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "core/files/picture_format.h"
-#include "core/files/raster_size.h"
-#include "core/session/chart_port.h"
+#include "core/files/files.h"
+#include "core/session/session.h"
 
 namespace tomvela::cli {
 

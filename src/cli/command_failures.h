@@ -10,9 +10,8 @@
 #include <new>
 #include <ostream>
 
-#include "core/errors/error.h"
-#include "core/errors/messages.h"
-#include "core/language/translation.h"
+#include "core/errors/errors.h"
+#include "core/language/language.h"
 
 namespace tomvela::cli {
 

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "core/analysis/materials.h"
-#include "core/language/translation.h"
+#include "core/analysis/analysis.h"
+#include "core/language/language.h"
 
 namespace tomvela::cli {
 namespace {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/language/translation.h"
+#include "core/language/language.h"
 
 namespace tomvela::cli {
 namespace {

@@ -16,8 +16,7 @@
 #include <optional>
 #include <string>
 
-#include "core/files/picture_format.h"
-#include "core/files/raster_size.h"
+#include "core/files/files.h"
 
 namespace tomvela::cli {
 

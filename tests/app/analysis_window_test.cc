@@ -25,7 +25,7 @@
 #include "app/window_place.h"
 #include "app_fixture.h"
 #include "chart/profile_chart.h"
-#include "core/analysis/report_texts.h"
+#include "core/analysis/analysis.h"
 #include "qt_application.h"
 
 // Failures show the texts rather than their UTF-16 code units.

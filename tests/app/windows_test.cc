@@ -13,7 +13,7 @@
 #include <QTimer>
 
 #include "app_fixture.h"
-#include "core/errors/messages.h"
+#include "core/errors/errors.h"
 #include "modal.h"
 #include "qt_application.h"
 

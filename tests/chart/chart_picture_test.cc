@@ -19,7 +19,7 @@
 #include "chart/measured_overlay.h"
 #include "chart/profile_chart.h"
 #include "chart_test_support.h"
-#include "core/errors/error.h"
+#include "core/errors/errors.h"
 
 namespace tomvela {
 namespace {

@@ -13,8 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/session/chart_port.h"
-#include "core/session/user_port.h"
+#include "core/session/session.h"
 
 namespace tomvela::testing {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "temp_dir.h"
-#include "core/workspace/analysis_session.h"
+#include "core/workspace/workspace.h"
 #include "synthetic_curves.h"
 
 namespace tomvela::analysis::testing {

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "core/measured/measured_data.h"
+#include "core/measured/measured.h"
 
 // The tests name only the settings a case sets ({.permittivity = 10}); the
 // others are meant to keep their defaults.

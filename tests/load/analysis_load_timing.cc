@@ -34,7 +34,7 @@
 #include "app/main_window.h"
 #include "chart/characteristic_chart.h"
 #include "chart/profile_chart.h"
-#include "core/workspace/analysis_session.h"
+#include "core/workspace/workspace.h"
 #include "loop_watch.h"
 
 namespace {

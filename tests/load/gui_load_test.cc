@@ -14,7 +14,7 @@
 #include "../app/app_fixture.h"
 #include "../app/qt_application.h"
 #include "app/background_runner.h"
-#include "core/errors/messages.h"
+#include "core/errors/errors.h"
 
 namespace tomvela::app {
 namespace {

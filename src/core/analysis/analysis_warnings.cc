@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/model/junction.h"
+#include "core/model/model.h"
 
 namespace tomvela::analysis {
 namespace {

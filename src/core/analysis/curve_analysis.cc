@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "core/analysis/analysis_warnings.h"
-#include "core/errors/error.h"
-#include "core/model/junction.h"
+#include "core/errors/errors.h"
+#include "core/model/model.h"
 
 namespace tomvela::analysis {
 namespace {

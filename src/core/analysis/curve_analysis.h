@@ -19,10 +19,10 @@
 
 #include "core/analysis/doping_profile.h"
 #include "core/analysis/fit_range.h"
-#include "core/measured/measured_data.h"
 #include "core/analysis/mott_schottky.h"
 #include "core/analysis/prepared_curve.h"
 #include "core/analysis/report_texts.h"
+#include "core/measured/measured.h"
 
 namespace tomvela::analysis {
 

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "core/analysis/mott_schottky.h"
-#include "core/model/junction.h"
+#include "core/model/model.h"
 
 namespace tomvela::analysis {
 namespace {

@@ -6,9 +6,8 @@
 #include <optional>
 #include <utility>
 
-#include "core/measured/measured_file_reader.h"
-#include "core/errors/error.h"
-#include "core/errors/messages.h"
+#include "core/measured/measured.h"
+#include "core/errors/errors.h"
 
 namespace tomvela::analysis {
 namespace {

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "core/analysis/curve_analysis.h"
-#include "core/measured/measured_data.h"
+#include "core/measured/measured.h"
 
 namespace tomvela::analysis {
 

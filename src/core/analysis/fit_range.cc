@@ -10,7 +10,7 @@
 
 #include "core/analysis/line_fit.h"
 #include "core/analysis/report_texts.h"
-#include "core/errors/error.h"
+#include "core/errors/errors.h"
 
 namespace tomvela::analysis {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/analysis/report_texts.h"
-#include "core/errors/error.h"
+#include "core/errors/errors.h"
 
 namespace tomvela::analysis {
 

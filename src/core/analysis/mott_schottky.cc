@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/analysis/report_texts.h"
-#include "core/errors/error.h"
-#include "core/model/junction.h"
+#include "core/errors/errors.h"
+#include "core/model/model.h"
 
 namespace tomvela::analysis {
 namespace {

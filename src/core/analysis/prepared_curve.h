@@ -17,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/measured/measured_data.h"
+#include "core/measured/measured.h"
 
 namespace tomvela::analysis {
 

@@ -12,7 +12,7 @@
 
 #include <string_view>
 
-#include "core/language/translation.h"
+#include "core/language/language.h"
 
 namespace tomvela::analysis::texts {
 

@@ -3,7 +3,7 @@
 #include "core/errors/error.h"
 
 #include "core/errors/messages.h"
-#include "core/language/translation.h"
+#include "core/language/language.h"
 
 namespace tomvela {
 

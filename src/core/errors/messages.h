@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-#include "core/language/translation.h"
+#include "core/language/language.h"
 
 namespace tomvela::messages {
 

@@ -8,12 +8,11 @@
 
 #include <cerrno>
 
-#include "core/errors/error.h"
-#include "core/platform/fd_io.h"
+#include "core/errors/errors.h"
+#include "core/platform/platform.h"
 #include "core/files/in_place_write.h"
 #include "core/files/save_target.h"
 #include "core/files/special_file_write.h"
-#include "core/platform/unique_fd.h"
 
 namespace tomvela {
 namespace {

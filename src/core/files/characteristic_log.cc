@@ -5,9 +5,8 @@
 #include <cassert>
 #include <cstring>
 
-#include "core/platform/huge_pages.h"
-#include "core/text/float_format.h"
-#include "core/text/shift_jis.h"
+#include "core/platform/platform.h"
+#include "core/text/text.h"
 
 namespace tomvela {
 namespace {

@@ -25,8 +25,7 @@
 #include <vector>
 
 #include "core/files/atomic_file.h"
-#include "core/model/characteristic.h"
-#include "core/model/junction.h"
+#include "core/model/model.h"
 
 namespace tomvela {
 

@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <memory>
 
-#include "core/platform/unique_fd.h"
+#include "core/platform/platform.h"
 
 namespace tomvela {
 namespace {

@@ -25,7 +25,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/text/stream_number_reader.h"
+#include "core/text/text.h"
 
 namespace tomvela {
 

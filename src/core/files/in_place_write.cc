@@ -11,8 +11,8 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "core/errors/error.h"
-#include "core/platform/fd_io.h"
+#include "core/errors/errors.h"
+#include "core/platform/platform.h"
 
 namespace tomvela {
 namespace {

@@ -21,7 +21,7 @@
 
 #include <string>
 
-#include "core/platform/unique_fd.h"
+#include "core/platform/platform.h"
 
 namespace tomvela {
 

@@ -7,8 +7,7 @@
 #include <cmath>
 
 #include "core/files/csv_cell.h"
-#include "core/model/junction.h"
-#include "core/model/sweep.h"
+#include "core/model/model.h"
 
 namespace tomvela {
 namespace {

@@ -34,7 +34,7 @@
 
 #include "core/files/atomic_file.h"
 #include "core/files/characteristic_log.h"
-#include "core/model/characteristic.h"
+#include "core/model/model.h"
 
 namespace tomvela {
 

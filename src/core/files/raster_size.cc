@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/language/translation.h"
+#include "core/language/language.h"
 
 namespace tomvela {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "core/errors/error.h"
+#include "core/errors/errors.h"
 
 namespace tomvela {
 namespace {

@@ -19,9 +19,9 @@
 namespace tomvela {
 
 struct SaveTarget {
-  std::string path;    // the file to write; not a link
-  std::string folder;  // its folder: "." for a bare name, "/" at the root
-  std::string name;    // its name in that folder
+  std::string path;                     // the file to write; not a link
+  std::string folder;                   // its folder: "." for a bare name, "/" at the root
+  std::string name;                     // its name in that folder
   std::optional<struct stat> existing;  // the file as it is, when there is one
 };
 

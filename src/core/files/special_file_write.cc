@@ -8,9 +8,8 @@
 
 #include <cerrno>
 
-#include "core/errors/error.h"
-#include "core/platform/fd_io.h"
-#include "core/platform/unique_fd.h"
+#include "core/errors/errors.h"
+#include "core/platform/platform.h"
 
 namespace tomvela {
 namespace {

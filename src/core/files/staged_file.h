@@ -26,8 +26,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/platform/interrupt_cleanup.h"
-#include "core/platform/unique_fd.h"
+#include "core/platform/platform.h"
 
 namespace tomvela {
 
@@ -78,7 +77,7 @@ class StagedFile {
 
   int folder_;
   UniqueFd fd_;
-  std::string name_;  // its name in folder; empty while it has none
+  std::string name_;                               // its name in folder; empty while it has none
   std::unique_ptr<RemoveOnInterrupt> name_guard_;  // while name_ is not empty
   std::string shown_path_;
 };

@@ -3,7 +3,7 @@
 #include "core/measured/column_plan.h"
 
 #include "core/measured/reader_messages.h"
-#include "core/errors/error.h"
+#include "core/errors/errors.h"
 
 namespace tomvela::analysis {
 namespace {

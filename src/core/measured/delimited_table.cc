@@ -11,7 +11,7 @@
 #include "core/measured/ascii_text.h"
 #include "core/measured/metadata_line.h"
 #include "core/measured/reader_messages.h"
-#include "core/errors/error.h"
+#include "core/errors/errors.h"
 
 namespace tomvela::analysis {
 namespace {

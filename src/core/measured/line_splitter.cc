@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/measured/reader_messages.h"
-#include "core/errors/error.h"
+#include "core/errors/errors.h"
 
 namespace tomvela::analysis {
 

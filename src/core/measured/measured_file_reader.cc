@@ -11,8 +11,8 @@
 
 #include "core/measured/measured_text_parser.h"
 #include "core/measured/reader_messages.h"
-#include "core/errors/error.h"
-#include "core/platform/unique_fd.h"
+#include "core/errors/errors.h"
+#include "core/platform/platform.h"
 
 namespace tomvela::analysis {
 namespace {

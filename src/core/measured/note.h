@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/language/translation.h"
+#include "core/language/language.h"
 
 namespace tomvela::analysis {
 

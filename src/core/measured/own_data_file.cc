@@ -7,10 +7,9 @@
 
 #include "core/measured/field_split.h"
 #include "core/measured/reader_messages.h"
-#include "core/errors/error.h"
-#include "core/files/characteristic_log.h"
-#include "core/text/number_parse.h"
-#include "core/text/shift_jis.h"
+#include "core/errors/errors.h"
+#include "core/files/files.h"
+#include "core/text/text.h"
 
 namespace tomvela::analysis {
 namespace {

@@ -18,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/language/language.h"
 #include "core/measured/note.h"
-#include "core/language/translation.h"
 
 namespace tomvela::analysis::reader_messages {
 

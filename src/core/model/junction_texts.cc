@@ -2,7 +2,7 @@
 
 #include "core/model/junction_texts.h"
 
-#include "core/text/float_format.h"
+#include "core/text/text.h"
 
 namespace tomvela {
 

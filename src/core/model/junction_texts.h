@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/model/junction.h"
-#include "core/text/number_parse.h"
+#include "core/text/text.h"
 
 namespace tomvela {
 

@@ -2,7 +2,7 @@
 
 #include "core/model/start_checks.h"
 
-#include "core/errors/messages.h"
+#include "core/errors/errors.h"
 
 namespace tomvela {
 namespace {

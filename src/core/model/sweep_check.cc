@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "core/errors/messages.h"
-#include "core/text/float_format.h"
+#include "core/errors/errors.h"
+#include "core/text/text.h"
 
 namespace tomvela {
 namespace {

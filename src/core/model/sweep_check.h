@@ -21,7 +21,7 @@
 #include <string_view>
 
 #include "core/model/sweep.h"
-#include "core/text/number_parse.h"
+#include "core/text/text.h"
 
 namespace tomvela {
 

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "core/errors/error.h"
+#include "core/errors/errors.h"
 
 namespace tomvela {
 

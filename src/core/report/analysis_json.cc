@@ -3,7 +3,7 @@
 #include "core/report/analysis_json.h"
 
 #include "core/report/json_writer.h"
-#include "core/measured/text_decoder.h"
+#include "core/measured/measured.h"
 
 namespace tomvela::analysis {
 namespace {

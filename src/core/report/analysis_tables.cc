@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "core/report/json_writer.h"
-#include "core/errors/error.h"
-#include "core/files/csv_cell.h"
+#include "core/errors/errors.h"
+#include "core/files/files.h"
 
 namespace tomvela::analysis {
 namespace {

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "core/analysis/curve_analysis.h"
+#include "core/analysis/analysis.h"
 
 namespace tomvela::analysis {
 

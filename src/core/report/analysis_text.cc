@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/analysis/doping_profile.h"
-#include "core/measured/reader_messages.h"
-#include "core/errors/error.h"
+#include "core/analysis/analysis.h"
+#include "core/measured/measured.h"
+#include "core/errors/errors.h"
 
 namespace tomvela::analysis {
 namespace {

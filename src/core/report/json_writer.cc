@@ -5,9 +5,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/analysis/report_texts.h"
-#include "core/measured/text_decoder.h"
-#include "core/errors/error.h"
+#include "core/analysis/analysis.h"
+#include "core/measured/measured.h"
+#include "core/errors/errors.h"
 
 namespace tomvela::analysis {
 

@@ -6,11 +6,10 @@
 #include <memory>
 #include <utility>
 
-#include "core/errors/error.h"
-#include "core/files/data_file_reader.h"
-#include "core/errors/messages.h"
-#include "core/model/start_checks.h"
-#include "core/language/translation.h"
+#include "core/errors/errors.h"
+#include "core/files/files.h"
+#include "core/model/model.h"
+#include "core/language/language.h"
 
 namespace tomvela {
 namespace {

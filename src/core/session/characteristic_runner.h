@@ -21,8 +21,8 @@
 #include <optional>
 #include <string>
 
-#include "core/files/characteristic_log.h"
-#include "core/model/sweep_check.h"
+#include "core/files/files.h"
+#include "core/model/model.h"
 #include "core/session/background_runs.h"
 #include "core/session/chart_port.h"
 #include "core/session/input_snapshot.h"

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/files/plotted_points_csv.h"
-#include "core/model/characteristic.h"
+#include "core/files/files.h"
+#include "core/model/model.h"
 
 namespace tomvela {
 

@@ -5,9 +5,7 @@
 // parameter fields, the sweep settings and the ticked characteristics. The
 // windows make one for each command; the core never reads a widget.
 
-#include "core/model/characteristic.h"
-#include "core/model/junction_texts.h"
-#include "core/model/sweep_check.h"
+#include "core/model/model.h"
 
 namespace tomvela {
 

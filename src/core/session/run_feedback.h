@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "core/model/junction_texts.h"
+#include "core/model/model.h"
 
 namespace tomvela {
 

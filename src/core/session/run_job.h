@@ -19,9 +19,8 @@
 #include <memory>
 #include <stop_token>
 
-#include "core/files/characteristic_log.h"
-#include "core/model/characteristic.h"
-#include "core/model/sweep.h"
+#include "core/files/files.h"
+#include "core/model/model.h"
 #include "core/session/chart_port.h"
 
 namespace tomvela {

@@ -2,9 +2,8 @@
 
 #include "core/session/session.h"
 
-#include "core/files/picture_format.h"
-#include "core/files/plotted_points_csv.h"
-#include "core/errors/messages.h"
+#include "core/files/files.h"
+#include "core/errors/errors.h"
 
 namespace tomvela {
 namespace {

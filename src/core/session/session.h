@@ -19,10 +19,13 @@
 #include <optional>
 #include <string>
 
-#include "core/files/characteristic_log.h"
+#include "core/files/files.h"
+#include "core/session/background_runs.h"
 #include "core/session/characteristic_runner.h"
 #include "core/session/chart_port.h"
 #include "core/session/input_snapshot.h"
+#include "core/session/run_feedback.h"
+#include "core/session/run_job.h"
 #include "core/session/user_port.h"
 
 namespace tomvela {

@@ -8,7 +8,7 @@
 #include <string>
 #include <system_error>
 
-#include "core/errors/error.h"
+#include "core/errors/errors.h"
 #include "core/text/characters.h"
 #include "core/text/largest_double_text.h"
 

@@ -7,9 +7,8 @@
 #include <cerrno>
 #include <memory>
 
-#include "core/errors/error.h"
-#include "core/errors/messages.h"
-#include "core/language/translation.h"
+#include "core/errors/errors.h"
+#include "core/language/language.h"
 
 namespace tomvela {
 namespace {

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <utility>
 
-#include "core/report/json_writer.h"
-#include "core/measured/measured_file_reader.h"
-#include "core/analysis/report_texts.h"
-#include "core/errors/error.h"
+#include "core/report/report.h"
+#include "core/measured/measured.h"
+#include "core/analysis/analysis.h"
+#include "core/errors/errors.h"
 
 namespace tomvela::analysis {
 namespace {

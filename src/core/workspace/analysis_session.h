@@ -24,9 +24,9 @@
 #include <string>
 #include <vector>
 
-#include "core/analysis/curve_analysis.h"
-#include "core/measured/measured_data.h"
-#include "core/model/junction.h"
+#include "core/analysis/analysis.h"
+#include "core/measured/measured.h"
+#include "core/model/model.h"
 
 namespace tomvela::analysis {
 
@@ -68,8 +68,8 @@ struct SessionCurve {
 // Reads path and analyses each of its curves with the defaults and an
 // automatic range. A curve that reads but cannot be analysed (no es, say) is
 // returned with its error, for the user to mend: tomvela-cli's text led by
-// the file and the sweep ("ファイル a.csv (掃引 1): 比誘電率がわかりません ..."). Throws Error, the reader's
-// message naming the file, when the file cannot be read. Safe on any thread.
+// the file and the sweep ("ファイル a.csv (掃引 1): 比誘電率がわかりません ..."). Throws Error, the
+// reader's message naming the file, when the file cannot be read. Safe on any thread.
 std::vector<SessionCurve> LoadMeasured(const std::string& path, const CurveDefaults& defaults,
                                        const ColumnChoice& columns = {});
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/analysis/doping_profile.h"
-#include "core/model/junction.h"
+#include "core/analysis/analysis.h"
+#include "core/model/model.h"
 
 namespace tomvela::analysis {
 namespace {

@@ -27,9 +27,9 @@ struct CurvePoints {
 };
 
 struct FitPlot {
-  std::size_t first = 0, last = 0;  // the fitted points [first, last) of CurvePoints
-  std::vector<double> line_v, line_inv_c2_uf;  // the fitted line, lowest V to V0
-  std::vector<double> model_v, model_c_uf;     // C of the fitted line, the same span
+  std::size_t first = 0, last = 0;              // the fitted points [first, last) of CurvePoints
+  std::vector<double> line_v, line_inv_c2_uf;   // the fitted line, lowest V to V0
+  std::vector<double> model_v, model_c_uf;      // C of the fitted line, the same span
   double window_from_um = 0, window_to_um = 0;  // W over the fitted points
 };
 

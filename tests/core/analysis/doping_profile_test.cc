@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // N(W), the automatic fit range and the warnings, on curves made from closed
 // forms.
-#include "core/analysis/doping_profile.h"
+#include "core/analysis/analysis.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/analysis/curve_analysis.h"
 #include "synthetic_curves.h"
 
 namespace tomvela::analysis {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Mott-Schottky fit against closed forms, real data against an
 // independent least squares, and the refusals.
-#include "core/analysis/mott_schottky.h"
+#include "core/analysis/analysis.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/analysis/curve_analysis.h"
-#include "core/analysis/line_fit.h"
-#include "core/errors/error.h"
+#include "core/errors/errors.h"
 #include "synthetic_curves.h"
 
 namespace tomvela::analysis {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/errors/error.h"
+#include "core/errors/errors.h"
 
 namespace tomvela {
 namespace {

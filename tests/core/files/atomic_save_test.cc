@@ -18,9 +18,9 @@
 #include <thread>
 #include <vector>
 
-#include "core/files/atomic_file.h"
-#include "core/errors/error.h"
-#include "core/platform/unique_fd.h"
+#include "core/files/files.h"
+#include "core/errors/errors.h"
+#include "core/platform/platform.h"
 #include "folder_listing.h"
 #include "temp_dir.h"
 

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "core/files/data_file_reader.h"
+#include "core/files/files.h"
 
 namespace tomvela {
 namespace {

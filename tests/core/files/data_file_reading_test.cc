@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "core/files/data_file_reader.h"
+#include "core/files/files.h"
 #include "temp_dir.h"
 
 namespace tomvela {

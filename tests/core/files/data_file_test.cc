@@ -4,8 +4,7 @@
 
 #include <cmath>
 
-#include "core/files/characteristic_log.h"
-#include "core/files/data_file_reader.h"
+#include "core/files/files.h"
 #include "session_fixture.h"
 #include "temp_dir.h"
 

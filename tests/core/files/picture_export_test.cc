@@ -8,10 +8,8 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "core/errors/error.h"
-#include "core/files/picture_format.h"
-#include "core/files/plotted_points_csv.h"
-#include "core/files/raster_size.h"
+#include "core/errors/errors.h"
+#include "core/files/files.h"
 #include "session_fixture.h"
 #include "temp_dir.h"
 

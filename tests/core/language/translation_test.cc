@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The language choice, the placing of arguments, and the core's texts in
 // English from the translation file.
-#include "core/language/translation.h"
+#include "core/language/language.h"
 
 #include <gtest/gtest.h>
 
-#include "core/errors/error.h"
-#include "core/errors/messages.h"
-#include "core/language/language_choice.h"
+#include "core/errors/errors.h"
 
 namespace tomvela {
 namespace {

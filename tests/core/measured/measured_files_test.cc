@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "core/measured/measured_file_reader.h"
-#include "core/errors/error.h"
+#include "core/measured/measured.h"
+#include "core/errors/errors.h"
 #include "temp_dir.h"
 
 namespace tomvela::analysis {

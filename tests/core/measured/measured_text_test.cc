@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/measured/measured_text_parser.h"
-#include "core/measured/metadata_line.h"
-#include "core/errors/error.h"
+#include "core/measured/measured.h"
+#include "core/errors/errors.h"
 
 namespace tomvela::analysis {
 namespace {

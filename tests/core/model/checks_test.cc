@@ -2,9 +2,8 @@
 // The Start checks and the sweep check: order, conversions and messages.
 #include <gtest/gtest.h>
 
-#include "core/errors/error.h"
-#include "core/model/start_checks.h"
-#include "core/model/sweep_check.h"
+#include "core/errors/errors.h"
+#include "core/model/model.h"
 
 namespace tomvela {
 namespace {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <stop_token>
 
-#include "core/errors/messages.h"
+#include "core/errors/errors.h"
 #include "core/session/session.h"
 #include "fake_ports.h"
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/errors/error.h"
-#include "core/text/float_format.h"
+#include "core/errors/errors.h"
+#include "core/text/text.h"
 #include "session_fixture.h"
 #include "temp_dir.h"
 

@@ -4,7 +4,7 @@
 // what a failure leaves done.
 #include <gtest/gtest.h>
 
-#include "core/errors/error.h"
+#include "core/errors/errors.h"
 #include "session_fixture.h"
 #include "temp_dir.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/text/number_parse.h"
+#include "core/text/text.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "core/errors/error.h"
+#include "core/errors/errors.h"
 
 namespace tomvela {
 namespace {

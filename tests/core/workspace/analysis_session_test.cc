@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis session: where each curve's es, area and T come from, the
 // setters' refits and refusals, and the summary table as a script reads it.
-#include "core/workspace/analysis_session.h"
+#include "core/workspace/workspace.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "core/measured/measured_file_reader.h"
-#include "core/errors/error.h"
+#include "core/measured/measured.h"
+#include "core/errors/errors.h"
 #include "session_curves.h"
 
 namespace tomvela::analysis {

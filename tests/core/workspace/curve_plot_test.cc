@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The curves in the charts' units, against the uniform junction's closed form.
-#include "core/workspace/curve_plot.h"
+#include "core/workspace/workspace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The front door of core/workspace: the analysis window's session of curves and what its charts
+// show of them. Code outside this folder includes this header, not the ones behind it.
+
+#include "core/workspace/analysis_session.h"
+#include "core/workspace/curve_plot.h"

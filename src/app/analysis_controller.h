@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "app/curve_graphs.h"
+#include "chart/curve_graphs.h"
 #include "core/analysis/analysis_session.h"
 #include "core/analysis/curve_plot.h"
 #include "core/text/number_parse.h"

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "core/analysis/analysis_session.h"
-#include "app/curve_graphs.h"
+#include "chart/curve_graphs.h"
 #include "core/analysis/curve_plot.h"
 
 namespace tomvela::app {

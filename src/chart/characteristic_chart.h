@@ -129,6 +129,7 @@ class CharacteristicChart : public QCustomPlot, public SeriesSink {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // The draft swaps its points in; the drag reads the axes and fixes ranges.
   friend class ChartDraft;
   friend class ChartDrag;
 

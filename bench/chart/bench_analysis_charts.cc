@@ -23,16 +23,16 @@ constexpr int kPoints = 1'000'000;
 // A reverse-bias sweep from -10 V to 0.5 V: 1/C² [uF⁻²] falling to the
 // built-in voltage, with a little noise.
 OverlayPoints MeasuredCurve(int points) {
-  OverlayPoints curve{OverlayColour(0), {}, {}, {}, {}};
-  curve.x.reserve(static_cast<std::size_t>(points));
-  curve.y.reserve(static_cast<std::size_t>(points));
+  std::vector<double> x, y;
+  x.reserve(static_cast<std::size_t>(points));
+  y.reserve(static_cast<std::size_t>(points));
   const double step = 10.5 / (points - 1);
   for (int i = 0; i < points; ++i) {
     const double v = -10 + i * step;
-    curve.x.push_back(v);
-    curve.y.push_back(1.5e9 * (0.6 - v) * (1 + 1e-3 * std::sin(i)));
+    x.push_back(v);
+    y.push_back(1.5e9 * (0.6 - v) * (1 + 1e-3 * std::sin(i)));
   }
-  return curve;
+  return {OverlayColour(0), MakeOverlayContainer(x, y), {}};
 }
 
 void BM_SetOverlaysAndReplot(benchmark::State& state) {
@@ -65,12 +65,13 @@ void BM_ProfileAndReplot(benchmark::State& state) {
   ProfileChart chart;
   chart.resize(480, 360);
   const int points = static_cast<int>(state.range(0));
-  ProfileCurve curve{OverlayColour(1), {}, {}, 0.2, 0.6, {}};
+  std::vector<double> depth_um, density_cm3;
   // Depth falls as the voltage rises: the profile comes deepest first.
   for (int i = 0; i < points; ++i) {
-    curve.depth_um.push_back(1.0 - 0.9 * i / points);
-    curve.density_cm3.push_back(1e16 * (1 + 0.5 * std::sin(i * 1e-5)));
+    depth_um.push_back(1.0 - 0.9 * i / points);
+    density_cm3.push_back(1e16 * (1 + 0.5 * std::sin(i * 1e-5)));
   }
+  const ProfileCurve curve{OverlayColour(1), 0.2, 0.6, MakeProfileContainer(depth_um, density_cm3)};
   for (auto _ : state) {
     chart.SetCurves({curve});
     chart.Refresh();

@@ -287,9 +287,9 @@ void AnalysisController::DrawAll() {
     const CurveGraphs& graphs = views_[i].graphs;
     const FitPlot& fit = views_[i].fit;
     const QString name = CurveName(session_.curve(i));
-    cv.push_back({colour, {}, {}, graphs.cv, name});
-    inv.push_back({colour, {}, {}, graphs.inv, name});
-    profiles.push_back({colour, {}, {}, fit.window_from_um, fit.window_to_um, graphs.profile});
+    cv.push_back({colour, graphs.cv, name});
+    inv.push_back({colour, graphs.inv, name});
+    profiles.push_back({colour, fit.window_from_um, fit.window_to_um, graphs.profile});
   }
   CharacteristicChart& cv_chart = main_window_.Chart(Characteristic::Cv);
   CharacteristicChart& inv_chart = main_window_.Chart(Characteristic::InvCapSquared);

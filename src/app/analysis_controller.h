@@ -25,9 +25,9 @@
 #include <string>
 #include <vector>
 
-#include "app/curve_graphs.h"
-#include "core/workspace/workspace.h"
+#include "chart/curve_graphs.h"
 #include "core/text/text.h"
+#include "core/workspace/workspace.h"
 
 namespace tomvela::app {
 

@@ -23,8 +23,8 @@
 #include <thread>
 #include <vector>
 
+#include "chart/curve_graphs.h"
 #include "core/workspace/workspace.h"
-#include "app/curve_graphs.h"
 
 namespace tomvela::app {
 

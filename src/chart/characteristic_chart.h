@@ -16,27 +16,29 @@
 // Axis ranges follow the points at every drawing: the left axis from 0 to the
 // largest y, the bottom axis from the smallest to the largest x, both 0 to 0
 // without points; the measured overlays count with the series. The mouse
-// fixes them: a left drag from top left to bottom right zooms to the
-// rectangle (within the plot) when it is at least 16 pixels wide and high,
-// and does nothing when smaller; a left drag in any
-// other direction returns to the automatic ranges; a right drag pans. On a
-// chart without points the zoom drag and the pan do nothing. Runs made
-// meanwhile are drawn in the fixed ranges.
+// fixes them (chart_drag.h): a left drag from top left to bottom right zooms
+// to the rectangle (within the plot) when it is at least 16 pixels wide and
+// high, and does nothing when smaller; a left drag in any other direction
+// returns to the automatic ranges; a right drag pans. On a chart without
+// points the zoom drag and the pan do nothing. Runs made meanwhile are drawn
+// in the fixed ranges.
 //   drag (100, 80) -> (160, 120): zoomed to that rectangle
 //   drag (100, 80) -> (110, 120): nothing (10 pixels wide)
 //   drag (100, 80) -> (98, 79):   automatic ranges again
+//
+// The parts live by job: the points in point_store.h, the frame, title and
+// font in chart_frame.h, the layout passes and ranges in chart_layout.h, the
+// bands in drag_bands.h.
 
+#include <qcustomplot.h>
+
+#include <QSharedPointer>
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <QPoint>
-#include <QSharedPointer>
-
-#include <qcustomplot.h>
 
 #include "chart/chart_overlays.h"
 #include "chart/chart_settings.h"
@@ -47,19 +49,17 @@ class QImage;
 
 namespace tomvela {
 
+class ChartDrag;
 class ChartDraft;
 class ChartTitle;
 class PointStore;
-class SpanBand;
 class StepDownTicker;
-class ZoomBand;
 
 class CharacteristicChart : public QCustomPlot, public SeriesSink {
   Q_OBJECT
 
  public:
-  explicit CharacteristicChart(const ChartSettings& settings,
-                               QWidget* parent = nullptr);
+  explicit CharacteristicChart(const ChartSettings& settings, QWidget* parent = nullptr);
   ~CharacteristicChart() override;
 
   // SeriesSink. Clear also gives the points' memory back.
@@ -129,30 +129,23 @@ class CharacteristicChart : public QCustomPlot, public SeriesSink {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // The draft swaps its points in; the drag reads the axes and fixes ranges.
   friend class ChartDraft;
-  enum class Drag { kNone, kZoom, kPan, kSpan };
+  friend class ChartDrag;
 
   void SetupLook();
   void SetupTitle();
   void SetupAxes();
   void SetupSeries();
   void MarkForRepaint();
-  // The points become those of store, whose largest y is max_y; returns the
-  // points replaced.
-  QSharedPointer<PointStore> TakePoints(QSharedPointer<PointStore> store, double max_y);
+  // The points become those of store; returns the points replaced.
+  QSharedPointer<PointStore> TakePoints(QSharedPointer<PointStore> store);
   // Nothing drawn: neither series points nor measured points.
   bool IsEmpty() const;
   std::optional<PlotExtent> DrawnExtent() const;
   void ApplyAutomaticRanges();
-  void LayOut();
-  struct Extent {
-    double left;
-    double right;
-  };
-  std::vector<Extent> BottomLabelExtents() const;
-  void ZoomToPixels(QPoint from, QPoint to);
-  void PanBy(QPoint delta);
-  void PickSpan(QPoint from, QPoint to);
+  // Shows these ranges until UndoZoom, replotting with priority.
+  void FixRanges(const QCPRange& left, const QCPRange& bottom, RefreshPriority priority);
 
   const ChartSettings settings_;
   ChartTitle* title_ = nullptr;
@@ -162,19 +155,11 @@ class CharacteristicChart : public QCustomPlot, public SeriesSink {
   QSharedPointer<PointStore> points_;
   QSharedPointer<StepDownTicker> left_ticker_;
   QSharedPointer<StepDownTicker> bottom_ticker_;
-  ZoomBand* zoom_band_ = nullptr;
-  SpanBand* span_band_ = nullptr;
+  std::unique_ptr<ChartDrag> drag_;
   std::unique_ptr<ChartOverlays> overlays_;
-  std::function<void(double from, double to)> span_handler_;
 
-  double max_y_ = 0;
   bool repaint_queued_ = false;
   bool ranges_fixed_ = false;
-
-  Drag drag_ = Drag::kNone;
-  QPoint drag_start_;
-  QCPRange pan_start_left_;
-  QCPRange pan_start_bottom_;
 };
 
 }  // namespace tomvela

@@ -13,10 +13,6 @@ constexpr double kMarkerPixels = 5;
 constexpr double kFitLineWidth = 1.5;
 const QString kOverlayLayer = QStringLiteral("measured");
 
-QSharedPointer<QCPGraphDataContainer> ContainerOf(const OverlayPoints& curve) {
-  return curve.container ? curve.container : MakeOverlayContainer(curve.x, curve.y);
-}
-
 std::optional<QCPRange> FiniteRangeOf(const std::vector<double>& values) {
   std::optional<QCPRange> range;
   for (double v : values) {
@@ -39,21 +35,13 @@ void ExpandFinite(std::optional<QCPRange>& range, double v) {
   }
 }
 
-// As of the vectors below: x and y each over their finite values.
+// x and y each over their finite values.
 std::optional<PlotExtent> ExtentOf(const QCPGraphDataContainer& points) {
   std::optional<QCPRange> x, y;
   for (auto p = points.constBegin(); p != points.constEnd(); ++p) {
     ExpandFinite(x, p->key);
     ExpandFinite(y, p->value);
   }
-  if (!x || !y) return std::nullopt;
-  return PlotExtent{x->lower, x->upper, y->upper};
-}
-
-std::optional<PlotExtent> ExtentOf(const OverlayPoints& curve) {
-  if (curve.container) return ExtentOf(*curve.container);
-  const std::optional<QCPRange> x = FiniteRangeOf(curve.x);
-  const std::optional<QCPRange> y = FiniteRangeOf(curve.y);
   if (!x || !y) return std::nullopt;
   return PlotExtent{x->lower, x->upper, y->upper};
 }
@@ -130,12 +118,10 @@ void ChartOverlays::Set(std::vector<OverlayPoints> curves) {
   curves_.reserve(curves.size());
   for (OverlayPoints& points : curves) {
     Curve curve{AddGraph(plot_, x_axis_, y_axis_), AddGraph(plot_, x_axis_, y_axis_), points.name,
-                ExtentOf(points), std::nullopt};
+                ExtentOf(*points.container), std::nullopt};
     StyleMarkers(*curve.markers, points.colour);
     StyleLine(*curve.line, points.colour);
-    curve.markers->setData(ContainerOf(points));
-    // The caller's vectors go now: the container holds the points.
-    points = OverlayPoints();
+    curve.markers->setData(std::move(points.container));
     curves_.push_back(curve);
   }
 }

@@ -85,14 +85,7 @@ std::string EncodePlotPicture(QCustomPlot& plot, PictureFormat format, const Ras
 }
 
 void SavePlotPicture(QCustomPlot& plot, const std::string& path, const RasterSize& png) {
-  const PictureFormat format = PictureFormatOf(path);
-  // A characteristic chart keeps its own pictures, title and paper.
-  if (auto* chart = qobject_cast<CharacteristicChart*>(&plot)) {
-    if (format == PictureFormat::kCsv) throw std::invalid_argument(kNoLog);
-    SaveChartPicture(*chart, path, png);
-    return;
-  }
-  WriteFileAtomically(path, EncodePlotPicture(plot, format, png));
+  WriteFileAtomically(path, EncodePlotPicture(plot, PictureFormatOf(path), png));
 }
 
 }  // namespace tomvela

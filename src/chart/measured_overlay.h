@@ -7,8 +7,9 @@
 // the same colour (the fitted line on the 1/C²-V chart, the fitted model's
 // C-V curve on the C-V chart). All values are in the chart's units.
 //
-//   {colour red, x {-1, 0}, y {2e-4, 4e-4}, first 0, last 2, line_x {-1, 0.5},
-//    line_y {2e-4, 0}} -> two filled red markers and a red line through them
+//   {colour red, container {(-1, 2e-4), (0, 4e-4)}}, fit {first 0, last 2,
+//    line_x {-1, 0.5}, line_y {2e-4, 0}} -> two filled red markers and a red
+//    line through them
 //   named "a.txt sweep 1": series "a.txt sweep 1" and "a.txt sweep 1 fit"
 
 #include <qcustomplot.h>
@@ -22,10 +23,10 @@ namespace tomvela {
 
 struct OverlayPoints {
   QColor colour;
-  std::vector<double> x, y;  // x increasing
-  // The same points made into a graph's container beforehand, on any thread
-  // (MakeOverlayContainer); when set, x and y are not read, and taking the
-  // curve costs the chart no work per point.
+  // The points, made into a graph's container beforehand on any thread
+  // (MakeOverlayContainer, GraphsOf in curve_graphs.h), so that taking the
+  // curve costs the chart no work per point. Never null; the chart shares
+  // it as it is.
   QSharedPointer<QCPGraphDataContainer> container;
   // The curve in the chart's CSV: its points under this name, its fit line
   // under the name and " fit".

@@ -142,8 +142,7 @@ void ProfileChart::SetCurves(std::vector<ProfileCurve> curves) {
     graph->setScatterStyle(
         QCPScatterStyle(QCPScatterStyle::ssCircle, pen, Qt::NoBrush, kProfileMarkerPixels));
     graph->setAdaptiveSampling(true);
-    graph->setData(profile.container ? profile.container
-                                     : MakeProfileContainer(profile.depth_um, profile.density_cm3));
+    graph->setData(std::move(profile.container));
     bool found_depths = false;
     bool found_densities = false;
     const QCPRange keys = graph->getKeyRange(found_depths);
@@ -154,7 +153,6 @@ void ProfileChart::SetCurves(std::vector<ProfileCurve> curves) {
     }
     curves_.push_back(
         {graph, profile.colour, QCPRange(profile.window_from_um, profile.window_to_um)});
-    profile = ProfileCurve();
   }
   depth_range_ = depths ? PaddedDepth(*depths) : kEmptyDepth;
   density_range_ = densities ? DecadesAround(*densities) : kEmptyDensity;

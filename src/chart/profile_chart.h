@@ -7,8 +7,8 @@
 // as a band across the plot between the depths of its first and last fitted
 // points. Axis ranges follow the points (decades on the left axis).
 //
-//   SetCurves({{blue, W {0.1, 0.2}, N {1e16, 1.1e16}, 0.1, 0.2}}); SetCurrent(0)
-//     -> two blue markers, a band from 0.1 to 0.2 um
+//   SetCurves({{blue, 0.1, 0.2, MakeProfileContainer(W {0.1, 0.2}, N {1e16, 1.1e16})}});
+//   SetCurrent(0) -> two blue markers, a band from 0.1 to 0.2 um
 //
 // The ranges: N from the decade at or below the least N to the decade above
 // the greatest (1e16 .. 1.1e16 -> 1e16 .. 1e17), W over the points with a
@@ -18,8 +18,9 @@
 // the left axis as the characteristic charts write it ("10E15" for 1e16),
 // the bottom in plain numbers.
 //
-// Setters queue one replot (replot_queue.h) and do no work per point but
-// SetCurves, which builds each curve's container once (depths in any order).
+// Setters queue one replot (replot_queue.h). SetCurves takes the curves'
+// containers as they are and reads their points once, for the ranges; the
+// other setters do no work per point.
 
 #include <qcustomplot.h>
 
@@ -32,10 +33,10 @@ namespace tomvela {
 
 struct ProfileCurve {
   QColor colour;
-  std::vector<double> depth_um, density_cm3;  // finite, N > 0
   double window_from_um = 0, window_to_um = 0;
-  // The points made into a container beforehand, on any thread
-  // (MakeProfileContainer); when set, depth_um and density_cm3 are not read.
+  // The points (W, N), made into a container beforehand on any thread
+  // (MakeProfileContainer, GraphsOf in curve_graphs.h). Never null; the
+  // chart shares it as it is.
   QSharedPointer<QCPGraphDataContainer> container;
 };
 

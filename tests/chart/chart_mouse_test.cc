@@ -249,7 +249,7 @@ TEST_F(ChartMouseTest, SpanDragShowsABandAcrossThePlot) {
 // Measured points alone are something to pan over and pick a span of.
 TEST_F(ChartMouseTest, OverlaysAloneCanBePannedAndSpanned) {
   chart_.Clear();
-  chart_.SetOverlays({{OverlayColour(0), {-5, -1}, {1e-6, 2e-6}, {}, {}}});
+  chart_.SetOverlays({{OverlayColour(0), MakeOverlayContainer({-5, -1}, {1e-6, 2e-6}), {}}});
   chart_.Refresh();
   Drag(Qt::RightButton, center_, center_ + QPoint(30, -20));
   EXPECT_TRUE(chart_.IsZoomed());

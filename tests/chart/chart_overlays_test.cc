@@ -17,8 +17,9 @@ namespace {
 using testing::AddSampleInverseSquare;
 using testing::CountPixels;
 
-OverlayPoints Curve(QColor colour, std::vector<double> x, std::vector<double> y) {
-  return {colour, std::move(x), std::move(y), {}, {}};
+// The container made as the analysis window makes it (curve_graphs.h).
+OverlayPoints Curve(QColor colour, const std::vector<double>& x, const std::vector<double>& y) {
+  return {colour, MakeOverlayContainer(x, y), {}};
 }
 
 // Points far enough apart that their markers do not touch.
@@ -95,27 +96,19 @@ TEST(ChartOverlaysTest, AutomaticRangesTakeInSeriesAndOverlays) {
        QCPRange(0, 0),
        QCPRange(0, 0)},
   };
-  // Each case twice: the points as vectors, and made into containers
-  // beforehand as the analysis window's worker does.
-  for (const bool prebuilt : {false, true})
-    for (const Case& c : cases) {
-      CharacteristicChart chart(kInverseSquareChartSettings);
-      if (c.series) AddSampleInverseSquare(chart);
-      std::vector<OverlayPoints> overlays = c.overlays;
-      if (prebuilt) {
-        for (OverlayPoints& o : overlays)
-          o = {o.colour, {}, {}, MakeOverlayContainer(o.x, o.y), {}};
-      }
-      chart.SetOverlays(overlays);
-      chart.SetOverlayFit(0, c.fit);
-      EXPECT_EQ(chart.OverlayCount(), c.overlays.size()) << c.name;
-      EXPECT_EQ(chart.LeftRange(), c.left) << c.name;
-      EXPECT_EQ(chart.BottomRange(), c.bottom) << c.name;
-      // Taking them away gives the ranges of the series alone.
-      chart.SetOverlays({});
-      EXPECT_EQ(chart.OverlayCount(), 0u);
-      EXPECT_EQ(chart.BottomRange(), c.series ? QCPRange(-10, 0.5) : QCPRange(0, 0)) << c.name;
-    }
+  for (const Case& c : cases) {
+    CharacteristicChart chart(kInverseSquareChartSettings);
+    if (c.series) AddSampleInverseSquare(chart);
+    chart.SetOverlays(c.overlays);
+    chart.SetOverlayFit(0, c.fit);
+    EXPECT_EQ(chart.OverlayCount(), c.overlays.size()) << c.name;
+    EXPECT_EQ(chart.LeftRange(), c.left) << c.name;
+    EXPECT_EQ(chart.BottomRange(), c.bottom) << c.name;
+    // Taking them away gives the ranges of the series alone.
+    chart.SetOverlays({});
+    EXPECT_EQ(chart.OverlayCount(), 0u);
+    EXPECT_EQ(chart.BottomRange(), c.series ? QCPRange(-10, 0.5) : QCPRange(0, 0)) << c.name;
+  }
 }
 
 TEST(ChartOverlaysTest, WithoutOverlaysThePictureIsAsBefore) {

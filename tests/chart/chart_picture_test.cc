@@ -277,7 +277,7 @@ TEST_F(ChartPictureTest, SaveChoosesTheFormatByExtension) {
 TEST_F(ChartPictureTest, AnyPlotIsSavedByExtensionItsBitmapAtItsSize) {
   ProfileChart plot;
   plot.resize(400, 300);
-  plot.SetCurves({{OverlayColour(0), {1, 2}, {1e16, 2e16}, 1, 2, {}}});
+  plot.SetCurves({{OverlayColour(0), 1, 2, MakeProfileContainer({1, 2}, {1e16, 2e16})}});
   struct Case {
     const char* name;
     std::string start;
@@ -301,17 +301,6 @@ TEST_F(ChartPictureTest, AnyPlotIsSavedByExtensionItsBitmapAtItsSize) {
 
   EXPECT_THROW(SavePlotPicture(plot, PathOf("nw.csv")), std::invalid_argument);
   EXPECT_FALSE(QFile::exists(QString::fromStdString(PathOf("nw.csv"))));
-}
-
-TEST_F(ChartPictureTest, CharacteristicChartSavedAsAPlotIsSavedAsAChart) {
-  CharacteristicChart chart(kCvChartSettings);
-  testing::AddSampleCv(chart);
-  for (const char* name : {"cv.bmp", "cv.svg"}) {
-    SavePlotPicture(chart, PathOf(name));
-    EXPECT_EQ(ReadFile(PathOf(name)),
-              EncodePicture(chart, PictureFormatOf(PathOf(name)))) << name;
-  }
-  EXPECT_THROW(SavePlotPicture(chart, PathOf("cv.csv")), std::invalid_argument);
 }
 
 }  // namespace

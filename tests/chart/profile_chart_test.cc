@@ -15,9 +15,10 @@
 namespace tomvela {
 namespace {
 
-ProfileCurve Profile(std::vector<double> depth, std::vector<double> density, double from = 0,
-                     double to = 0) {
-  return {OverlayColour(0), std::move(depth), std::move(density), from, to, {}};
+// The container made as the analysis window makes it (curve_graphs.h).
+ProfileCurve Profile(const std::vector<double>& depth, const std::vector<double>& density,
+                     double from = 0, double to = 0, QColor colour = OverlayColour(0)) {
+  return {colour, from, to, MakeProfileContainer(depth, density)};
 }
 
 TEST(ProfileChartTest, RangesFollowThePointsInWholeDecades) {
@@ -102,7 +103,7 @@ TEST(ProfileChartTest, DrawsMarkersBandAndDecadeLabels) {
   ProfileChart chart;
   chart.resize(400, 300);
   const QColor colour = OverlayColour(2);
-  chart.SetCurves({{colour, {1, 2, 3, 4}, {2e15, 5e15, 2e16, 5e16}, 2, 3, {}}});
+  chart.SetCurves({Profile({1, 2, 3, 4}, {2e15, 5e15, 2e16, 5e16}, 2, 3, colour)});
   chart.Refresh();
   const QImage image = chart.grab().toImage();
   EXPECT_GT(testing::CountNearPixels(image, image.rect(), colour), 4 * 4);

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/curve_graphs.h"
+#include "chart/curve_graphs.h"
 
 #include "chart/measured_overlay.h"
 #include "chart/profile_chart.h"
 
-namespace tomvela::app {
+namespace tomvela {
 
 CurveGraphs GraphsOf(const analysis::CurvePoints& points) {
   return {MakeOverlayContainer(points.voltage, points.capacitance_uf),
@@ -13,4 +13,4 @@ CurveGraphs GraphsOf(const analysis::CurvePoints& points) {
           MakeProfileContainer(points.depth_um, points.density_cm3)};
 }
 
-}  // namespace tomvela::app
+}  // namespace tomvela

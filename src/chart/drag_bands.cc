@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "chart/span_band.h"
+#include "chart/drag_bands.h"
 
 #include <algorithm>
 
@@ -11,6 +11,25 @@ const QColor kBandFill(0, 90, 200, 56);
 const QColor kBandEdge(0, 90, 200, 160);
 
 }  // namespace
+
+ZoomBand::ZoomBand(QCustomPlot* plot) : QCPLayerable(plot, QStringLiteral("overlay")) {
+  setVisible(false);
+}
+
+void ZoomBand::Show(const QRect& rect) {
+  rect_ = rect.normalized();
+  setVisible(true);
+}
+
+void ZoomBand::applyDefaultAntialiasingHint(QCPPainter* painter) const {
+  painter->setAntialiasing(false);
+}
+
+void ZoomBand::draw(QCPPainter* painter) {
+  painter->setPen(QPen(Qt::black, 0, Qt::DotLine));
+  painter->setBrush(Qt::NoBrush);
+  painter->drawRect(rect_.adjusted(0, 0, -1, -1));
+}
 
 SpanBand::SpanBand(QCustomPlot* plot) : QCPLayerable(plot, QStringLiteral("overlay")) {
   setVisible(false);

@@ -18,7 +18,7 @@
 
 #include "core/workspace/workspace.h"
 
-namespace tomvela::app {
+namespace tomvela {
 
 struct CurveGraphs {
   QSharedPointer<QCPGraphDataContainer> cv, inv, profile;
@@ -27,4 +27,4 @@ struct CurveGraphs {
 // Safe on any thread.
 CurveGraphs GraphsOf(const analysis::CurvePoints& points);
 
-}  // namespace tomvela::app
+}  // namespace tomvela

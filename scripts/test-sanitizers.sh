@@ -4,7 +4,8 @@
 # in build/asan-clang and runs the whole test suite there, the widget tests
 # offscreen. The other builds use g++, so every file also meets a second
 # compiler here. A sanitizer report ends the test that made it, which then
-# fails.
+# fails. The fuzzers are built here too, on the same core, for
+# scripts/fuzz-smoke.sh build/asan-clang.
 #   TOMVELA_BUILD_GUI=OFF scripts/test-sanitizers.sh    the core alone
 #   TOMVELA_WERROR=ON scripts/test-sanitizers.sh        warnings as errors
 set -euo pipefail
@@ -28,7 +29,7 @@ echo "== build with sanitizers (GUI $gui)"
 # file and line, and the build is about a third quicker than -O2 -g.
 cmake -S . -B build/asan-clang -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
-  -DTOMVELA_SANITIZE=ON -DTOMVELA_BUILD_BENCH=OFF -DTOMVELA_BUILD_GUI="$gui" \
+  -DTOMVELA_SANITIZE=ON -DTOMVELA_BUILD_FUZZERS=ON -DTOMVELA_BUILD_BENCH=OFF -DTOMVELA_BUILD_GUI="$gui" \
   -DTOMVELA_WERROR="$werror" >/dev/null
 cmake --build build/asan-clang -j"$jobs"
 

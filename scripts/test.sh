@@ -12,7 +12,7 @@
 #      that Release build, as a user installs it;
 #   4. the whole suite again, built with clang under AddressSanitizer and
 #      UndefinedBehaviorSanitizer, so that both compilers see every file;
-#   5. a short run of each fuzzer.
+#   5. a short run of each fuzzer, built in step 4's folder on its core.
 # Every build treats warnings as errors (-DTOMVELA_WERROR=ON); a user's build
 # does not. With --quick, only the builds of steps 1 and 2 and the tests.
 #
@@ -131,7 +131,7 @@ echo "== fuzz smoke"
 fuzz_log=$(mktemp)
 trap 'rm -f "$release_log" "$package_log" "$fuzz_log"' EXIT
 fuzz_status=0
-TOMVELA_WERROR=ON bash scripts/fuzz-smoke.sh 2>&1 | tee "$fuzz_log" || fuzz_status=$?
+bash scripts/fuzz-smoke.sh build/asan-clang 2>&1 | tee "$fuzz_log" || fuzz_status=$?
 fuzz_failed=$(grep -c '^== [a-z_]*: FAILED' "$fuzz_log" || true)
 ((fuzz_status == 0 || fuzz_failed > 0)) || build_failed "the fuzzer build"
 count_checks "$fuzz_log"

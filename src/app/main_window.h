@@ -4,7 +4,9 @@
 // The main window: the four parameter fields, the characteristic boxes, the
 // two charts, the buttons and the menu. It holds widgets only: every button
 // and menu item calls a command of the Application, which reads the window
-// through FieldTexts() and Ticked() and writes it through the setters.
+// through FieldTexts() and Ticked() and writes it through the setters; the
+// analysis controller shows its measured curves over the charts through
+// ShowMeasured and ShowMeasuredFit.
 
 #include <QMainWindow>
 #include <cstddef>

@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
+#include <QThread>
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 

@@ -2,8 +2,9 @@
 
 #pragma once
 // Work on a worker thread whose results reach the GUI thread from a poll of
-// the event loop, so that the windows stay responsive while it runs. Work
-// given while some runs waits its turn on the same worker. Each result is
+// the event loop, so that the windows stay responsive while it runs: every
+// 30 ms, and at once when a result is posted or the work ends. Work given
+// while some runs waits its turn on the same worker. Each result is
 // delivered in the order posted; while a box of the user's is open (or a
 // delivery's own box is), deliveries wait, so boxes come one after another.
 // done runs on the GUI thread once everything run is delivered.
@@ -16,6 +17,7 @@
 //               and the work still waiting are dropped; done is not called
 
 #include <QApplication>
+#include <QMetaObject>
 #include <QTimer>
 #include <deque>
 #include <functional>
@@ -78,8 +80,11 @@ class PolledWorker {
 
   void Loop(const std::stop_token& stop) {
     const Post post = [this](Result result) {
-      const std::lock_guard lock(mutex_);
-      results_.push_back(std::move(result));
+      {
+        const std::lock_guard lock(mutex_);
+        results_.push_back(std::move(result));
+      }
+      WakePoll();
     };
     for (;;) {
       Work work;
@@ -87,16 +92,26 @@ class PolledWorker {
         const std::lock_guard lock(mutex_);
         if (work_.empty() || stop.stop_requested()) {
           worker_idle_ = true;
-          return;
+          break;
         }
         work = std::move(work_.front());
         work_.pop_front();
       }
       work(stop, post);
     }
+    WakePoll();
+  }
+
+  // From the worker: a poll soon, rather than at the next tick. A wake that
+  // arrives after Cancel finds nothing to do; one pending when this object
+  // goes is dropped with the timer.
+  void WakePoll() {
+    QMetaObject::invokeMethod(
+        &poll_, [this] { Poll(); }, Qt::QueuedConnection);
   }
 
   void Poll() {
+    if (!busy_) return;
     if (handlers_.tick) handlers_.tick();
     if (delivering_ || QApplication::activeModalWidget()) return;
     delivering_ = true;

@@ -222,13 +222,6 @@ void AnalysisSession::Add(std::vector<SessionCurve> curves) {
   }
 }
 
-std::optional<std::size_t> AnalysisSession::IndexOf(int id) const {
-  for (std::size_t i = 0; i < curves_.size(); ++i) {
-    if (curves_[i].id == id) return i;
-  }
-  return std::nullopt;
-}
-
 void AnalysisSession::SetPermittivity(std::size_t index, double permittivity) {
   SessionCurve& c = curves_.at(index);
   RequirePositive(permittivity, texts::kBadPermittivity);

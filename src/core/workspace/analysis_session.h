@@ -112,8 +112,6 @@ class AnalysisSession {
   void Add(std::vector<SessionCurve> curves);
   std::size_t size() const { return curves_.size(); }
   const SessionCurve& curve(std::size_t index) const { return curves_.at(index); }
-  // Where the curve of that id is listed; none once it is removed.
-  std::optional<std::size_t> IndexOf(int id) const;
 
   // Each setter analyses the curve again with the new value. When that fails
   // it throws Error (the user's message) and the curve keeps its inputs and

@@ -318,7 +318,7 @@ TEST(AnalysisSession, CurveWithoutEsIsMendedValueByValue) {
   EXPECT_NEAR(s.curve(0).analysis->fit.nd_cm3, 2.5e15, 2.5e15 * 1e-9);
 }
 
-TEST(AnalysisSession, AddGivesColoursAndRemoveKeepsThem) {
+TEST(AnalysisSession, AddGivesIdsAndColoursAndRemoveKeepsThem) {
   TempDir dir;
   AnalysisSession s;
   for (int i = 0; i < 3; ++i) {
@@ -332,17 +332,13 @@ TEST(AnalysisSession, AddGivesColoursAndRemoveKeepsThem) {
   s.Add(LoadUniform(dir, "si.csv", kSi, Voltages(-10, 0, 0.5), OptionsOf(kSi)));
   EXPECT_EQ(s.curve(2).colour, 3);
   EXPECT_THROW(s.Remove(3), std::out_of_range);
-  // Ids are never given twice, even after a removal, and find their curve.
+  // Ids are never given twice, even after a removal.
   s.Remove(0);
   s.Add(LoadUniform(dir, "si.csv", kSi, Voltages(-10, 0, 0.5), OptionsOf(kSi)));
   std::vector<int> ids;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    ids.push_back(s.curve(i).id);
-    EXPECT_EQ(s.IndexOf(s.curve(i).id), i);
-  }
+  for (std::size_t i = 0; i < s.size(); ++i) ids.push_back(s.curve(i).id);
   EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), ids.size());
   EXPECT_EQ(std::count(ids.begin(), ids.end(), removed), 0);
-  EXPECT_FALSE(s.IndexOf(removed));
 }
 
 // The window's fields reach the session as typed, in the fields' format.

@@ -306,6 +306,7 @@ TEST(AnalysisSession, CurveWithoutEsIsMendedValueByValue) {
   // Still no es: the area is taken, the failure reported again.
   EXPECT_THROW(s.SetArea(0, 0.2), Error);
   EXPECT_EQ(s.curve(0).inputs.area_mm2, 0.2);
+  EXPECT_EQ(s.curve(0).sources.area, ValueSource::kTyped);  // the value shown is the user's
   EXPECT_EQ(s.curve(0).error, error);
   // A value that is no number is not taken, even here.
   EXPECT_THROW(s.SetPermittivity(0, -1), Error);

@@ -3,19 +3,15 @@
 #include "app/analysis_controller.h"
 
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMetaObject>
-#include <stdexcept>
+#include <exception>
 
 #include "app/analysis_loader.h"
 #include "app/analysis_window.h"
 #include "app/dialogs.h"
 #include "app/file_questions.h"
 #include "app/main_window.h"
-#include "chart/characteristic_chart.h"
-#include "chart/chart_picture.h"
 #include "chart/measured_overlay.h"
 #include "chart/profile_chart.h"
 #include "core/errors/errors.h"
@@ -30,27 +26,7 @@ namespace {
 // (about 35 ms of work here for 100,000 points on a busy machine).
 constexpr std::size_t kBackgroundGraphPoints = 100'000;
 
-using analysis::CurvePoints;
 using analysis::FitPlot;
-
-std::optional<double> FieldNumber(const std::string& text, NumberFormat format) {
-  const ParseResult parsed = ParseFloat(text, format);
-  if (!parsed) return std::nullopt;
-  return parsed.value;
-}
-
-// Empty is "not given"; anything else must be a number.
-std::optional<double> OptionalNumber(const std::string& text, NumberFormat format) {
-  if (text.find_first_not_of(' ') == std::string::npos) return std::nullopt;
-  return TextToFloat(text, format);
-}
-
-ValueSource SourceOf(bool option, bool file, bool field) {
-  if (option) return ValueSource::kOption;
-  if (file) return ValueSource::kFile;
-  if (field) return ValueSource::kMainWindow;
-  return ValueSource::kNone;
-}
 
 // A curve as the charts' CSV names it: its file as the summary shows it, and
 // its sweep.
@@ -72,14 +48,15 @@ AnalysisController::AnalysisController(MainWindow& main_window, FileQuestions& q
     : main_window_(main_window),
       questions_(questions),
       field_format_(field_format),
+      session_(field_format),
       window_(std::make_unique<AnalysisWindow>(*this, field_format)),
       loader_(std::make_unique<AnalysisLoader>([this](LoadedFile file) { Take(std::move(file)); },
                                                [this](bool loading) { SetLoading(loading); })),
-      plot_pool_(std::make_unique<QThreadPool>()) {
-  plot_pool_->setMaxThreadCount(1);
-}
+      graph_worker_({.deliver = [this](RebuiltGraphs rebuilt) { TakeGraphs(std::move(rebuilt)); },
+                     .tick = {},
+                     .done = {}}) {}
 
-AnalysisController::~AnalysisController() { plot_pool_->waitForDone(); }
+AnalysisController::~AnalysisController() = default;
 
 std::optional<std::size_t> AnalysisController::current() const {
   if (current_ >= session_.size()) return std::nullopt;
@@ -104,8 +81,7 @@ void AnalysisController::OpenMeasured() {
 analysis::CurveDefaults AnalysisController::Defaults(
     const analysis::AnalysisSettings& options) const {
   const JunctionTexts fields = main_window_.FieldTexts();
-  return {options, FieldNumber(fields.permittivity, field_format_),
-          FieldNumber(fields.electrode_area, field_format_)};
+  return analysis::DefaultsOf(options, fields.permittivity, fields.electrode_area, field_format_);
 }
 
 void AnalysisController::Load(std::vector<std::string> paths,
@@ -125,28 +101,15 @@ void AnalysisController::Take(LoadedFile file) {
     return;
   }
   if (file.curves.empty()) return;
-  const analysis::CurveDefaults& d = file.defaults;
-  const bool listed_before = session_.size() > 0;
+  const std::size_t first = session_.size();
   std::vector<analysis::SessionCurve> curves;
-  for (LoadedCurve& loaded : file.curves) {
-    const analysis::SessionCurve& c = loaded.curve;
-    // In the order LoadMeasured chooses: the command line, the file, the main window.
-    const CurveSources sources{
-        c.inputs.permittivity
-            ? SourceOf(d.options.permittivity.has_value(), c.facts.permittivity.has_value(),
-                       d.field_permittivity.has_value())
-            : ValueSource::kNone,
-        c.inputs.area_mm2 ? SourceOf(d.options.area_mm2.has_value(), c.facts.area_mm2.has_value(),
-                                     d.field_area_mm2.has_value())
-                          : ValueSource::kNone,
-        c.inputs.temperature_k ? SourceOf(d.options.temperature_k.has_value(),
-                                          c.facts.temperature_k.has_value(), false)
-                               : ValueSource::kNone};
-    views_.push_back({std::move(loaded.graphs), std::move(loaded.fit), sources});
-    curves.push_back(std::move(loaded.curve));
-  }
-  if (!listed_before) current_ = 0;
+  for (LoadedCurve& loaded : file.curves) curves.push_back(std::move(loaded.curve));
   session_.Add(std::move(curves));
+  for (std::size_t i = first; i < session_.size(); ++i) {
+    LoadedCurve& loaded = file.curves[i - first];
+    views_[session_.curve(i).id] = {std::move(loaded.graphs), std::move(loaded.fit)};
+  }
+  if (first == 0) current_ = 0;
   DrawAll();
   ShowSession();
 }
@@ -154,7 +117,7 @@ void AnalysisController::Take(LoadedFile file) {
 void AnalysisController::Select(std::size_t curve) {
   if (curve >= session_.size() || curve == current_) return;
   current_ = curve;
-  window_->profile_chart().SetCurrent(current_);
+  window_->ShowCurrentProfile(current_);
   ShowSession();
 }
 
@@ -176,7 +139,7 @@ void AnalysisController::ChangeCurrent(Change&& change, bool points_change) {
   // A refused curve with results is as it was; one without takes the value.
   if (!ok && had_results) return;
   if (points_change) {
-    views_[index].fit = analysis::FitOf(session_.curve(index));
+    views_.at(session_.curve(index).id).fit = analysis::FitOf(session_.curve(index));
     RebuildGraphs(index);
     DrawAll();
   } else {
@@ -186,40 +149,19 @@ void AnalysisController::ChangeCurrent(Change&& change, bool points_change) {
 }
 
 void AnalysisController::CommitPermittivity(const std::string& text) {
-  ChangeCurrent(
-      [&](std::size_t i) {
-        session_.SetPermittivity(i, TextToFloat(text, field_format_));
-        views_[i].sources.permittivity = ValueSource::kTyped;
-      },
-      true);
+  ChangeCurrent([&](std::size_t i) { session_.EnterPermittivity(i, text); }, true);
 }
 
 void AnalysisController::CommitArea(const std::string& text) {
-  ChangeCurrent(
-      [&](std::size_t i) {
-        session_.SetArea(i, TextToFloat(text, field_format_));
-        views_[i].sources.area = ValueSource::kTyped;
-      },
-      true);
+  ChangeCurrent([&](std::size_t i) { session_.EnterArea(i, text); }, true);
 }
 
 void AnalysisController::CommitTemperature(const std::string& text) {
-  ChangeCurrent(
-      [&](std::size_t i) {
-        const std::optional<double> t = OptionalNumber(text, field_format_);
-        session_.SetTemperature(i, t);
-        views_[i].sources.temperature = t ? ValueSource::kTyped : ValueSource::kNone;
-      },
-      false);
+  ChangeCurrent([&](std::size_t i) { session_.EnterTemperature(i, text); }, false);
 }
 
 void AnalysisController::CommitRange(const std::string& from, const std::string& to) {
-  ChangeCurrent(
-      [&](std::size_t i) {
-        const std::optional<double> from_v = OptionalNumber(from, field_format_);
-        session_.SetRange(i, from_v, OptionalNumber(to, field_format_));
-      },
-      false);
+  ChangeCurrent([&](std::size_t i) { session_.EnterRange(i, from, to); }, false);
 }
 
 void AnalysisController::AutomaticRange() {
@@ -228,8 +170,8 @@ void AnalysisController::AutomaticRange() {
 
 void AnalysisController::RemoveCurrent() {
   if (!current()) return;
+  views_.erase(session_.curve(current_).id);
   session_.Remove(current_);
-  views_.erase(views_.begin() + static_cast<std::ptrdiff_t>(current_));
   if (current_ > 0 && current_ >= session_.size()) --current_;
   DrawAll();
   ShowSession();
@@ -238,14 +180,8 @@ void AnalysisController::RemoveCurrent() {
 void AnalysisController::ApplyToModel() {
   if (!current()) return;
   RunGuarded([&] {
-    const analysis::SessionCurve& curve = session_.curve(current_);
-    const std::string area_text = main_window_.FieldTexts().electrode_area;
-    // The main window's S matters only for a curve per area without one; a
-    // field that is no number is refused only then.
-    const double main_area = curve.inputs.area_mm2
-                                 ? FieldNumber(area_text, field_format_).value_or(0)
-                                 : TextToFloat(area_text, field_format_);
-    const JunctionParameters junction = analysis::FittedJunction(curve, main_area);
+    const JunctionParameters junction =
+        session_.JunctionForModel(current_, main_window_.FieldTexts().electrode_area);
     main_window_.SetFieldTexts(FormatJunctionTexts(junction, field_format_));
   });
 }
@@ -266,14 +202,7 @@ void AnalysisController::SaveProfilePicture() {
   RunGuarded([&] {
     const auto path = questions_.AskPlotPicturePath();
     if (!path) return;
-    try {
-      SavePlotPicture(window_->profile_chart(), *path, questions_.png_size().Raster());
-    } catch (const std::invalid_argument&) {
-      throw Error(QCoreApplication::translate("AnalysisWindow",
-                                              "N(W) グラフは CSV ファイルには保存できません: %1")
-                      .arg(QString::fromStdString(*path))
-                      .toStdString());
-    }
+    window_->SaveProfilePicture(*path, questions_.png_size().Raster());
   });
 }
 
@@ -282,31 +211,30 @@ void AnalysisController::CancelLoading() { loader_->Cancel(); }
 void AnalysisController::DrawAll() {
   std::vector<OverlayPoints> cv, inv;
   std::vector<ProfileCurve> profiles;
-  for (std::size_t i = 0; i < views_.size(); ++i) {
-    const QColor colour = OverlayColour(session_.curve(i).colour);
-    const CurveGraphs& graphs = views_[i].graphs;
-    const FitPlot& fit = views_[i].fit;
-    const QString name = CurveName(session_.curve(i));
+  std::vector<const CurveView*> shown;
+  for (std::size_t i = 0; i < session_.size(); ++i) {
+    const analysis::SessionCurve& curve = session_.curve(i);
+    const CurveView& view = views_.at(curve.id);
+    shown.push_back(&view);
+    const QColor colour = OverlayColour(curve.colour);
+    const CurveGraphs& graphs = view.graphs;
+    const FitPlot& fit = view.fit;
+    const QString name = CurveName(curve);
     cv.push_back({colour, graphs.cv, name});
     inv.push_back({colour, graphs.inv, name});
     profiles.push_back({colour, fit.window_from_um, fit.window_to_um, graphs.profile});
   }
-  CharacteristicChart& cv_chart = main_window_.Chart(Characteristic::Cv);
-  CharacteristicChart& inv_chart = main_window_.Chart(Characteristic::InvCapSquared);
-  cv_chart.SetOverlays(std::move(cv));
-  inv_chart.SetOverlays(std::move(inv));
-  for (std::size_t i = 0; i < views_.size(); ++i) {
-    cv_chart.SetOverlayFit(i, CvFit(views_[i].fit));
-    inv_chart.SetOverlayFit(i, InvFit(views_[i].fit));
+  main_window_.ShowMeasured(std::move(cv), std::move(inv));
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    main_window_.ShowMeasuredFit(i, CvFit(shown[i]->fit), InvFit(shown[i]->fit));
   }
-  window_->profile_chart().SetCurves(std::move(profiles));
-  window_->profile_chart().SetCurrent(current_);
+  window_->ShowProfiles(std::move(profiles), current_);
   UpdateSpanHandler();
 }
 
 void AnalysisController::RebuildGraphs(std::size_t index) {
   const analysis::SessionCurve& curve = session_.curve(index);
-  CurveView& view = views_[index];
+  CurveView& view = views_.at(curve.id);
   const std::uint64_t wanted = view.graphs_wanted = ++graphs_asked_;
   if (!curve.analysis || curve.analysis->curve.voltage.size() < kBackgroundGraphPoints) {
     view.graphs = GraphsOf(analysis::PointsOf(curve));
@@ -316,55 +244,44 @@ void AnalysisController::RebuildGraphs(std::size_t index) {
   // rather than take a copy of the session's curve: the session may change
   // meanwhile, and copying a million points would hold the GUI thread as
   // long as the work it spares. The points as read never change.
-  const analysis::CurveInputs& in = curve.inputs;
-  const analysis::CurveSettings settings{*in.permittivity, in.area_mm2, in.temperature_k,
-                                         std::nullopt,     in.from_v,   in.to_v};
-  plot_pool_->start([this, measured = curve.measured, in, settings, id = curve.colour, wanted] {
+  graph_worker_.Run([measured = curve.measured, inputs = curve.inputs,
+                     settings = analysis::SettingsOf(curve), id = curve.id,
+                     wanted](std::stop_token, const auto& post) {
     analysis::SessionCurve again;
-    again.inputs = in;
+    again.inputs = inputs;
     again.measured = measured;
     try {
       again.analysis = analysis::AnalyzeCurve(*measured, settings);
     } catch (const std::exception&) {
       return;  // the session's own analysis of the same inputs succeeded
     }
-    CurveGraphs graphs = GraphsOf(analysis::PointsOf(again));
-    QMetaObject::invokeMethod(
-        window_.get(),
-        [this, id, wanted, graphs = std::move(graphs)]() mutable {
-          TakeGraphs(id, wanted, std::move(graphs));
-        },
-        Qt::QueuedConnection);
+    post({id, wanted, GraphsOf(analysis::PointsOf(again))});
   });
 }
 
-void AnalysisController::TakeGraphs(int curve_id, std::uint64_t wanted, CurveGraphs graphs) {
-  for (std::size_t i = 0; i < views_.size(); ++i) {
-    // A curve removed meanwhile, or changed again, takes nothing.
-    if (session_.curve(i).colour != curve_id || views_[i].graphs_wanted != wanted) continue;
-    views_[i].graphs = std::move(graphs);
-    DrawAll();
-    return;
-  }
+void AnalysisController::TakeGraphs(RebuiltGraphs rebuilt) {
+  const auto view = views_.find(rebuilt.curve_id);
+  // A curve removed meanwhile, or changed again, takes nothing.
+  if (view == views_.end() || view->second.graphs_wanted != rebuilt.wanted) return;
+  view->second.graphs = std::move(rebuilt.graphs);
+  DrawAll();
 }
 
 void AnalysisController::DrawFit(std::size_t curve) {
-  CurveView& view = views_.at(curve);
+  CurveView& view = views_.at(session_.curve(curve).id);
   view.fit = analysis::FitOf(session_.curve(curve));
-  main_window_.Chart(Characteristic::Cv).SetOverlayFit(curve, CvFit(view.fit));
-  main_window_.Chart(Characteristic::InvCapSquared).SetOverlayFit(curve, InvFit(view.fit));
-  window_->profile_chart().SetWindow(curve, view.fit.window_from_um, view.fit.window_to_um);
+  main_window_.ShowMeasuredFit(curve, CvFit(view.fit), InvFit(view.fit));
+  window_->ShowProfileWindow(curve, view.fit.window_from_um, view.fit.window_to_um);
 }
 
 void AnalysisController::ShowSession() { window_->Refresh(); }
 
 void AnalysisController::UpdateSpanHandler() {
-  CharacteristicChart& inv_chart = main_window_.Chart(Characteristic::InvCapSquared);
   if (session_.size() == 0) {
-    inv_chart.SetSpanHandler(nullptr);
+    main_window_.SetRangeDragHandler(nullptr);
     return;
   }
-  inv_chart.SetSpanHandler([this](double from, double to) {
+  main_window_.SetRangeDragHandler([this](double from, double to) {
     ChangeCurrent([&](std::size_t i) { session_.SetRange(i, from, to); }, false);
   });
 }

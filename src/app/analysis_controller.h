@@ -2,11 +2,12 @@
 
 #pragma once
 // The analysis of measured files in the desktop program: it holds the
-// analysis session (core/analysis/analysis_session.h), reads files on a
-// worker (analysis_loader.h), and shows the curves in the analysis window,
-// over the main window's two charts and in the N(W) chart. The window's
-// controls and the main window's 解析 menu call the commands below; each
-// catches its errors and shows them in the error box.
+// analysis session (core/workspace/analysis_session.h), which decides every
+// fact about a curve, reads files on a worker (analysis_loader.h), and shows
+// the curves in the analysis window, over the main window's two charts and in
+// the N(W) chart. The window's controls and the main window's 解析 menu call
+// the commands below; each hands the texts to the session, and catches its
+// errors and shows them in the error box.
 //
 // The charts take each curve's points once, when the curves listed change;
 // a new range, temperature or refusal changes only its fit. While curves are
@@ -17,14 +18,15 @@
 //   CommitRange("0", "0.4") -> the curve refitted on 0..0.4 V, its line redrawn
 //   CommitPermittivity("x") -> error box "'x' は浮動小数点数ではありません", field put back
 
-#include <QThreadPool>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "app/polled_worker.h"
 #include "chart/curve_graphs.h"
 #include "core/text/text.h"
 #include "core/workspace/workspace.h"
@@ -37,14 +39,6 @@ class FileQuestions;
 class MainWindow;
 struct LoadedFile;
 
-// Where a curve's es, S or T came from, as the window names it.
-enum class ValueSource { kNone, kOption, kFile, kMainWindow, kTyped };
-struct CurveSources {
-  ValueSource permittivity = ValueSource::kNone;
-  ValueSource area = ValueSource::kNone;
-  ValueSource temperature = ValueSource::kNone;
-};
-
 class AnalysisController {
  public:
   AnalysisController(MainWindow& main_window, FileQuestions& questions, NumberFormat field_format);
@@ -56,7 +50,6 @@ class AnalysisController {
   const analysis::AnalysisSession& session() const { return session_; }
   // The current curve; none while no curve is listed.
   std::optional<std::size_t> current() const;
-  const CurveSources& sources(std::size_t curve) const { return views_.at(curve).sources; }
   bool loading() const;
 
   // Commands.
@@ -84,11 +77,16 @@ class AnalysisController {
   void CancelLoading();
 
  private:
+  // What the charts show of a curve, made from the session's curve.
   struct CurveView {
     CurveGraphs graphs;
     analysis::FitPlot fit;
-    CurveSources sources;
     std::uint64_t graphs_wanted = 0;  // the last rebuild of graphs asked for
+  };
+  struct RebuiltGraphs {
+    int curve_id = 0;
+    std::uint64_t wanted = 0;
+    CurveGraphs graphs;
   };
 
   analysis::CurveDefaults Defaults(const analysis::AnalysisSettings& options) const;
@@ -99,10 +97,10 @@ class AnalysisController {
   template <typename Change>
   void ChangeCurrent(Change&& change, bool points_change);
   // The curve's points in the charts' units again, after es or S changed:
-  // at once for a small curve, on plot_pool_ for a large one, whose graphs
+  // at once for a small curve, on graph_worker_ for a large one, whose graphs
   // then come back through TakeGraphs while the old ones stay on show.
   void RebuildGraphs(std::size_t index);
-  void TakeGraphs(int curve_id, std::uint64_t wanted, CurveGraphs graphs);
+  void TakeGraphs(RebuiltGraphs rebuilt);
   void DrawAll();
   void DrawFit(std::size_t curve);
   void ShowSession();
@@ -112,13 +110,13 @@ class AnalysisController {
   FileQuestions& questions_;
   const NumberFormat field_format_;
   analysis::AnalysisSession session_;
-  std::vector<CurveView> views_;  // one per curve of session_
+  std::unordered_map<int, CurveView> views_;  // by the session's curve id
   std::size_t current_ = 0;
   std::unique_ptr<AnalysisWindow> window_;
-  std::unique_ptr<AnalysisLoader> loader_;  // after what its deliveries touch
   std::uint64_t graphs_asked_ = 0;
-  // Last, so that it waits for its tasks before the window they post to goes.
-  std::unique_ptr<QThreadPool> plot_pool_;
+  // After what their deliveries touch.
+  std::unique_ptr<AnalysisLoader> loader_;
+  PolledWorker<RebuiltGraphs> graph_worker_;
 };
 
 }  // namespace tomvela::app

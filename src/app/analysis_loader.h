@@ -5,7 +5,8 @@
 // million points leaves the windows responsive. Each file's curves, with
 // their plots in the charts' units, come back to the GUI thread one file at
 // a time, in the order given, from a poll of the event loop; a file that
-// cannot be read comes back with the reader's message instead.
+// cannot be read comes back with the reader's message instead (see
+// polled_worker.h for when deliveries wait).
 //
 //   Load({"a.txt", "missing.txt"}, defaults)
 //     -> set_loading(true); later deliver({a.txt, 1 curve}),
@@ -13,16 +14,11 @@
 //   Cancel() -> the worker stops after the curve it is on and is joined;
 //               nothing more is delivered
 
-#include <QObject>
-#include <QTimer>
-#include <atomic>
-#include <deque>
 #include <functional>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "app/polled_worker.h"
 #include "chart/curve_graphs.h"
 #include "core/workspace/workspace.h"
 
@@ -37,34 +33,25 @@ struct LoadedCurve {
 struct LoadedFile {
   std::string path;
   std::vector<LoadedCurve> curves;
-  std::string error;                 // the message for the user; empty when read
-  analysis::CurveDefaults defaults;  // what the curves were read with
+  std::string error;  // the message for the user; empty when read
 };
 
-class AnalysisLoader final : public QObject {
+class AnalysisLoader {
  public:
   AnalysisLoader(std::function<void(LoadedFile)> deliver, std::function<void(bool)> set_loading);
   // Cancels and waits for the worker.
-  ~AnalysisLoader() override;
+  ~AnalysisLoader() = default;
+  AnalysisLoader(const AnalysisLoader&) = delete;
+  AnalysisLoader& operator=(const AnalysisLoader&) = delete;
 
   // Starts reading paths in order; refused (false) while a load is on.
   bool Load(std::vector<std::string> paths, analysis::CurveDefaults defaults);
   void Cancel();
-  bool loading() const { return loading_; }
+  bool loading() const { return worker_.busy(); }
 
  private:
-  void Poll();
-  void End();
-
-  std::function<void(LoadedFile)> deliver_;
   std::function<void(bool)> set_loading_;
-  QTimer poll_;
-  bool loading_ = false;
-  bool delivering_ = false;
-  std::mutex mutex_;
-  std::deque<LoadedFile> done_;  // guarded by mutex_
-  std::atomic<bool> finished_{false};
-  std::jthread worker_;
+  PolledWorker<LoadedFile> worker_;
 };
 
 }  // namespace tomvela::app

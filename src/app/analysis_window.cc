@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <functional>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 
@@ -30,8 +31,10 @@
 #include "app/shown_number.h"
 #include "app/window_font.h"
 #include "app/window_place.h"
+#include "chart/chart_picture.h"
 #include "chart/measured_overlay.h"
 #include "chart/profile_chart.h"
+#include "core/errors/errors.h"
 #include "core/language/language.h"
 
 namespace tomvela::app {
@@ -64,17 +67,17 @@ constexpr const char* kColumns[] = {
 };
 constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
 
-QString SourceName(ValueSource source) {
+QString SourceName(analysis::ValueSource source) {
   switch (source) {
-    case ValueSource::kNone:
+    case analysis::ValueSource::kNone:
       return AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "なし"));
-    case ValueSource::kOption:
+    case analysis::ValueSource::kOption:
       return AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "コマンドライン"));
-    case ValueSource::kFile:
+    case analysis::ValueSource::kFile:
       return AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "ファイル"));
-    case ValueSource::kMainWindow:
+    case analysis::ValueSource::kMainWindow:
       return AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "メインウィンドウ"));
-    case ValueSource::kTyped:
+    case analysis::ValueSource::kTyped:
       return AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "入力"));
   }
   return {};
@@ -361,7 +364,7 @@ void AnalysisWindow::ShowCurrent() {
       results[3] = Q(Rounded(fit.line.r2, 6, f));
       results[4] = QString::number(a.range.last - a.range.first);
     }
-    const CurveSources& s = controller_.sources(*current);
+    const analysis::CurveSources& s = curve.sources;
     results[5] =
         QStringLiteral("εs: %1, S: %2, T: %3")
             .arg(SourceName(s.permittivity), SourceName(s.area), SourceName(s.temperature));
@@ -387,6 +390,30 @@ void AnalysisWindow::SetLoading(bool loading) {
   busy_delay_->stop();
   busy_bar_->hide();
   busy_label_->hide();
+}
+
+void AnalysisWindow::ShowProfiles(std::vector<ProfileCurve> curves, std::size_t current) {
+  profile_chart_->SetCurves(std::move(curves));
+  profile_chart_->SetCurrent(current);
+}
+
+void AnalysisWindow::ShowCurrentProfile(std::size_t current) {
+  profile_chart_->SetCurrent(current);
+}
+
+void AnalysisWindow::ShowProfileWindow(std::size_t curve, double from_um, double to_um) {
+  profile_chart_->SetWindow(curve, from_um, to_um);
+}
+
+void AnalysisWindow::SaveProfilePicture(const std::string& path, const RasterSize& png) const {
+  try {
+    SavePlotPicture(*profile_chart_, path, png);
+  } catch (const std::invalid_argument&) {
+    throw Error(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow",
+                                             "N(W) グラフは CSV ファイルには保存できません: %1"))
+                    .arg(Q(path))
+                    .toStdString());
+  }
 }
 
 std::vector<QStringList> AnalysisWindow::Rows() const {

@@ -17,8 +17,10 @@
 #include <QWidget>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "chart/profile_chart.h"
 #include "core/text/text.h"
 
 class QAction;
@@ -31,7 +33,7 @@ class QTableWidget;
 class QTimer;
 
 namespace tomvela {
-class ProfileChart;
+struct RasterSize;
 }
 
 namespace tomvela::app {
@@ -48,7 +50,16 @@ class AnalysisWindow : public QWidget {
   // While files load the open button is off; after half a second a busy bar
   // and "読み込み中…" appear.
   void SetLoading(bool loading);
-  ProfileChart& profile_chart() const { return *profile_chart_; }
+
+  // The N(W) chart: every curve listed, the current one's fit window shown.
+  //   ShowProfiles({a, b}, 1) -> two curves, b's window as the band
+  void ShowProfiles(std::vector<ProfileCurve> curves, std::size_t current);
+  void ShowCurrentProfile(std::size_t current);
+  // A new fit window of one curve, its points as they were.
+  void ShowProfileWindow(std::size_t curve, double from_um, double to_um);
+  // Saves the N(W) chart as the picture path's extension names; throws
+  // Error with the user's message when it cannot ("nw.csv": no CSV of it).
+  void SaveProfilePicture(const std::string& path, const RasterSize& png) const;
 
   // What the window shows, for the tests.
   struct CurveFields {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The desktop program: its three windows, the file questions and the session,
+// The desktop program: the main, settings and help windows, the analysis
+// (whose controller owns its window), the file questions and the session,
 // owned here and nowhere else. The windows' buttons and menu items call the
 // commands below; each command takes a snapshot of what the windows show,
 // hands it to the Session, and lets the Session answer through the UserPort

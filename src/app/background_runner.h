@@ -14,15 +14,13 @@
 //   Cancel() -> the worker stops within kPointsPerStopCheck points and is
 //   joined; finish is never called
 
-#include <QObject>
-#include <QTimer>
-#include <atomic>
 #include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <thread>
 
+#include "app/polled_worker.h"
 #include "core/session/session.h"
 
 class QWidget;
@@ -35,7 +33,7 @@ class RunProgressWindow;
 // second on a current desktop machine (a C-V and a 1/C²-V point each count).
 inline constexpr std::size_t kLongRunPoints = 1'500'000;
 
-class BackgroundRunner final : public QObject, public BackgroundRuns {
+class BackgroundRunner final : public BackgroundRuns {
  public:
   // set_running(true) when a run starts, (false) when it has ended either
   // way.
@@ -54,18 +52,19 @@ class BackgroundRunner final : public QObject, public BackgroundRuns {
   RunProgressWindow& progress_window() const { return *progress_; }
 
  private:
-  void Poll();
+  void Finish();
   void EndRun();
 
   std::function<void(bool running)> set_running_;
   std::size_t long_run_points_ = kLongRunPoints;
   std::unique_ptr<RunProgressWindow> progress_;
-  QTimer poll_;
   std::shared_ptr<RunJob> job_;
   std::function<void()> finish_;
-  std::atomic<bool> computed_{false};
-  std::exception_ptr error_;  // from the worker, read after the join
-  std::jthread worker_;
+  std::exception_ptr error_;  // what the job threw; null when it computed
+  // Frees a finished job's outputs off the GUI thread.
+  std::jthread disposal_;
+  // Last, so that its worker is joined before the job and the window it touches go.
+  PolledWorker<std::exception_ptr> worker_;
 };
 
 }  // namespace tomvela::app

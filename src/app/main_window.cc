@@ -239,6 +239,20 @@ CharacteristicChart& MainWindow::Chart(Characteristic c) const {
   return c == Characteristic::Cv ? *cv_chart_ : *inv_chart_;
 }
 
+void MainWindow::ShowMeasured(std::vector<OverlayPoints> cv, std::vector<OverlayPoints> inv) {
+  cv_chart_->SetOverlays(std::move(cv));
+  inv_chart_->SetOverlays(std::move(inv));
+}
+
+void MainWindow::ShowMeasuredFit(std::size_t curve, OverlayFit cv, OverlayFit inv) {
+  cv_chart_->SetOverlayFit(curve, std::move(cv));
+  inv_chart_->SetOverlayFit(curve, std::move(inv));
+}
+
+void MainWindow::SetRangeDragHandler(std::function<void(double from, double to)> handler) {
+  inv_chart_->SetSpanHandler(std::move(handler));
+}
+
 void MainWindow::SetSaveEnabled(bool enabled) {
   save_offered_ = enabled;
   overwrite_save_action_->setEnabled(save_offered_ && !running_);

@@ -4,10 +4,16 @@
 // The main window: the four parameter fields, the characteristic boxes, the
 // two charts, the buttons and the menu. It holds widgets only: every button
 // and menu item calls a command of the Application, which reads the window
-// through FieldTexts() and Ticked() and writes it through the setters.
+// through FieldTexts() and Ticked() and writes it through the setters; the
+// analysis controller shows its measured curves over the charts through
+// ShowMeasured and ShowMeasuredFit.
 
 #include <QMainWindow>
+#include <cstddef>
+#include <functional>
+#include <vector>
 
+#include "chart/measured_overlay.h"
 #include "core/model/model.h"
 
 class QAction;
@@ -41,6 +47,15 @@ class MainWindow : public QMainWindow {
   void SetMeasuredOpenEnabled(bool enabled);
   // Draws both charts as the last command left them.
   void RefreshCharts();
+
+  // The analysis window's measured curves over the charts, one list each, in
+  // the same order; a fit by the curve's place in that list.
+  //   ShowMeasured({a, b}, {a', b'}); ShowMeasuredFit(1, fit_cv, fit_inv) -> b's fit redrawn
+  void ShowMeasured(std::vector<OverlayPoints> cv, std::vector<OverlayPoints> inv);
+  void ShowMeasuredFit(std::size_t curve, OverlayFit cv, OverlayFit inv);
+  // A left drag across the 1/C²-V chart picks (from, to) in volts for
+  // handler; an empty handler gives the drag back to zooming.
+  void SetRangeDragHandler(std::function<void(double from, double to)> handler);
 
  protected:
   // Closing the main window ends the program as Exit does: the other windows

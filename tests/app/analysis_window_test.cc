@@ -119,11 +119,11 @@ TEST_F(AnalysisWindowTest, OpensSeveralFilesThroughTheMenuWithTheAutomaticRange)
             QString::fromUtf8("εs: メインウィンドウ, S: メインウィンドウ, T: なし"));
   // The file's area and temperature win over the main window's S.
   EXPECT_DOUBLE_EQ(Analysis().session().curve(1).inputs.area_mm2.value(), 57.0);
-  EXPECT_EQ(Analysis().sources(1).area, ValueSource::kFile);
+  EXPECT_EQ(Analysis().session().curve(1).sources.area, analysis::ValueSource::kFile);
 
   EXPECT_EQ(Chart("cv_chart")->OverlayCount(), 2u);
   EXPECT_EQ(Chart("inv_chart")->OverlayCount(), 2u);
-  EXPECT_EQ(Window().profile_chart().CurveCount(), 2u);
+  EXPECT_EQ(InWindow<ProfileChart>("profile_chart")->CurveCount(), 2u);
   EXPECT_TRUE(Action("open_measured_action")->isEnabled());
   EXPECT_EQ(Action("open_measured_action")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
 
@@ -175,7 +175,8 @@ TEST_F(AnalysisWindowTest, TypedValuesRefitAndARefusalPutsTheFieldBack) {
     dialogs.journal.clear();
     Type(c.edit, c.text);
     ASSERT_EQ(dialogs.journal.size(), 1);
-    EXPECT_TRUE(dialogs.journal[0].contains(QString::fromUtf8(c.error.data(), static_cast<qsizetype>(c.error.size()))))
+    EXPECT_TRUE(dialogs.journal[0].contains(
+        QString::fromUtf8(c.error.data(), static_cast<qsizetype>(c.error.size()))))
         << dialogs.journal[0].toStdString();
     EXPECT_EQ(Window().Fields(), before);
     EXPECT_EQ(Window().Rows()[0][5], "11");

@@ -239,7 +239,7 @@ int main(int argc, char** argv) {
   tomvela::CharacteristicChart& inv_chart =
       main_window.Chart(tomvela::Characteristic::InvCapSquared);
   ReplotClock replots({&main_window.Chart(tomvela::Characteristic::Cv), &inv_chart,
-                       &analysis.window().profile_chart()});
+                       analysis.window().findChild<tomvela::ProfileChart*>("profile_chart")});
   LoopWatch watch;
   bool busy_seen = false;
   watch.OnTick([&] { busy_seen = busy_seen || analysis.window().LoadingShown(); });

@@ -9,10 +9,11 @@
 #include <string_view>
 #include <utility>
 
-#include "core/report/report.h"
-#include "core/measured/measured.h"
 #include "core/analysis/analysis.h"
 #include "core/errors/errors.h"
+#include "core/measured/measured.h"
+#include "core/report/report.h"
+#include "core/text/text.h"
 
 namespace tomvela::analysis {
 namespace {
@@ -32,9 +33,28 @@ void RequirePositive(double value, std::string_view bad) {
   if (!(std::isfinite(value) && value > 0)) throw Error(std::string(Translate(bad)));
 }
 
+ValueSource SourceOf(bool option, bool file, bool field) {
+  if (option) return ValueSource::kOption;
+  if (file) return ValueSource::kFile;
+  if (field) return ValueSource::kMainWindow;
+  return ValueSource::kNone;
+}
+
+std::optional<double> FieldNumber(std::string_view text, NumberFormat format) {
+  const ParseResult parsed = ParseFloat(text, format);
+  if (!parsed) return std::nullopt;
+  return parsed.value;
+}
+
+// Empty is "not given"; anything else must be a number.
+std::optional<double> OptionalNumber(std::string_view text, NumberFormat format) {
+  if (text.find_first_not_of(' ') == std::string_view::npos) return std::nullopt;
+  return TextToFloat(text, format);
+}
+
 // What is missing is asked for as the window asks for it, not as the
 // command line's options.
-CurveSettings SettingsOf(const CurveInputs& in, const MeasuredCurve& measured) {
+CurveSettings SettingsFor(const CurveInputs& in, const MeasuredCurve& measured) {
   if (!in.permittivity) throw Error(std::string(Translate(texts::kNoPermittivityField)));
   if (!in.area_mm2 && !measured.per_area) throw Error(std::string(Translate(texts::kNoAreaField)));
   return {*in.permittivity, in.area_mm2, in.temperature_k, std::nullopt, in.from_v, in.to_v};
@@ -45,7 +65,7 @@ CurveSettings SettingsOf(const CurveInputs& in, const MeasuredCurve& measured) {
 // message of the failure, empty on success.
 std::string Reanalyze(SessionCurve& c) {
   try {
-    c.analysis = AnalyzeCurve(*c.measured, SettingsOf(c.inputs, *c.measured));
+    c.analysis = AnalyzeCurve(*c.measured, SettingsOf(c));
     c.error.clear();
     return {};
   } catch (const Error& e) {
@@ -58,17 +78,19 @@ std::string Reanalyze(SessionCurve& c) {
 // How much of an analysed curve a changed input makes stale.
 enum class Stale { kNothing, kFit, kProfile, kPreparation };
 
-// Gives the curve new inputs and the analysis they call for. An analysed
-// curve that fails keeps its inputs and results; a curve without results
-// takes the inputs whatever comes of them. Throws the failure's bare message.
-void Update(SessionCurve& c, const CurveInputs& inputs, Stale stale) {
+// Gives the curve new inputs, with their sources, and the analysis they call
+// for. An analysed curve that fails keeps its inputs and results; a curve
+// without results takes the inputs whatever comes of them. Throws the
+// failure's bare message.
+void Update(SessionCurve& c, const CurveInputs& inputs, const CurveSources& sources, Stale stale) {
   if (!c.analysis) {
     c.inputs = inputs;
+    c.sources = sources;
     const std::string failure = Reanalyze(c);
     if (!failure.empty()) throw Error(failure);
     return;
   }
-  const CurveSettings settings = SettingsOf(inputs, *c.measured);
+  const CurveSettings settings = SettingsFor(inputs, *c.measured);
   switch (stale) {
     case Stale::kNothing:
       break;
@@ -83,6 +105,7 @@ void Update(SessionCurve& c, const CurveInputs& inputs, Stale stale) {
       break;
   }
   c.inputs = inputs;
+  c.sources = sources;
 }
 
 std::string Cell(std::optional<double> value) {
@@ -140,6 +163,15 @@ std::string Table(const std::vector<SessionCurve>& curves, char separator) {
 
 }  // namespace
 
+CurveDefaults DefaultsOf(const AnalysisSettings& options, std::string_view field_permittivity,
+                         std::string_view field_area_mm2, NumberFormat format) {
+  return {options, FieldNumber(field_permittivity, format), FieldNumber(field_area_mm2, format)};
+}
+
+CurveSettings SettingsOf(const SessionCurve& curve) {
+  return SettingsFor(curve.inputs, *curve.measured);
+}
+
 std::vector<SessionCurve> LoadMeasured(const std::string& path, const CurveDefaults& defaults,
                                        const ColumnChoice& columns) {
   MeasuredFile file = ReadMeasuredFile(path, columns);
@@ -149,6 +181,21 @@ std::vector<SessionCurve> LoadMeasured(const std::string& path, const CurveDefau
   inputs.area_mm2 =
       FirstOf({defaults.options.area_mm2, file.facts.area_mm2, defaults.field_area_mm2});
   inputs.temperature_k = FirstOf({defaults.options.temperature_k, file.facts.temperature_k});
+  // In the order the values were chosen in.
+  const AnalysisSettings& o = defaults.options;
+  const FileFacts& f = file.facts;
+  CurveSources sources;
+  if (inputs.permittivity) {
+    sources.permittivity = SourceOf(o.permittivity.has_value(), f.permittivity.has_value(),
+                                    defaults.field_permittivity.has_value());
+  }
+  if (inputs.area_mm2) {
+    sources.area = SourceOf(o.area_mm2.has_value(), f.area_mm2.has_value(),
+                            defaults.field_area_mm2.has_value());
+  }
+  if (inputs.temperature_k) {
+    sources.temperature = SourceOf(o.temperature_k.has_value(), f.temperature_k.has_value(), false);
+  }
   std::vector<SessionCurve> curves;
   curves.reserve(file.curves.size());
   for (MeasuredCurve& measured : file.curves) {
@@ -159,6 +206,7 @@ std::vector<SessionCurve> LoadMeasured(const std::string& path, const CurveDefau
     c.facts = file.facts;
     c.notes = file.notes;
     c.inputs = inputs;
+    c.sources = sources;
     c.measured = std::make_shared<const MeasuredCurve>(std::move(measured));
     Reanalyze(c);
     curves.push_back(std::move(c));
@@ -168,6 +216,7 @@ std::vector<SessionCurve> LoadMeasured(const std::string& path, const CurveDefau
 
 void AnalysisSession::Add(std::vector<SessionCurve> curves) {
   for (auto& c : curves) {
+    c.id = next_id_++;
     c.colour = next_colour_++;
     curves_.push_back(std::move(c));
   }
@@ -178,7 +227,9 @@ void AnalysisSession::SetPermittivity(std::size_t index, double permittivity) {
   RequirePositive(permittivity, texts::kBadPermittivity);
   CurveInputs inputs = c.inputs;
   inputs.permittivity = permittivity;
-  Update(c, inputs, Stale::kProfile);
+  CurveSources sources = c.sources;
+  sources.permittivity = ValueSource::kTyped;
+  Update(c, inputs, sources, Stale::kProfile);
 }
 
 void AnalysisSession::SetArea(std::size_t index, double area_mm2) {
@@ -186,8 +237,10 @@ void AnalysisSession::SetArea(std::size_t index, double area_mm2) {
   RequirePositive(area_mm2, texts::kBadArea);
   CurveInputs inputs = c.inputs;
   inputs.area_mm2 = area_mm2;
+  CurveSources sources = c.sources;
+  sources.area = ValueSource::kTyped;
   // A curve per unit area is analysed without its area: only the plots use it.
-  Update(c, inputs, c.measured->per_area ? Stale::kNothing : Stale::kPreparation);
+  Update(c, inputs, sources, c.measured->per_area ? Stale::kNothing : Stale::kPreparation);
 }
 
 void AnalysisSession::SetTemperature(std::size_t index, std::optional<double> temperature_k) {
@@ -195,7 +248,9 @@ void AnalysisSession::SetTemperature(std::size_t index, std::optional<double> te
   if (temperature_k) RequirePositive(*temperature_k, texts::kBadTemperature);
   CurveInputs inputs = c.inputs;
   inputs.temperature_k = temperature_k;
-  Update(c, inputs, Stale::kFit);
+  CurveSources sources = c.sources;
+  sources.temperature = temperature_k ? ValueSource::kTyped : ValueSource::kNone;
+  Update(c, inputs, sources, Stale::kFit);
 }
 
 void AnalysisSession::SetRange(std::size_t index, std::optional<double> from_v,
@@ -208,7 +263,33 @@ void AnalysisSession::SetRange(std::size_t index, std::optional<double> from_v,
   CurveInputs inputs = c.inputs;
   inputs.from_v = from_v;
   inputs.to_v = to_v;
-  Update(c, inputs, Stale::kFit);
+  Update(c, inputs, c.sources, Stale::kFit);
+}
+
+void AnalysisSession::EnterPermittivity(std::size_t index, std::string_view text) {
+  SetPermittivity(index, TextToFloat(text, field_format_));
+}
+
+void AnalysisSession::EnterArea(std::size_t index, std::string_view text) {
+  SetArea(index, TextToFloat(text, field_format_));
+}
+
+void AnalysisSession::EnterTemperature(std::size_t index, std::string_view text) {
+  SetTemperature(index, OptionalNumber(text, field_format_));
+}
+
+void AnalysisSession::EnterRange(std::size_t index, std::string_view from, std::string_view to) {
+  const std::optional<double> from_v = OptionalNumber(from, field_format_);
+  SetRange(index, from_v, OptionalNumber(to, field_format_));
+}
+
+JunctionParameters AnalysisSession::JunctionForModel(std::size_t index,
+                                                     std::string_view main_area_text) const {
+  const SessionCurve& c = curves_.at(index);
+  const double main_area = c.inputs.area_mm2
+                               ? FieldNumber(main_area_text, field_format_).value_or(0)
+                               : TextToFloat(main_area_text, field_format_);
+  return FittedJunction(c, main_area);
 }
 
 void AnalysisSession::Remove(std::size_t index) {

@@ -13,6 +13,8 @@
 //     -> curve(0).analysis: 9 points fitted, N ≈ 2.65e16 cm⁻³, V0 ≈ 0.518 V
 //   SetRange(0, 5.0, 6.0)
 //     -> throws Error "指定した電圧範囲に測定点がありません"; curve(0) unchanged
+//   EnterPermittivity(0, "x")
+//     -> throws Error "'x' は浮動小数点数ではありません"; curve(0) unchanged
 //   SummaryTsv()
 //     -> "file\tsweep\tT [K]\tfrom [V]\tto [V]\tpoints\tNd [cm⁻³]\tσNd [cm⁻³]\t"
 //        "V0 [V]\tVbi [V]\tσVbi [V]\tR²\n"
@@ -22,11 +24,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/analysis/analysis.h"
 #include "core/measured/measured.h"
 #include "core/model/model.h"
+#include "core/text/text.h"
 
 namespace tomvela::analysis {
 
@@ -37,6 +41,24 @@ struct CurveDefaults {
   AnalysisSettings options;  // --eps, --area, --temperature (range options unused)
   std::optional<double> field_permittivity;
   std::optional<double> field_area_mm2;
+};
+
+// The defaults with the main window's fields as typed there: a field that is
+// not a number (empty, say) gives nothing.
+//   DefaultsOf({}, "11,7", "", {','}) -> {{}, 11.7, none}
+CurveDefaults DefaultsOf(const AnalysisSettings& options, std::string_view field_permittivity,
+                         std::string_view field_area_mm2, NumberFormat format);
+
+// Where a curve's es, S or T came from: the command line, the file, the main
+// window's field, the user typing it into the analysis window; none while the
+// curve has no value.
+enum class ValueSource { kNone, kOption, kFile, kMainWindow, kTyped };
+struct CurveSources {
+  ValueSource permittivity = ValueSource::kNone;
+  ValueSource area = ValueSource::kNone;
+  ValueSource temperature = ValueSource::kNone;
+
+  bool operator==(const CurveSources&) const = default;
 };
 
 // What a curve is analysed with. Empty permittivity or area: unknown, and the
@@ -52,18 +74,26 @@ struct CurveInputs {
 };
 
 struct SessionCurve {
+  int id = 0;        // given by AnalysisSession::Add, never given again
   std::string file;  // as opened
   int sweep = 1;
   FileKind kind = FileKind::kDelimitedText;
   FileFacts facts;
   std::vector<Note> notes;  // the reader's
   CurveInputs inputs;
+  CurveSources sources;  // of inputs' es, area and T
   // The points as read, kept to redo the analysis with another area.
   std::shared_ptr<const MeasuredCurve> measured;
   std::optional<CurveAnalysis> analysis;  // empty while the curve cannot be analysed
   std::string error;                      // why not, in the interface's language
   int colour = 0;                         // palette index, kept while the curve is listed
 };
+
+// What the curve is analysed with. Throws Error, asking for what is missing
+// as the window asks for it, when it has no es, or no area and is not a
+// curve per unit area.
+//   es 10, area 57, T 303, 0..0.4 V -> {10, 57, 303, none, 0, 0.4}
+CurveSettings SettingsOf(const SessionCurve& curve);
 
 // Reads path and analyses each of its curves with the defaults and an
 // automatic range. A curve that reads but cannot be analysed (no es, say) is
@@ -75,7 +105,10 @@ std::vector<SessionCurve> LoadMeasured(const std::string& path, const CurveDefau
 
 class AnalysisSession {
  public:
-  // Appends curves, each given the next colour.
+  // field_format: the decimal separator of the fields the Enter commands read.
+  explicit AnalysisSession(NumberFormat field_format = {}) : field_format_(field_format) {}
+
+  // Appends curves, each given the next id and the next colour.
   void Add(std::vector<SessionCurve> curves);
   std::size_t size() const { return curves_.size(); }
   const SessionCurve& curve(std::size_t index) const { return curves_.at(index); }
@@ -89,6 +122,8 @@ class AnalysisSession {
   // Only what the value changes is redone: a range or T refits (a few ms for
   // a million points), es profiles again, an area prepares again from the
   // points as read; an area on a curve per unit area changes only the plots.
+  // A value taken is the user's: its source becomes kTyped (kNone for an
+  // unknown T).
   //   no es yet: SetArea(i, 2) -> throws "比誘電率がわかりません (...)", area 2 kept
   //              SetPermittivity(i, 10) -> analysed, error ""
   void SetPermittivity(std::size_t index, double permittivity);
@@ -96,8 +131,24 @@ class AnalysisSession {
   void SetTemperature(std::size_t index, std::optional<double> temperature_k);
   // from and to in either order; neither: automatic.
   void SetRange(std::size_t index, std::optional<double> from_v, std::optional<double> to_v);
+  // The same from the analysis window's fields as typed, in the field
+  // format: a text that is no number throws the conversion error naming it
+  // and changes nothing. An empty (or blank) T is unknown, an empty range end
+  // open.
+  //   EnterTemperature(i, " ") -> T unknown;  EnterRange(i, "0,4", "") -> from 0.4 V up
+  void EnterPermittivity(std::size_t index, std::string_view text);
+  void EnterArea(std::size_t index, std::string_view text);
+  void EnterTemperature(std::size_t index, std::string_view text);
+  void EnterRange(std::size_t index, std::string_view from, std::string_view to);
   void Remove(std::size_t index);
   void Clear();
+
+  // The junction of the curve's fit for the main window's fields (see
+  // FittedJunction), main_area_text being the main window's S as typed
+  // there: it matters only for a curve per unit area without an area, and
+  // only then is a text that is no number refused.
+  //   curve with 57 mm², main S "x" -> {..., 57};  per area, none, "x" -> throws
+  JunctionParameters JunctionForModel(std::size_t index, std::string_view main_area_text) const;
 
   // The table of every analysed curve, numbers as their shortest round-trip
   // text with "." (header as in the example above), LF line ends; curves
@@ -110,7 +161,9 @@ class AnalysisSession {
   std::string SummaryCsv() const;
 
  private:
+  NumberFormat field_format_;
   std::vector<SessionCurve> curves_;
+  int next_id_ = 0;
   int next_colour_ = 0;
 };
 

@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis session: where each curve's es, area and T come from, the
 // setters' refits and refusals, and the summary table as a script reads it.
-#include "core/workspace/workspace.h"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "core/measured/measured.h"
 #include "core/errors/errors.h"
+#include "core/measured/measured.h"
+#include "core/workspace/workspace.h"
 #include "session_curves.h"
 
 namespace tomvela::analysis {
@@ -52,6 +53,10 @@ void ExpectSame(std::optional<double> got, std::optional<double> expected) {
   }
 }
 
+CurveSources OptionsSources() {
+  return {ValueSource::kOption, ValueSource::kOption, ValueSource::kOption};
+}
+
 AnalysisSession SessionOf(std::vector<SessionCurve> curves) {
   AnalysisSession s;
   s.Add(std::move(curves));
@@ -68,9 +73,19 @@ TEST(LoadMeasured, InputsComeFromOptionsThenFileThenFields) {
     AnalysisSettings options;
     std::optional<double> field_es, field_area;
     std::optional<double> es, area, t;
+    CurveSources sources;
     std::string_view error;  // empty: analysed
   } cases[] = {
-      {"fields fill the gaps", kCigs, {}, 10, 2, 10, 57, 303, {}},
+      {"fields fill the gaps",
+       kCigs,
+       {},
+       10,
+       2,
+       10,
+       57,
+       303,
+       {ValueSource::kMainWindow, ValueSource::kFile, ValueSource::kFile},
+       {}},
       {"options win",
        kCigs,
        {.permittivity = 13, .area_mm2 = 1, .temperature_k = 250},
@@ -79,10 +94,38 @@ TEST(LoadMeasured, InputsComeFromOptionsThenFileThenFields) {
        13,
        1,
        250,
+       {ValueSource::kOption, ValueSource::kOption, ValueSource::kOption},
        {}},
-      {"no es anywhere", kCigs, {}, {}, 2, {}, 57, 303, texts::kNoPermittivityField},
-      {"field area, no file area", "", {}, 11.7, 0.1, 11.7, 0.1, {}, {}},
-      {"no area for absolute C", "", {}, 11.7, {}, 11.7, {}, {}, texts::kNoAreaField},
+      {"no es anywhere",
+       kCigs,
+       {},
+       {},
+       2,
+       {},
+       57,
+       303,
+       {ValueSource::kNone, ValueSource::kFile, ValueSource::kFile},
+       texts::kNoPermittivityField},
+      {"field area, no file area",
+       "",
+       {},
+       11.7,
+       0.1,
+       11.7,
+       0.1,
+       {},
+       {ValueSource::kMainWindow, ValueSource::kMainWindow, ValueSource::kNone},
+       {}},
+      {"no area for absolute C",
+       "",
+       {},
+       11.7,
+       {},
+       11.7,
+       {},
+       {},
+       {ValueSource::kMainWindow, ValueSource::kNone, ValueSource::kNone},
+       texts::kNoAreaField},
       {"a bad option is kept, and refused",
        "",
        {.permittivity = 0},
@@ -91,6 +134,7 @@ TEST(LoadMeasured, InputsComeFromOptionsThenFileThenFields) {
        0,
        0.1,
        {},
+       {ValueSource::kOption, ValueSource::kMainWindow, ValueSource::kNone},
        texts::kBadPermittivity},
   };
   for (const Case& c : cases) {
@@ -108,6 +152,7 @@ TEST(LoadMeasured, InputsComeFromOptionsThenFileThenFields) {
     ExpectSame(s.inputs.permittivity, c.es);
     ExpectSame(s.inputs.area_mm2, c.area);
     ExpectSame(s.inputs.temperature_k, c.t);
+    EXPECT_EQ(s.sources, c.sources);
     EXPECT_FALSE(s.inputs.from_v || s.inputs.to_v);
     if (c.error.empty()) {
       EXPECT_TRUE(s.analysis.has_value());
@@ -261,6 +306,7 @@ TEST(AnalysisSession, CurveWithoutEsIsMendedValueByValue) {
   // Still no es: the area is taken, the failure reported again.
   EXPECT_THROW(s.SetArea(0, 0.2), Error);
   EXPECT_EQ(s.curve(0).inputs.area_mm2, 0.2);
+  EXPECT_EQ(s.curve(0).sources.area, ValueSource::kTyped);  // the value shown is the user's
   EXPECT_EQ(s.curve(0).error, error);
   // A value that is no number is not taken, even here.
   EXPECT_THROW(s.SetPermittivity(0, -1), Error);
@@ -273,12 +319,13 @@ TEST(AnalysisSession, CurveWithoutEsIsMendedValueByValue) {
   EXPECT_NEAR(s.curve(0).analysis->fit.nd_cm3, 2.5e15, 2.5e15 * 1e-9);
 }
 
-TEST(AnalysisSession, AddGivesColoursAndRemoveKeepsThem) {
+TEST(AnalysisSession, AddGivesIdsAndColoursAndRemoveKeepsThem) {
   TempDir dir;
   AnalysisSession s;
   for (int i = 0; i < 3; ++i) {
     s.Add(LoadUniform(dir, "si.csv", kSi, Voltages(-10, 0, 0.5), OptionsOf(kSi)));
   }
+  const int removed = s.curve(1).id;
   s.Remove(1);
   ASSERT_EQ(s.size(), 2u);
   EXPECT_EQ(s.curve(0).colour, 0);
@@ -286,6 +333,81 @@ TEST(AnalysisSession, AddGivesColoursAndRemoveKeepsThem) {
   s.Add(LoadUniform(dir, "si.csv", kSi, Voltages(-10, 0, 0.5), OptionsOf(kSi)));
   EXPECT_EQ(s.curve(2).colour, 3);
   EXPECT_THROW(s.Remove(3), std::out_of_range);
+  // Ids are never given twice, even after a removal.
+  s.Remove(0);
+  s.Add(LoadUniform(dir, "si.csv", kSi, Voltages(-10, 0, 0.5), OptionsOf(kSi)));
+  std::vector<int> ids;
+  for (std::size_t i = 0; i < s.size(); ++i) ids.push_back(s.curve(i).id);
+  EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), ids.size());
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), removed), 0);
+}
+
+// The window's fields reach the session as typed, in the fields' format.
+TEST(AnalysisSession, EnteredTextsAreReadInTheFieldFormat) {
+  TempDir dir;
+  const double kt300 = ThermalVolts(300);
+  struct Case {
+    const char* what;
+    std::function<void(AnalysisSession&)> enter;
+    double nd, vbi;
+    std::size_t points;
+    CurveSources sources;
+  } cases[] = {
+      {"es",
+       [](AnalysisSession& s) { s.EnterPermittivity(0, " 23,4 "); },
+       5e15,
+       0.7,
+       21,
+       {ValueSource::kTyped, ValueSource::kOption, ValueSource::kOption}},
+      {"area",
+       [](AnalysisSession& s) { s.EnterArea(0, "0,2"); },
+       2.5e15,
+       0.7,
+       21,
+       {ValueSource::kOption, ValueSource::kTyped, ValueSource::kOption}},
+      {"T blank is unknown",
+       [](AnalysisSession& s) { s.EnterTemperature(0, "  "); },
+       1e16,
+       0.7 - kt300,
+       21,
+       {ValueSource::kOption, ValueSource::kOption, ValueSource::kNone}},
+      {"range with an open end",
+       [](AnalysisSession& s) { s.EnterRange(0, "-2", ""); },
+       1e16,
+       0.7,
+       5,
+       {ValueSource::kOption, ValueSource::kOption, ValueSource::kOption}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AnalysisSession s({','});
+    s.Add(LoadUniform(dir, "si.csv", kSi, Voltages(-10, 0, 0.5), OptionsOf(kSi)));
+    c.enter(s);
+    const CurveAnalysis& a = *s.curve(0).analysis;
+    EXPECT_NEAR(a.fit.nd_cm3, c.nd, c.nd * 1e-9);
+    EXPECT_NEAR(a.fit.vbi_v, c.vbi, 1e-9);
+    EXPECT_EQ(a.range.last - a.range.first, c.points);
+    EXPECT_EQ(s.curve(0).sources, c.sources);
+  }
+  // A text that is no number (here with the wrong separator) changes nothing.
+  AnalysisSession s({','});
+  s.Add(LoadUniform(dir, "si.csv", kSi, Voltages(-10, 0, 0.5), OptionsOf(kSi)));
+  const std::function<void()> refused[] = {
+      [&] { s.EnterPermittivity(0, "11.7"); }, [&] { s.EnterArea(0, ""); },
+      [&] { s.EnterTemperature(0, "3OO"); }, [&] { s.EnterRange(0, "-2", "x"); }};
+  for (const auto& enter : refused) {
+    EXPECT_THROW(enter(), Error);
+    EXPECT_EQ(s.curve(0).inputs, (CurveInputs{11.7, 0.1, 300, {}, {}}));
+    EXPECT_EQ(s.curve(0).sources, OptionsSources());
+  }
+}
+
+TEST(DefaultsOf, FieldsThatAreNoNumberGiveNothing) {
+  const CurveDefaults d = DefaultsOf({.area_mm2 = 3}, "11,7", "", {','});
+  EXPECT_EQ(d.options.area_mm2, 3);
+  EXPECT_EQ(d.field_permittivity, 11.7);
+  EXPECT_FALSE(d.field_area_mm2);
+  EXPECT_FALSE(DefaultsOf({}, "11.7", "x", {','}).field_permittivity);
 }
 
 TEST(AnalysisSession, SummaryRowsReadBackToTheAnalysis) {
@@ -352,6 +474,15 @@ TEST(FittedJunction, TheFitAsTheModelsFields) {
       LoadUniform(dir, "pa.csv", kSi, Voltages(-10, 0, 0.5), per_area, true).at(0);
   ASSERT_TRUE(c.analysis) << c.error;
   EXPECT_EQ(FittedJunction(c, 3).electrode_area, 3);
+
+  // Through the session, the main window's S as typed: read only when the
+  // curve needs it.
+  AnalysisSession s({','});
+  s.Add(LoadUniform(dir, "si.csv", kSi, Voltages(-10, 0, 0.5), OptionsOf(kSi)));
+  s.Add(LoadUniform(dir, "pa.csv", kSi, Voltages(-10, 0, 0.5), per_area, true));
+  EXPECT_EQ(s.JunctionForModel(0, "x").electrode_area, 0.1);
+  EXPECT_EQ(s.JunctionForModel(1, "2,5").electrode_area, 2.5);
+  EXPECT_THROW(s.JunctionForModel(1, "x"), Error);
 
   per_area.options.permittivity.reset();
   const SessionCurve unanalysed =

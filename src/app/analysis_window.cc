@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -36,6 +37,7 @@
 #include "chart/profile_chart.h"
 #include "core/errors/errors.h"
 #include "core/language/language.h"
+#include "core/report/report.h"
 
 namespace tomvela::app {
 namespace {
@@ -51,19 +53,27 @@ QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-constexpr const char* kColumns[] = {
-    "",
-    QT_TRANSLATE_NOOP("AnalysisWindow", "ファイル"),
-    QT_TRANSLATE_NOOP("AnalysisWindow", "掃引"),
-    "T [K]",
-    QT_TRANSLATE_NOOP("AnalysisWindow", "範囲 [V]"),
-    QT_TRANSLATE_NOOP("AnalysisWindow", "点数"),
-    "Nd [cm⁻³]",
-    "σNd [cm⁻³]",
-    "V0 [V]",
-    "Vbi [V]",
-    "R²",
-    QT_TRANSLATE_NOOP("AnalysisWindow", "警告・エラー"),
+using analysis::SummaryColumn;
+
+// The table's columns: the summary's quantities (core/report), under the
+// window's own name or, when it has none, the quantity's label ("Nd [cm⁻³]").
+struct TableColumn {
+  const char* name;
+  std::optional<SummaryColumn> quantity;
+};
+constexpr TableColumn kColumns[] = {
+    {"", std::nullopt},  // the curve's colour
+    {QT_TRANSLATE_NOOP("AnalysisWindow", "ファイル"), SummaryColumn::kFile},
+    {QT_TRANSLATE_NOOP("AnalysisWindow", "掃引"), SummaryColumn::kSweep},
+    {nullptr, SummaryColumn::kTemperature},
+    {QT_TRANSLATE_NOOP("AnalysisWindow", "範囲 [V]"), SummaryColumn::kFrom},
+    {QT_TRANSLATE_NOOP("AnalysisWindow", "点数"), SummaryColumn::kPoints},
+    {nullptr, SummaryColumn::kDensity},
+    {nullptr, SummaryColumn::kDensitySigma},
+    {nullptr, SummaryColumn::kIntercept},
+    {nullptr, SummaryColumn::kVbi},
+    {nullptr, SummaryColumn::kR2},
+    {QT_TRANSLATE_NOOP("AnalysisWindow", "警告・エラー"), std::nullopt},
 };
 constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
 
@@ -113,11 +123,14 @@ QStringList RowTexts(const analysis::SessionCurve& curve, NumberFormat f) {
     for (int i = 4; i < kColumnCount - 1; ++i) row.append(QString());
   } else {
     const analysis::CurveAnalysis& a = *curve.analysis;
-    const analysis::MottSchottkyFit& fit = a.fit;
-    row << RangeText(a, f) << QString::number(a.range.last - a.range.first)
-        << Q(Rounded(fit.nd_cm3, 4, f)) << Q(Rounded(fit.nd_sigma_cm3, 2, f))
-        << Q(Rounded(fit.intercept_v, 4, f)) << Q(WithSigma(fit.vbi_v, fit.vbi_sigma_v, f))
-        << Q(Rounded(fit.line.r2, 6, f));
+    const analysis::SummaryCurve summary{curve.file, curve.sweep, curve.inputs.temperature_k, a};
+    const auto value = [&summary](SummaryColumn c) { return *SummaryValue(c, summary); };
+    const auto rounded = [&](SummaryColumn c) { return Q(Rounded(value(c), ShownDigits(c), f)); };
+    row << RangeText(a, f) << QString::number(static_cast<qlonglong>(value(SummaryColumn::kPoints)))
+        << rounded(SummaryColumn::kDensity) << rounded(SummaryColumn::kDensitySigma)
+        << rounded(SummaryColumn::kIntercept)
+        << Q(WithSigma(value(SummaryColumn::kVbi), value(SummaryColumn::kVbiSigma), f))
+        << rounded(SummaryColumn::kR2);
   }
   row.append(WarningTexts(curve).join(QStringLiteral("; ")));
   return row;
@@ -162,7 +175,11 @@ AnalysisWindow::~AnalysisWindow() {
 void AnalysisWindow::CreateControls() {
   table_ = Named(new QTableWidget(0, kColumnCount), "summary_table");
   QStringList headers;
-  for (const char* column : kColumns) headers.append(*column ? AnalysisTr(column) : QString());
+  for (const TableColumn& column : kColumns) {
+    headers.append(!column.name   ? Q(analysis::LabelHeader(*column.quantity))
+                   : *column.name ? AnalysisTr(column.name)
+                                  : QString());
+  }
   table_->setHorizontalHeaderLabels(headers);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -361,7 +378,7 @@ void AnalysisWindow::ShowCurrent() {
       results[0] = Q(WithSigma(fit.nd_cm3, fit.nd_sigma_cm3, f));
       results[1] = Q(WithSigma(fit.intercept_v, fit.intercept_sigma_v, f));
       results[2] = Q(WithSigma(fit.vbi_v, fit.vbi_sigma_v, f));
-      results[3] = Q(Rounded(fit.line.r2, 6, f));
+      results[3] = Q(Rounded(fit.line.r2, analysis::ShownDigits(SummaryColumn::kR2), f));
       results[4] = QString::number(a.range.last - a.range.first);
     }
     const analysis::CurveSources& s = curve.sources;

@@ -78,27 +78,25 @@ std::string Help(std::string_view program) {
 // text when the value is refused.
 std::optional<GuiCommandLine> ReadAnalyzeOption(std::string_view name, std::string_view value,
                                                 analysis::AnalysisSettings& options) {
+  const auto usable = [](double number) { return number > 0 && std::isfinite(number); };
   if (name == "--eps") {
-    if (const analysis::Material* material = analysis::FindMaterial(value)) {
-      options.permittivity = material->permittivity;
-      options.material = std::string(material->name);
-      return std::nullopt;
-    }
-  }
-  const ParseResult number = ParseFloat(value, NumberFormat{'.'});
-  if (!number || !(number.value > 0) || !std::isfinite(number.value)) {
-    if (name == "--eps") {
+    const std::optional<analysis::Permittivity> eps = analysis::PermittivityOf(value);
+    if (!eps || !usable(eps->value)) {
       return UsageError(
           TOMVELA_TRANSLATE_NOOP("GuiCommandLine", "--eps には正の数か材料名を指定して下さい: %1"),
           value);
     }
+    options.permittivity = eps->value;
+    if (!eps->material.empty()) options.material = eps->material;
+    return std::nullopt;
+  }
+  const ParseResult number = ParseFloat(value, NumberFormat{'.'});
+  if (!number || !usable(number.value)) {
     return UsageError(Substitute(
         Tr(TOMVELA_TRANSLATE_NOOP("GuiCommandLine", "%1 には正の数を指定して下さい: %2")),
         {name, value}));
   }
-  (name == "--eps"    ? options.permittivity
-   : name == "--area" ? options.area_mm2
-                      : options.temperature_k) = number.value;
+  (name == "--area" ? options.area_mm2 : options.temperature_k) = number.value;
   return std::nullopt;
 }
 

@@ -10,10 +10,10 @@
 #include "cli/cli_options.h"
 #include "cli/command_failures.h"
 #include "cli/option_help.h"
-#include "core/report/report.h"
 #include "core/analysis/analysis.h"
 #include "core/errors/errors.h"
 #include "core/files/files.h"
+#include "core/report/report.h"
 #include "core/text/text.h"
 
 namespace tomvela::cli {
@@ -30,12 +30,10 @@ std::optional<double> Number(const std::optional<std::string>& text) {
 AnalysisSettings SettingsOf(const AnalyzeOptions& o) {
   AnalysisSettings s;
   if (o.eps) {
-    if (const analysis::Material* m = analysis::FindMaterial(*o.eps)) {
-      s.permittivity = m->permittivity;
-      s.material = std::string(m->name);
-    } else {
-      s.permittivity = Number(o.eps);
-    }
+    const std::optional<analysis::Permittivity> eps = analysis::PermittivityOf(*o.eps);
+    if (!eps) throw ConversionError(*o.eps);
+    s.permittivity = eps->value;
+    if (!eps->material.empty()) s.material = eps->material;
   }
   s.area_mm2 = Number(o.area);
   s.temperature_k = Number(o.temperature);

@@ -2,9 +2,9 @@
 
 #include "cli/cli_options.h"
 
-#include <map>
 #include <utility>
 
+#include "cli/option_loop.h"
 #include "cli/same_file.h"
 #include "core/language/language.h"
 
@@ -12,45 +12,37 @@ namespace tomvela::cli {
 
 namespace {
 
-std::string_view Tr(const char* text) { return Translate(text, kCliContext); }
+using Rule = OptionRule<Options>;
 
-std::string Message(const char* text, std::initializer_list<std::string_view> arguments) {
-  return Substitute(Tr(text), arguments);
-}
-
-std::map<std::string, std::string* (*)(Options&)> TextOptions() {
-  return {
-      {"--start", [](Options& o) { return &o.start; }},
-      {"--end", [](Options& o) { return &o.end; }},
-      {"--step", [](Options& o) { return &o.step; }},
-  };
-}
-
-std::map<std::string, std::optional<std::string>* (*)(Options&)> OptionalOptions() {
-  return {
-      {"--nd", [](Options& o) { return &o.nd; }},
-      {"--eps", [](Options& o) { return &o.eps; }},
-      {"--vd", [](Options& o) { return &o.vd; }},
-      {"--area", [](Options& o) { return &o.area; }},
-      {"--cv", [](Options& o) { return &o.cv_file; }},
-      {"--inv", [](Options& o) { return &o.inv_file; }},
-      {"--cv-picture", [](Options& o) { return &o.cv_picture; }},
-      {"--inv-picture", [](Options& o) { return &o.inv_picture; }},
-      {"--open", [](Options& o) { return &o.open_file; }},
-      {"--lang", [](Options& o) { return &o.lang; }},
-      {"--picture-size", [](Options& o) { return &o.picture_size; }},
-      {"--dpi", [](Options& o) { return &o.dpi; }},
-      {"--picture-format", [](Options& o) { return &o.picture_format; }},
-  };
-}
+constexpr Rule kRules[] = {
+    {"--help", &Options::help},
+    {"-h", &Options::help},
+    {"--version", &Options::version},
+    {"--start", &Options::start},
+    {"--end", &Options::end},
+    {"--step", &Options::step},
+    {"--nd", &Options::nd},
+    {"--eps", &Options::eps},
+    {"--vd", &Options::vd},
+    {"--area", &Options::area},
+    {"--cv", &Options::cv_file},
+    {"--inv", &Options::inv_file},
+    {"--cv-picture", &Options::cv_picture},
+    {"--inv-picture", &Options::inv_picture},
+    {"--open", &Options::open_file},
+    {"--lang", &Options::lang},
+    {"--picture-size", &Options::picture_size},
+    {"--dpi", &Options::dpi},
+    {"--picture-format", &Options::picture_format},
+};
 
 std::string MissingParameter(const Options& o) {
   if (o.open_file) return "";
   constexpr const char* kRequired = TOMVELA_TRANSLATE_NOOP("Cli", "%1 を指定して下さい");
-  if (!o.nd) return Message(kRequired, {"--nd"});
-  if (!o.eps) return Message(kRequired, {"--eps"});
-  if (!o.vd) return Message(kRequired, {"--vd"});
-  if (!o.area) return Message(kRequired, {"--area"});
+  if (!o.nd) return CliMessage(kRequired, {"--nd"});
+  if (!o.eps) return CliMessage(kRequired, {"--eps"});
+  if (!o.vd) return CliMessage(kRequired, {"--vd"});
+  if (!o.area) return CliMessage(kRequired, {"--area"});
   return "";
 }
 
@@ -71,8 +63,9 @@ std::string OutputClash(const Options& o) {
       if (!*first || !*second) continue;
       const bool both_standard_output = **first == "-" && **second == "-";
       if (both_standard_output ? j >= 2 : SameFile(**first, **second)) {
-        return Message(TOMVELA_TRANSLATE_NOOP("Cli", "%1 と %2 が同じファイルを指しています: %3"),
-                       {first_name, second_name, **first});
+        return CliMessage(
+            TOMVELA_TRANSLATE_NOOP("Cli", "%1 と %2 が同じファイルを指しています: %3"),
+            {first_name, second_name, **first});
       }
     }
   }
@@ -84,52 +77,15 @@ std::string OutputClash(const Options& o) {
 std::string ReadLanguageOption(const std::string& value, std::optional<Language>& language) {
   language = ParseLanguageOption(value);
   if (language) return "";
-  return Message(TOMVELA_TRANSLATE_NOOP("Cli", "--lang には ja か en を指定して下さい: %1"),
-                 {value});
+  return CliMessage(TOMVELA_TRANSLATE_NOOP("Cli", "--lang には ja か en を指定して下さい: %1"),
+                    {value});
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
   ParsedOptions parsed;
   Options& o = parsed.options;
-  const auto texts = TextOptions();
-  const auto optionals = OptionalOptions();
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    std::string name = arguments[i];
-    std::optional<std::string> value;
-    if (auto equals = name.find('='); name.rfind("--", 0) == 0 && equals != std::string::npos) {
-      value = name.substr(equals + 1);
-      name = name.substr(0, equals);
-    }
-    if (name == "--help" || name == "-h") {
-      o.help = true;
-      continue;
-    }
-    if (name == "--version") {
-      o.version = true;
-      continue;
-    }
-    const bool known = texts.count(name) > 0 || optionals.count(name) > 0;
-    if (!known) {
-      parsed.error =
-          Message(TOMVELA_TRANSLATE_NOOP("Cli", "不明なオプションです: %1"), {arguments[i]});
-      return parsed;
-    }
-    if (!value) {
-      if (i + 1 >= arguments.size()) {
-        parsed.error = Message(TOMVELA_TRANSLATE_NOOP("Cli", "%1 には値が必要です"), {name});
-        return parsed;
-      }
-      value = arguments[++i];
-    }
-    if (auto t = texts.find(name); t != texts.end())
-      *t->second(o) = *value;
-    else
-      *optionals.at(name)(o) = *value;
-    if (name == "--lang") {
-      parsed.error = ReadLanguageOption(*value, o.language);
-      if (!parsed.error.empty()) return parsed;
-    }
-  }
+  parsed.error = OptionLoop<Options>{kRules, nullptr, nullptr}.Read(arguments, o);
+  if (!parsed.error.empty()) return parsed;
   if (o.help || o.version) return parsed;
   parsed.error = MissingParameter(o);
   if (parsed.error.empty()) parsed.error = OutputClash(o);

@@ -13,5 +13,6 @@
 #include "core/analysis/line_fit.h"
 #include "core/analysis/materials.h"
 #include "core/analysis/mott_schottky.h"
+#include "core/analysis/permittivity.h"
 #include "core/analysis/prepared_curve.h"
 #include "core/analysis/report_texts.h"

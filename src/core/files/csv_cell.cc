@@ -30,9 +30,15 @@ std::string CsvCell(std::string_view text) {
   std::string cell;
   if (StartsFormula(text) && !IsNumber(text)) cell += '\'';
   cell += text;
-  if (cell.find_first_of(",\"\n\r") == std::string::npos) return cell;
+  return QuotedField(cell, ',');
+}
+
+std::string QuotedField(std::string_view text, char separator) {
+  const char special[] = {separator, '"', '\n', '\r'};
+  if (text.find_first_of(std::string_view(special, sizeof special)) == std::string_view::npos)
+    return std::string(text);
   std::string quoted = "\"";
-  for (const char c : cell) {
+  for (const char c : text) {
     if (c == '"') quoted += '"';
     quoted += c;
   }

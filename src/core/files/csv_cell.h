@@ -16,6 +16,13 @@
 //   CsvCell("a\nb")       -> "a
 //                            b"
 //
+// QuotedField: the quoting alone, for a table separated by any character: a
+// field holding the separator, a quote or a line end goes in double quotes,
+// its quotes doubled; no formula is neutralised.
+//   QuotedField("a,b.csv", ',')  -> "a,b.csv" in quotes
+//   QuotedField("a,b.csv", '\t') -> a,b.csv
+//   QuotedField("=1+2", ',')     -> =1+2
+//
 // CsvCommentLine: "# " and the text on one line, a line end in it written as
 // "\n" or "\r", with its own "\n" at the end.
 //   CsvCommentLine("a\nb.txt sweep 1") -> "# a\\nb.txt sweep 1\n"
@@ -26,6 +33,7 @@
 namespace tomvela {
 
 std::string CsvCell(std::string_view text);
+std::string QuotedField(std::string_view text, char separator);
 std::string CsvCommentLine(std::string_view text);
 
 }  // namespace tomvela

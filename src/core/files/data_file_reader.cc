@@ -2,13 +2,6 @@
 
 #include "core/files/data_file_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <memory>
-
 #include "core/platform/platform.h"
 
 namespace tomvela {
@@ -66,26 +59,12 @@ DataFileHead ParseDataFileHead(std::string_view text) {
 }
 
 std::optional<DataFileHead> ReadDataFileHead(const std::string& path) {
-  // Without O_NONBLOCK, opening a FIFO waits for a writer, forever if none
-  // comes; a regular file is then read as usual.
-  UniqueFd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-  if (file.get() < 0) return std::nullopt;
-  struct stat info {};
-  if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  const int flags = ::fcntl(file.get(), F_GETFL);
-  if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return std::nullopt;
-
+  const RegularFile file = OpenRegularFile(path);
+  if (file.fault != RegularFile::Fault::kNone) return std::nullopt;
   DataFileHeadReader reader;
-  const auto piece = std::make_unique<char[]>(kReadPiece);
-  for (;;) {
-    const ssize_t got = ::read(file.get(), piece.get(), kReadPiece);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return std::nullopt;
-    }
-    if (got == 0) break;
-    if (!reader.Take({piece.get(), static_cast<std::size_t>(got)})) break;
-  }
+  const int error = ReadInPieces(file.fd.get(), kReadPiece,
+                                 [&reader](std::string_view piece) { return reader.Take(piece); });
+  if (error != 0) return std::nullopt;
   return reader.Finish();
 }
 

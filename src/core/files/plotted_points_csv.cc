@@ -3,26 +3,21 @@
 #include "core/files/plotted_points_csv.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "core/files/csv_cell.h"
 #include "core/model/model.h"
+#include "core/text/text.h"
 
 namespace tomvela {
 namespace {
 
-// "-1.7976931348623157e+308" is the longest text; %g style keeps the digits
-// of a large value from running on as zeros no double holds.
-constexpr std::size_t kMaxNumberChars = 32;
-constexpr std::size_t kMaxRowChars = 2 * kMaxNumberChars + 2;
+// %g style keeps the digits of a large value from running on as zeros no
+// double holds.
+constexpr std::size_t kMaxRowChars = 2 * kMaxShortestNumberChars + 2;
 // The text goes out in pieces of about this size, so that ten million rows
 // never stand in memory at once.
 constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
-
-char* AppendNumber(char* out, double value) {
-  return std::to_chars(out, out + kMaxNumberChars, value, std::chars_format::general).ptr;
-}
 
 // Rows gathered into a buffer of about a megabyte, which goes to the sink
 // whenever it is full.
@@ -41,9 +36,9 @@ class ChunkWriter {
   void Row(double x, double y, std::string_view tail) {
     Room(kMaxRowChars + tail.size());
     char* const begin = buffer_.data();
-    char* out = AppendNumber(begin + used_, x);
+    char* out = AppendShortestNumber(begin + used_, x, NumberStyle::kGeneral);
     *out++ = ',';
-    out = AppendNumber(out, y);
+    out = AppendShortestNumber(out, y, NumberStyle::kGeneral);
     out = std::copy(tail.begin(), tail.end(), out);
     *out++ = '\n';
     used_ = static_cast<std::size_t>(out - begin);

@@ -2,16 +2,11 @@
 
 #include "core/measured/measured_file_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <memory>
 
+#include "core/errors/errors.h"
 #include "core/measured/measured_text_parser.h"
 #include "core/measured/reader_messages.h"
-#include "core/errors/errors.h"
 #include "core/platform/platform.h"
 
 namespace tomvela::analysis {
@@ -36,43 +31,32 @@ Error OpenError(const std::string& path, int error) {
   }
 }
 
-// Opens path for reading and tells its size; a folder, a FIFO or a device
-// is refused.
-UniqueFd OpenRegularFile(const std::string& path, std::size_t& size) {
-  // Without O_NONBLOCK, opening a FIFO waits for a writer, forever if none
-  // comes.
-  UniqueFd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-  if (file.get() < 0) throw OpenError(path, errno);
-  struct stat info {};
-  if (::fstat(file.get(), &info) != 0) throw Error(reader_messages::CannotRead(path));
-  if (S_ISDIR(info.st_mode)) throw Error(reader_messages::IsFolder(path));
-  if (!S_ISREG(info.st_mode)) throw Error(reader_messages::NotRegularFile(path));
-  size = static_cast<std::size_t>(info.st_size);
-  const int flags = ::fcntl(file.get(), F_GETFL);
-  if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
-    throw Error(reader_messages::CannotRead(path));
+// The file's fault as the reader's message.
+Error RefusalOf(const std::string& path, const RegularFile& file) {
+  switch (file.fault) {
+    case RegularFile::Fault::kOpen:
+      return OpenError(path, file.error);
+    case RegularFile::Fault::kFolder:
+      return Error(reader_messages::IsFolder(path));
+    case RegularFile::Fault::kNotRegular:
+      return Error(reader_messages::NotRegularFile(path));
+    default:
+      return Error(reader_messages::CannotRead(path));
   }
-  ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
-  return file;
 }
 
 }  // namespace
 
 MeasuredFile ReadMeasuredFile(const std::string& path, const ColumnChoice& choice) {
-  std::size_t size = 0;
-  const UniqueFd file = OpenRegularFile(path, size);
+  const RegularFile file = OpenRegularFile(path);
+  if (file.fault != RegularFile::Fault::kNone) throw RefusalOf(path, file);
   MeasuredTextParser parser(path, choice);
-  parser.ExpectBytes(size);
-  const auto piece = std::make_unique<char[]>(kReadPiece);
-  for (;;) {
-    const ssize_t got = ::read(file.get(), piece.get(), kReadPiece);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      throw OpenError(path, errno);
-    }
-    if (got == 0) break;
-    parser.Take({piece.get(), static_cast<std::size_t>(got)});
-  }
+  parser.ExpectBytes(file.size);
+  const int error = ReadInPieces(file.fd.get(), kReadPiece, [&parser](std::string_view piece) {
+    parser.Take(piece);
+    return true;
+  });
+  if (error != 0) throw OpenError(path, error);
   return parser.Finish();
 }
 

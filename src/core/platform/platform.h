@@ -7,4 +7,5 @@
 #include "core/platform/fd_io.h"
 #include "core/platform/huge_pages.h"
 #include "core/platform/interrupt_cleanup.h"
+#include "core/platform/regular_file.h"
 #include "core/platform/unique_fd.h"

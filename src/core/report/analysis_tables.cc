@@ -4,9 +4,10 @@
 
 #include <cmath>
 
-#include "core/report/json_writer.h"
 #include "core/errors/errors.h"
 #include "core/files/files.h"
+#include "core/report/json_writer.h"
+#include "core/report/summary_table.h"
 
 namespace tomvela::analysis {
 namespace {
@@ -16,11 +17,11 @@ constexpr double kMicrometresPerMetre = 1e6;
 void AppendProfile(std::string& out, const CurveAnalysis& c, double permittivity) {
   for (std::size_t i = 0; i < c.profile.size(); ++i) {
     if (!std::isfinite(c.profile[i])) continue;
-    out += ShortestNumber(c.curve.voltage[i]);
+    out += FiniteNumber(c.curve.voltage[i]);
     out += ',';
-    out += ShortestNumber(DepletionDepth(c.curve.inv_c2[i], permittivity) * kMicrometresPerMetre);
+    out += FiniteNumber(DepletionDepth(c.curve.inv_c2[i], permittivity) * kMicrometresPerMetre);
     out += ',';
-    out += ShortestNumber(c.profile[i]);
+    out += FiniteNumber(c.profile[i]);
     out += '\n';
   }
 }
@@ -43,24 +44,11 @@ std::string ProfileCsv(const std::vector<FileAnalysis>& files) {
 }
 
 std::string SummaryCsv(const std::vector<FileAnalysis>& files) {
-  std::string out(kSummaryHeader);
-  out += '\n';
+  std::string out = SummaryHeaderLine(kOptionSummary);
   for (const FileAnalysis& f : files) {
-    if (f.failure) out += CsvCell(f.file) + ",failed,,,,,,,,,\n";
-    for (const CurveAnalysis& c : f.curves) {
-      const MottSchottkyFit& fit = c.fit;
-      const double values[] = {c.curve.voltage[c.range.first],
-                               c.curve.voltage[c.range.last - 1],
-                               fit.nd_cm3,
-                               fit.nd_sigma_cm3,
-                               fit.vbi_v,
-                               fit.vbi_sigma_v,
-                               fit.line.r2};
-      out += CsvCell(f.file) + ',' + std::to_string(c.sweep) + ',';
-      if (f.temperature_k) out += ShortestNumber(*f.temperature_k);
-      for (double v : values) out += ',' + ShortestNumber(v);
-      out += ',' + std::to_string(fit.line.n) + '\n';
-    }
+    if (f.failure) out += SummaryFailedLine(f.file, kOptionSummary);
+    for (const CurveAnalysis& c : f.curves)
+      out += SummaryRowLine({f.file, c.sweep, f.temperature_k, c}, kOptionSummary);
   }
   return out;
 }

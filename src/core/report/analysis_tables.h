@@ -15,7 +15,8 @@
 //   file,sweep,temperature_K,from_V,to_V,nd_cm3,nd_sigma_cm3,vbi_V,vbi_sigma_V,r2,points
 // temperature_K empty when unknown; a file that could not be analysed has one
 // row "<file>,failed" and empty cells. The file name is one cell
-// (csv_cell.h, CsvCell: quoted as needed, a formula neutralised).
+// (csv_cell.h, CsvCell: quoted as needed, a formula neutralised). Its columns
+// are summary_table.h's kOptionSummary.
 
 #include <string>
 #include <vector>
@@ -25,8 +26,6 @@
 namespace tomvela::analysis {
 
 inline constexpr std::string_view kProfileHeader = "V,W_um,N_cm3";
-inline constexpr std::string_view kSummaryHeader =
-    "file,sweep,temperature_K,from_V,to_V,nd_cm3,nd_sigma_cm3,vbi_V,vbi_sigma_V,r2,points";
 
 std::string ProfileCsv(const std::vector<FileAnalysis>& files);
 std::string SummaryCsv(const std::vector<FileAnalysis>& files);

@@ -2,20 +2,18 @@
 
 #include "core/report/json_writer.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "core/analysis/analysis.h"
-#include "core/measured/measured.h"
 #include "core/errors/errors.h"
+#include "core/measured/measured.h"
+#include "core/text/text.h"
 
 namespace tomvela::analysis {
 
-std::string ShortestNumber(double value) {
+std::string FiniteNumber(double value) {
   if (!std::isfinite(value)) throw Error(std::string(Translate(texts::kNotFinite)));
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+  return ShortestNumber(value);
 }
 
 void JsonWriter::BeforeValue() {
@@ -64,7 +62,7 @@ void JsonWriter::String(std::string_view text) {
 }
 
 void JsonWriter::Number(double value) {
-  const std::string number = ShortestNumber(value);
+  const std::string number = FiniteNumber(value);
   BeforeValue();
   text_ += number;
 }

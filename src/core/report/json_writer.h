@@ -19,8 +19,10 @@
 
 namespace tomvela::analysis {
 
-// The shortest round-trip text of a finite value: 0.1 -> "0.1", 1e16 -> "1e+16".
-std::string ShortestNumber(double value);
+// The shortest round-trip text of a finite value (core/text's ShortestNumber);
+// a value that is not finite throws Error, as the JSON cannot hold it.
+//   FiniteNumber(0.1) -> "0.1"   FiniteNumber(1e16) -> "1e+16"   FiniteNumber(NAN) -> throws
+std::string FiniteNumber(double value);
 
 class JsonWriter {
  public:

@@ -8,3 +8,4 @@
 #include "core/report/analysis_tables.h"
 #include "core/report/analysis_text.h"
 #include "core/report/json_writer.h"
+#include "core/report/summary_table.h"

@@ -9,4 +9,5 @@
 #include "core/text/largest_double_text.h"
 #include "core/text/number_parse.h"
 #include "core/text/shift_jis.h"
+#include "core/text/shortest_number.h"
 #include "core/text/stream_number_reader.h"

@@ -18,10 +18,6 @@
 namespace tomvela::analysis {
 namespace {
 
-constexpr std::string_view kSummaryColumns[] = {"file",   "sweep",   "T [K]",     "from [V]",
-                                                "to [V]", "points",  "Nd [cm⁻³]", "σNd [cm⁻³]",
-                                                "V0 [V]", "Vbi [V]", "σVbi [V]",  "R²"};
-
 std::optional<double> FirstOf(std::initializer_list<std::optional<double>> values) {
   for (const std::optional<double>& v : values) {
     if (v) return v;
@@ -108,55 +104,11 @@ void Update(SessionCurve& c, const CurveInputs& inputs, const CurveSources& sour
   c.sources = sources;
 }
 
-std::string Cell(std::optional<double> value) {
-  return value && std::isfinite(*value) ? ShortestNumber(*value) : std::string();
-}
-
-std::vector<std::string> SummaryRow(const SessionCurve& c) {
-  const CurveAnalysis& a = *c.analysis;
-  const MottSchottkyFit& fit = a.fit;
-  return {c.file,
-          std::to_string(c.sweep),
-          Cell(c.inputs.temperature_k),
-          Cell(a.curve.voltage[a.range.first]),
-          Cell(a.curve.voltage[a.range.last - 1]),
-          std::to_string(a.range.last - a.range.first),
-          Cell(fit.nd_cm3),
-          Cell(fit.nd_sigma_cm3),
-          Cell(fit.intercept_v),
-          Cell(fit.vbi_v),
-          Cell(fit.vbi_sigma_v),
-          Cell(fit.line.r2)};
-}
-
-// A field holding the separator, a quote or a line end goes in double
-// quotes, its quotes doubled, as spreadsheets read it.
-std::string Field(const std::string& text, char separator) {
-  const char special[] = {separator, '"', '\n', '\r', '\0'};
-  if (text.find_first_of(special) == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char ch : text) {
-    if (ch == '"') quoted += '"';
-    quoted += ch;
-  }
-  return quoted + "\"";
-}
-
-std::string Table(const std::vector<SessionCurve>& curves, char separator) {
-  std::string out;
-  for (std::string_view column : kSummaryColumns) {
-    if (!out.empty()) out += separator;
-    out += column;
-  }
-  out += '\n';
+std::string Table(const std::vector<SessionCurve>& curves, const SummaryLayout& layout) {
+  std::string out = SummaryHeaderLine(layout);
   for (const SessionCurve& c : curves) {
-    if (!c.analysis) continue;
-    const std::vector<std::string> row = SummaryRow(c);
-    for (std::size_t i = 0; i < row.size(); ++i) {
-      if (i > 0) out += separator;
-      out += Field(row[i], separator);
-    }
-    out += '\n';
+    if (c.analysis)
+      out += SummaryRowLine({c.file, c.sweep, c.inputs.temperature_k, *c.analysis}, layout);
   }
   return out;
 }
@@ -299,8 +251,8 @@ void AnalysisSession::Remove(std::size_t index) {
 
 void AnalysisSession::Clear() { curves_.clear(); }
 
-std::string AnalysisSession::SummaryTsv() const { return Table(curves_, '\t'); }
-std::string AnalysisSession::SummaryCsv() const { return Table(curves_, ','); }
+std::string AnalysisSession::SummaryTsv() const { return Table(curves_, CopySummary('\t')); }
+std::string AnalysisSession::SummaryCsv() const { return Table(curves_, CopySummary(',')); }
 
 JunctionParameters FittedJunction(const SessionCurve& curve, double main_area_mm2) {
   if (!curve.analysis) throw Error(curve.error);

@@ -19,6 +19,15 @@ function(tomvela_qt_precompiled_headers target)
     <vector>)
 endfunction()
 
+# tomvela_reuse_qt_precompiled_headers(target)
+# For a one-source Qt program (a timing program, tomvela-cli's pictures):
+# takes the chart library's precompiled Qt headers instead of parsing them.
+# Its definitions must be the chart library's (a definition of its own
+# that the headers do not use is harmless to g++, not to clang).
+function(tomvela_reuse_qt_precompiled_headers target)
+  target_precompile_headers(${target} REUSE_FROM tomvela_chart)
+endfunction()
+
 # tomvela_unity_build(target)
 # Compiles a GUI library as a unity build: up to eight sources per compile
 # share one copy of every Qt inline function they use, where each source alone

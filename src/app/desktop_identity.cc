@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include "app/app_id.h"
+
 namespace tomvela::app {
 
 QIcon ProgramIcon() { return QIcon(QStringLiteral(":/icons/" TOMVELA_APP_ID ".svg")); }

@@ -115,6 +115,14 @@
 <context>
     <name>Cli</name>
     <message>
+        <source>--profile-window には 3 以上の奇数を指定して下さい: %1</source>
+        <translation>--profile-window needs an odd number of points, 3 or more: %1</translation>
+    </message>
+    <message>
+        <source>N(W) の傾きを求める点の数 (3 以上の奇数。両端の点は片側の当てはめ) (--analyze)</source>
+        <translation>Points in each N(W) slope (odd, 3 or more; the end points use a one-sided fit) (--analyze)</translation>
+    </message>
+    <message>
         <source>%1 を指定して下さい</source>
         <translation>%1 is required</translation>
     </message>
@@ -630,6 +638,10 @@
         <translation>The temperature is not valid</translation>
     </message>
     <message>
+        <source>N(W) の窓の点数は 3 以上の奇数にして下さい</source>
+        <translation>The N(W) window must be an odd number of points, 3 or more</translation>
+    </message>
+    <message>
         <source>有効状態密度 Nc が正しくありません</source>
         <translation>The effective density of states Nc is not valid</translation>
     </message>
@@ -662,8 +674,8 @@
         <translation>The donor density exceeds 1e19 cm^-3 (degenerate: the depletion approximation does not hold)</translation>
     </message>
     <message>
-        <source>当てはめた範囲の空乏層幅の変化がデバイ長の 3 倍より小さいです</source>
-        <translation>The depletion width changes by less than 3 Debye lengths over the fit range</translation>
+        <source>当てはめた範囲の最も浅い空乏層幅がデバイ長の 3 倍より小さいです</source>
+        <translation>The shallowest depletion width of the fit range is less than 3 Debye lengths</translation>
     </message>
     <message>
         <source>範囲内で N(W) が 10% を超えて変化しています (ドーピングが一様でなく、直線の当てはめは意味を持ちません)</source>

@@ -118,6 +118,7 @@ void AnalysisController::Select(std::size_t curve) {
   if (curve >= session_.size() || curve == current_) return;
   current_ = curve;
   window_->ShowCurrentProfile(current_);
+  ShowCurrentFitSpan();
   ShowSession();
 }
 
@@ -230,6 +231,7 @@ void AnalysisController::DrawAll() {
   }
   window_->ShowProfiles(std::move(profiles), current_);
   UpdateSpanHandler();
+  ShowCurrentFitSpan();
 }
 
 void AnalysisController::RebuildGraphs(std::size_t index) {
@@ -272,6 +274,19 @@ void AnalysisController::DrawFit(std::size_t curve) {
   view.fit = analysis::FitOf(session_.curve(curve));
   main_window_.ShowMeasuredFit(curve, CvFit(view.fit), InvFit(view.fit));
   window_->ShowProfileWindow(curve, view.fit.window_from_um, view.fit.window_to_um);
+  ShowCurrentFitSpan();
+}
+
+void AnalysisController::ShowCurrentFitSpan() {
+  const std::optional<std::size_t> index = current();
+  const analysis::SessionCurve* curve = index ? &session_.curve(*index) : nullptr;
+  if (!curve || !curve->analysis || curve->analysis->range.last <= curve->analysis->range.first) {
+    main_window_.HideFitSpan();
+    return;
+  }
+  const analysis::CurveAnalysis& a = *curve->analysis;
+  main_window_.ShowFitSpan(a.curve.voltage[a.range.first], a.curve.voltage[a.range.last - 1],
+                           OverlayColour(curve->colour));
 }
 
 void AnalysisController::ShowSession() { window_->Refresh(); }
@@ -282,7 +297,7 @@ void AnalysisController::UpdateSpanHandler() {
     return;
   }
   main_window_.SetRangeDragHandler([this](double from, double to) {
-    ChangeCurrent([&](std::size_t i) { session_.SetRange(i, from, to); }, false);
+    ChangeCurrent([&](std::size_t i) { session_.DragRange(i, from, to); }, false);
   });
 }
 

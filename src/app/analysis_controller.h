@@ -105,6 +105,8 @@ class AnalysisController {
   void DrawFit(std::size_t curve);
   void ShowSession();
   void UpdateSpanHandler();
+  // The current curve's fitted range on the 1/C²-V chart, or none.
+  void ShowCurrentFitSpan();
 
   MainWindow& main_window_;
   FileQuestions& questions_;

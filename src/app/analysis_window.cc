@@ -392,6 +392,12 @@ void AnalysisWindow::ShowCurrent() {
   temperature_edit_->setText(shown_.temperature);
   from_edit_->setText(shown_.from);
   to_edit_->setText(shown_.to);
+  // A text longer than its field shows its start (the sign and leading
+  // digits), not the tail that setText leaves in view.
+  for (QLineEdit* edit :
+       {permittivity_edit_, area_edit_, temperature_edit_, from_edit_, to_edit_}) {
+    if (!edit->hasFocus()) edit->setCursorPosition(0);
+  }
   for (QLabel* label :
        {density_label_, intercept_label_, vbi_label_, r2_label_, points_label_, sources_label_}) {
     label->setText(results.takeFirst());

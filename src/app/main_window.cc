@@ -249,6 +249,12 @@ void MainWindow::ShowMeasuredFit(std::size_t curve, OverlayFit cv, OverlayFit in
   inv_chart_->SetOverlayFit(curve, std::move(inv));
 }
 
+void MainWindow::ShowFitSpan(double from_v, double to_v, const QColor& colour) {
+  inv_chart_->ShowFitSpan(from_v, to_v, colour);
+}
+
+void MainWindow::HideFitSpan() { inv_chart_->HideFitSpan(); }
+
 void MainWindow::SetRangeDragHandler(std::function<void(double from, double to)> handler) {
   inv_chart_->SetSpanHandler(std::move(handler));
 }

@@ -53,6 +53,10 @@ class MainWindow : public QMainWindow {
   //   ShowMeasured({a, b}, {a', b'}); ShowMeasuredFit(1, fit_cv, fit_inv) -> b's fit redrawn
   void ShowMeasured(std::vector<OverlayPoints> cv, std::vector<OverlayPoints> inv);
   void ShowMeasuredFit(std::size_t curve, OverlayFit cv, OverlayFit inv);
+  // The current curve's fitted range [V] shaded on the 1/C²-V chart, in its
+  // colour; HideFitSpan when no curve is current or it has no fit.
+  void ShowFitSpan(double from_v, double to_v, const QColor& colour);
+  void HideFitSpan();
   // A left drag across the 1/C²-V chart picks (from, to) in volts for
   // handler; an empty handler gives the drag back to zooming.
   void SetRangeDragHandler(std::function<void(double from, double to)> handler);

@@ -122,6 +122,7 @@ void CharacteristicChart::SetupSeries() {
   graph->setAdaptiveSampling(true);
   graph->setAntialiased(false);
   overlays_ = std::make_unique<ChartOverlays>(*this, bottom_axis_, left_axis_);
+  fit_span_ = std::make_unique<FitSpanBand>(this, axis_rect_, bottom_axis_, left_axis_);
 }
 
 void CharacteristicChart::Clear() {
@@ -166,6 +167,22 @@ void CharacteristicChart::SetOverlays(std::vector<OverlayPoints> curves) {
 void CharacteristicChart::SetOverlayFit(std::size_t curve, OverlayFit fit) {
   overlays_->SetFit(curve, std::move(fit));
   MarkForRepaint();
+}
+
+void CharacteristicChart::ShowFitSpan(double from, double to, const QColor& colour) {
+  fit_span_->Show(from, to, colour);
+  MarkForRepaint();
+}
+
+void CharacteristicChart::HideFitSpan() {
+  if (!fit_span_->Visible()) return;
+  fit_span_->Hide();
+  MarkForRepaint();
+}
+
+std::optional<QCPRange> CharacteristicChart::FitSpan() const {
+  if (!fit_span_->Visible()) return std::nullopt;
+  return fit_span_->Span();
 }
 
 std::size_t CharacteristicChart::OverlayCount() const { return overlays_->Count(); }

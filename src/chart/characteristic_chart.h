@@ -42,6 +42,7 @@
 
 #include "chart/chart_overlays.h"
 #include "chart/chart_settings.h"
+#include "chart/fit_span_band.h"
 #include "chart/measured_overlay.h"
 #include "core/session/session.h"
 
@@ -80,6 +81,12 @@ class CharacteristicChart : public QCustomPlot, public SeriesSink {
   std::size_t OverlayCount() const;
   // The overlays' points and fit lines as named series (ChartOverlays::Drawn).
   std::vector<DrawnSeries> OverlaySeries() const;
+  // The current curve's fitted range shaded across the plot (fit_span_band.h),
+  // or nothing. Queues a replot.
+  //   ShowFitSpan(-2, 0.4, blue) -> FitSpan() {-2, 0.4};  HideFitSpan() -> nullopt
+  void ShowFitSpan(double from, double to, const QColor& colour);
+  void HideFitSpan();
+  std::optional<QCPRange> FitSpan() const;
 
   // With a handler, a left drag picks a span of x instead of zooming: a band
   // follows the mouse, and on release the handler gets the span in the
@@ -157,6 +164,7 @@ class CharacteristicChart : public QCustomPlot, public SeriesSink {
   QSharedPointer<StepDownTicker> bottom_ticker_;
   std::unique_ptr<ChartDrag> drag_;
   std::unique_ptr<ChartOverlays> overlays_;
+  std::unique_ptr<FitSpanBand> fit_span_;
 
   bool repaint_queued_ = false;
   bool ranges_fixed_ = false;

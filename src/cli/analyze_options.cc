@@ -2,12 +2,14 @@
 
 #include "cli/analyze_options.h"
 
+#include <charconv>
 #include <string_view>
 #include <utility>
 
 #include "cli/cli_options.h"
 #include "cli/option_loop.h"
 #include "cli/same_file.h"
+#include "core/analysis/analysis.h"
 #include "core/language/language.h"
 
 namespace tomvela::cli {
@@ -27,6 +29,7 @@ constexpr Rule kRules[] = {
     {"--to", &AnalyzeOptions::to},
     {"--nc", &AnalyzeOptions::nc},
     {"--profile", &AnalyzeOptions::profile},
+    {"--profile-window", &AnalyzeOptions::profile_window_text},
     {"--summary", &AnalyzeOptions::summary},
     {"--lang", &AnalyzeOptions::lang},
     {"--voltage-column", &AnalyzeOptions::voltage_column},
@@ -57,6 +60,22 @@ std::string OutputClash(const AnalyzeOptions& o) {
   return "";
 }
 
+// The window's points as a plain decimal count, odd and at least 3.
+std::string ReadProfileWindow(AnalyzeOptions& o) {
+  if (!o.profile_window_text) return "";
+  const std::string& text = *o.profile_window_text;
+  std::size_t value = 0;
+  const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (failure != std::errc() || end != text.data() + text.size() || text.empty() ||
+      !analysis::ValidProfileWindow(value)) {
+    return CliMessage(
+        TOMVELA_TRANSLATE_NOOP("Cli", "--profile-window には 3 以上の奇数を指定して下さい: %1"),
+        {text});
+  }
+  o.profile_window = value;
+  return "";
+}
+
 }  // namespace
 
 bool IsAnalyzeCommand(const std::vector<std::string>& arguments) {
@@ -82,6 +101,8 @@ ParsedAnalyzeOptions ParseAnalyzeOptions(const std::vector<std::string>& argumen
   parsed.error = loop.Read(arguments, o);
   if (!parsed.error.empty()) return parsed;
   if (o.help) return parsed;
+  parsed.error = ReadProfileWindow(o);
+  if (!parsed.error.empty()) return parsed;
   if (o.files.empty())
     parsed.error = CliMessage(
         TOMVELA_TRANSLATE_NOOP("Cli", "--analyze には 1 つ以上のファイルを指定して下さい"), {});

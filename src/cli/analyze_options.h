@@ -5,8 +5,8 @@
 //   tomvela-cli --analyze FILE... [--eps TEXT] [--area MM2] [--temperature K]
 //               [--from V] [--to V] [--voltage-column NAME]
 //               [--capacitance-column NAME] [--capacitance-unit UNIT]
-//               [--nc CM3] [--profile OUT] [--summary OUT.csv] [--json]
-//               [--lang ja|en]
+//               [--nc CM3] [--profile OUT] [--profile-window N]
+//               [--summary OUT.csv] [--json] [--lang ja|en]
 // The arguments after --analyze that do not start with "--" are the files.
 // Every other option takes the next argument as its value ("--from -5"), or
 // "--from=-5". OUT "-" is standard output. The numbers stay texts here; the
@@ -14,6 +14,10 @@
 // error).
 //   {"--analyze", "a.txt", "b.txt", "--eps", "Si", "--json"}
 //     -> files {"a.txt", "b.txt"}, eps "Si", json
+//   {"--analyze", "a.txt", "--profile-window", "7"} -> profile_window 7
+//   {"--analyze", "a.txt", "--profile-window", "4"}
+//     -> error "--profile-window には 3 以上の奇数を指定して下さい: 4"
+//        (N is read here, unlike the numbers: 1, 4, "x" and "5.0" are usage errors)
 //   {"--analyze"} -> error "--analyze には 1 つ以上のファイルを指定して下さい"
 //                    ("--analyze needs at least one file" under English)
 //   {"--analyze", "m.txt", "--profile", "./m.txt"}
@@ -24,10 +28,12 @@
 // The errors are in the language of Translate(); --lang is read as the
 // normal mode reads it (ReadLanguageOption, cli_options.h).
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/analysis/analysis.h"
 #include "core/language/language.h"
 
 namespace tomvela::cli {
@@ -36,9 +42,11 @@ struct AnalyzeOptions {
   std::vector<std::string> files;
   std::optional<std::string> eps, area, temperature, from, to, nc;
   std::string voltage_column, capacitance_column, capacitance_unit;
-  std::optional<std::string> profile, summary;  // "-" is standard output
-  std::optional<std::string> lang;              // --lang as given
-  std::optional<Language> language;             // and as understood
+  std::optional<std::string> profile, summary;                   // "-" is standard output
+  std::optional<std::string> profile_window_text;                // --profile-window as given
+  std::size_t profile_window = analysis::kDefaultProfileWindow;  // and as understood
+  std::optional<std::string> lang;                               // --lang as given
+  std::optional<Language> language;                              // and as understood
   bool json = false;
   bool help = false;
 };

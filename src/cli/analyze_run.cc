@@ -40,6 +40,7 @@ AnalysisSettings SettingsOf(const AnalyzeOptions& o) {
   s.from_v = Number(o.from);
   s.to_v = Number(o.to);
   s.density_of_states = Number(o.nc);
+  s.profile_window = o.profile_window;
   return s;
 }
 

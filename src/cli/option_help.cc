@@ -87,6 +87,11 @@ constexpr OptionHelp kOptionHelps[] = {
      TOMVELA_TRANSLATE_NOOP("Cli",
                             "ドーピング分布 N(W) の CSV の保存先 (- は標準出力) (--analyze)"),
      "", kNotSaved, "--profile profile.csv"},
+    {"--profile-window", kNumber,
+     TOMVELA_TRANSLATE_NOOP("Cli",
+                            "N(W) の傾きを求める点の数 (3 以上の奇数。両端の点は片側の当てはめ) "
+                            "(--analyze)"),
+     "", "5", "--profile-window 7"},
     {"--summary", kFile,
      TOMVELA_TRANSLATE_NOOP("Cli", "曲線ごとの結果の CSV の保存先 (- は標準出力) (--analyze)"), "",
      kNotSaved, "--summary summary.csv"},

@@ -195,8 +195,14 @@ TEST_F(AnalysisWindowTest, DraggingAcrossTheInverseChartSetsTheRange) {
   chart->Refresh();
   QCPAxis* bottom = chart->axisRect()->axis(QCPAxis::atBottom);
   const int y = chart->PlotRect().center().y();
-  const QPoint from(static_cast<int>(std::lround(bottom->coordToPixel(-1.55))), y);
-  const QPoint to(static_cast<int>(std::lround(bottom->coordToPixel(-0.45))), y);
+  // The mouse's voltages are long (-1.5318...); each end moves to the
+  // nearest measured voltage.
+  const QPoint from(static_cast<int>(std::lround(bottom->coordToPixel(-1.53))), y);
+  const QPoint to(static_cast<int>(std::lround(bottom->coordToPixel(-0.47))), y);
+  // The automatic range is shaded before the drag.
+  ASSERT_TRUE(chart->FitSpan().has_value());
+  EXPECT_DOUBLE_EQ(chart->FitSpan()->lower, -2);
+  EXPECT_DOUBLE_EQ(chart->FitSpan()->upper, 0.4);
 
   QTest::mousePress(chart, Qt::LeftButton, Qt::NoModifier, from);
   QTest::mouseMove(chart, (from + to) / 2);
@@ -207,9 +213,17 @@ TEST_F(AnalysisWindowTest, DraggingAcrossTheInverseChartSetsTheRange) {
   EXPECT_EQ(Window().Rows()[0][5], "11");
   EXPECT_FALSE(chart->IsZoomed());
   EXPECT_NEAR(Fit(0).vbi_v, kVbi, 1e-9);
+  // The fields hold the measured voltages, shown from their sign on.
+  EXPECT_EQ(Window().Fields().from, "-1.5");
+  EXPECT_EQ(Window().Fields().to, "-0.5");
+  EXPECT_EQ(InWindow<QLineEdit>("range_from_edit")->cursorPosition(), 0);
+  ASSERT_TRUE(chart->FitSpan().has_value());
+  EXPECT_DOUBLE_EQ(chart->FitSpan()->lower, -1.5);
+  EXPECT_DOUBLE_EQ(chart->FitSpan()->upper, -0.5);
 
   // With no curve listed the drag zooms again.
   Window().findChild<QPushButton*>("remove_curve_button")->click();
+  EXPECT_FALSE(chart->FitSpan().has_value());
   QTest::mousePress(chart, Qt::LeftButton, Qt::NoModifier, from - QPoint(0, 30));
   QTest::mouseMove(chart, to + QPoint(0, 30));
   QTest::mouseRelease(chart, Qt::LeftButton, Qt::NoModifier, to + QPoint(0, 30));

@@ -133,6 +133,26 @@ TEST(AnalyzeCli, ProfileAndSummaryFiles) {
   const std::string first_row = profile.substr(profile.find('\n') + 1);
   EXPECT_NEAR(Field(first_row, 1), 8.854e-12 * 12.9 / (3.417179E-08 / 57e-6) * 1e6, 1e-9);
   EXPECT_EQ(Field(SummaryRow(ReadFile(dir.File("s.csv"))), 2), 303);
+  // Every point has a value of its own, the ends included; a wider window
+  // changes the profile, not the fit.
+  const auto values = [](const std::string& csv) {
+    std::vector<double> n;
+    for (std::size_t at = csv.find('\n') + 1; at < csv.size(); at = csv.find('\n', at) + 1)
+      n.push_back(Field(csv.substr(at), 2));
+    return n;
+  };
+  const std::vector<double> five = values(profile);
+  ASSERT_EQ(five.size(), 9u);
+  EXPECT_NE(five[0], five[1]);
+  EXPECT_NE(five[1], five[2]);
+  EXPECT_NE(five[6], five[7]);
+  EXPECT_NE(five[7], five[8]);
+  Cli seven = RunTool({"--analyze", dir.File("cell.txt"), "--eps", "GaAs", "--area", "57",
+                       "--profile", "-", "--profile-window", "7"});
+  ASSERT_EQ(seven.status, 0) << seven.err;
+  const std::vector<double> wide = values(seven.out);
+  ASSERT_EQ(wide.size(), 9u);
+  EXPECT_NE(wide[4], five[4]);
   EXPECT_NE(r.out.find("GaAs"), std::string::npos);
   EXPECT_NE(r.out.find("57 mm^2 (オプションから)"), std::string::npos);
 }
@@ -213,6 +233,12 @@ TEST(AnalyzeCli, UsageErrorsExitTwo) {
       {{"--analyze", "a.txt", "--nd", "1"}, "tomvela-cli: unknown option: --nd"},
       {{"--analyze", "a.txt", "--profile", "x.csv", "--summary", "x.csv"},
        "tomvela-cli: --profile and --summary name the same file: x.csv"},
+      {{"--analyze", "a.txt", "--profile-window", "4"},
+       "tomvela-cli: --profile-window needs an odd number of points, 3 or more: 4"},
+      {{"--analyze", "a.txt", "--profile-window", "1"},
+       "tomvela-cli: --profile-window needs an odd number of points, 3 or more: 1"},
+      {{"--analyze", "a.txt", "--profile-window", "x"},
+       "tomvela-cli: --profile-window needs an odd number of points, 3 or more: x"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> arguments = {"--lang", "en"};

@@ -227,6 +227,13 @@ expect 2 "tomvela-cli: --analyze には 1 つ以上のファイルを指定し�
   --analyze --eps Si
 expect 2 "tomvela-cli: --analyze needs at least one file$n$(usage_lines --lang en)$n" -- \
   --analyze --eps Si --lang en
+# The profile's window is a count of points, odd and at least 3.
+for window in 4 1 x 5.0 -3; do
+  expect 2 "tomvela-cli: --profile-window には 3 以上の奇数を指定して下さい: $window$n$(usage_lines)$n" \
+    -- --analyze "$m/ok.csv" "${A[@]}" --profile-window "$window"
+done
+expect 2 "tomvela-cli: --profile-window needs an odd number of points, 3 or more: 4$n$(usage_lines --lang en)$n" \
+  -- --analyze "$m/ok.csv" "${A[@]}" --profile-window=4 --lang en
 
 # --- --help and --version whose output cannot be written.
 to_full_disk() { "$@" >/dev/full; }

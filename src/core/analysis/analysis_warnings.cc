@@ -16,12 +16,11 @@ constexpr double kDegenerateCm3 = 1e19;
 constexpr double kMinDebyeLengths = 3;
 constexpr double kMaxDissipation = 0.1;
 
-double DepthSpan(const WarningFacts& f) {
+double ShallowestDepth(const WarningFacts& f) {
   const auto& y = f.curve.inv_c2;
-  const auto [low, high] =
-      std::minmax_element(y.begin() + static_cast<std::ptrdiff_t>(f.range.first),
-                          y.begin() + static_cast<std::ptrdiff_t>(f.range.last));
-  return DepletionDepth(*high, f.permittivity) - DepletionDepth(*low, f.permittivity);
+  const auto low = std::min_element(y.begin() + static_cast<std::ptrdiff_t>(f.range.first),
+                                    y.begin() + static_cast<std::ptrdiff_t>(f.range.last));
+  return DepletionDepth(*low, f.permittivity);
 }
 
 bool Lossy(const WarningFacts& f) {
@@ -48,7 +47,7 @@ std::vector<texts::WarningText> FitWarnings(const WarningFacts& f) {
   if (f.fit.nd_cm3 > kDegenerateCm3) warnings.push_back(texts::kDegenerate);
   const double debye =
       DebyeLength(f.permittivity, f.temperature_k.value_or(kDebyeTemperatureK), f.fit.nd_cm3);
-  if (DepthSpan(f) < kMinDebyeLengths * debye) {
+  if (ShallowestDepth(f) < kMinDebyeLengths * debye) {
     warnings.push_back(texts::kShallow);
   }
   if (ProfileRatio(f.profile, f.range.first, f.range.last) > kUniformRatio) {

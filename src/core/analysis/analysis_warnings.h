@@ -6,8 +6,10 @@
 //   few_points    fewer than 5 points in the range
 //   poor_fit      R² < 0.99
 //   degenerate    N > 1e19 cm⁻³
-//   shallow       the range's depth span W_max - W_min < 3 Debye lengths,
-//                 L_D = sqrt(es e0 k T / (q² N)), T = 300 K when unknown
+//   shallow       the range's shallowest depth W_min < 3 Debye lengths,
+//                 L_D = sqrt(es e0 k T / (q² N)) with the fitted N and the
+//                 curve's T, or 300 K when the curve's T is unknown: within
+//                 a few L_D of the surface the depletion approximation fails
 //   non_uniform   N(W) largest / smallest > 1.1 over the range
 //   lossy         some D > 0.1 in the range
 //   rows_skipped  rows dropped by the reader or for C <= 0 / not finite

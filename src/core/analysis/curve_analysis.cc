@@ -46,6 +46,8 @@ void CheckSettings(const CurveSettings& s) {
   refuse_unless_positive(s.area_mm2, texts::kBadArea);
   refuse_unless_positive(s.temperature_k, texts::kBadTemperature);
   refuse_unless_positive(s.density_of_states, texts::kBadDensityOfStates);
+  if (!ValidProfileWindow(s.profile_window))
+    throw Error(std::string(Translate(texts::kBadProfileWindow)));
   // The slope per area is divided by the area squared.
   if (s.area_mm2) {
     const double area_m2 = *s.area_mm2 * kElectrodeAreaScale;
@@ -68,7 +70,7 @@ CurveAnalysis AnalyzeCurve(MeasuredCurve measured, const CurveSettings& settings
   const std::size_t rejected_rows = measured.rejected_rows;
   a.curve = PrepareCurve(std::move(measured), area_m2);
   a.skipped_rows = rejected_rows + a.curve.dropped;
-  a.profile = DopingProfile(a.curve, settings.permittivity);
+  a.profile = DopingProfile(a.curve, settings.permittivity, settings.profile_window);
   RefitCurve(a, settings);
   return a;
 }
@@ -89,7 +91,8 @@ void RefitCurve(CurveAnalysis& a, const CurveSettings& s) {
 
 void ReprofileCurve(CurveAnalysis& a, const CurveSettings& s) {
   CheckSettings(s);
-  std::vector<double> old = std::exchange(a.profile, DopingProfile(a.curve, s.permittivity));
+  std::vector<double> old =
+      std::exchange(a.profile, DopingProfile(a.curve, s.permittivity, s.profile_window));
   try {
     RefitCurve(a, s);
   } catch (...) {
@@ -119,9 +122,9 @@ FileAnalysis AnalyzeFile(const std::string& file, MeasuredFile measured,
   for (MeasuredCurve& curve : measured.curves) {
     const int sweep = curve.sweep;
     try {
-      a.curves.push_back(
-          AnalyzeCurve(std::move(curve), {a.permittivity, a.area_mm2, a.temperature_k,
-                                          a.density_of_states, settings.from_v, settings.to_v}));
+      a.curves.push_back(AnalyzeCurve(
+          std::move(curve), {a.permittivity, a.area_mm2, a.temperature_k, a.density_of_states,
+                             settings.from_v, settings.to_v, settings.profile_window}));
     } catch (const Error& e) {
       throw Error(Substitute(Translate(texts::kInSweep), {file, std::to_string(sweep), e.what()}));
     }

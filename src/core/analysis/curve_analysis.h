@@ -32,8 +32,9 @@ struct AnalysisSettings {
   std::string material;  // the preset's name when --eps named one
   std::optional<double> area_mm2;
   std::optional<double> temperature_k;
-  std::optional<double> from_v, to_v;       // either given: a given range
-  std::optional<double> density_of_states;  // Nc [cm⁻³]
+  std::optional<double> from_v, to_v;                  // either given: a given range
+  std::optional<double> density_of_states;             // Nc [cm⁻³]
+  std::size_t profile_window = kDefaultProfileWindow;  // points per N(W) slope
 };
 
 enum class Source { kNone, kOption, kFile };
@@ -91,11 +92,13 @@ struct CurveSettings {
   std::optional<double> temperature_k;
   std::optional<double> density_of_states;  // Nc [cm⁻³]
   std::optional<double> from_v, to_v;
+  std::size_t profile_window = kDefaultProfileWindow;  // odd, >= 3
 };
 
 // One curve from start to end: prepare, profile, range, fit, warnings. Throws
 // Error with the bare message (no file or sweep) when a value is not positive
-// and finite, a needed area is missing or the curve cannot be fitted.
+// and finite, a needed area is missing, the profile window is not odd and at
+// least 3, or the curve cannot be fitted.
 //   uniform Si curve, {11.7, 0.1 mm², 300 K}, automatic -> all points, N 1e16
 //   absolute C, no area                                -> throws kNoArea
 CurveAnalysis AnalyzeCurve(MeasuredCurve measured, const CurveSettings& settings);

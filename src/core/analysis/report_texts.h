@@ -48,6 +48,8 @@ inline constexpr std::string_view kBadTemperature =
     TOMVELA_TRANSLATE_NOOP("Core", "温度が正しくありません");
 inline constexpr std::string_view kBadDensityOfStates =
     TOMVELA_TRANSLATE_NOOP("Core", "有効状態密度 Nc が正しくありません");
+inline constexpr std::string_view kBadProfileWindow =
+    TOMVELA_TRANSLATE_NOOP("Core", "N(W) の窓の点数は 3 以上の奇数にして下さい");
 inline constexpr std::string_view kBadRange =
     TOMVELA_TRANSLATE_NOOP("Core", "電圧範囲が正しくありません");
 inline constexpr std::string_view kNoAutoRange = TOMVELA_TRANSLATE_NOOP(
@@ -73,7 +75,7 @@ inline constexpr WarningText kDegenerate{
         "Core", "ドナー密度が 1e19 cm^-3 を超えています (縮退のため空乏近似が成り立ちません)")};
 inline constexpr WarningText kShallow{
     "shallow", TOMVELA_TRANSLATE_NOOP(
-                   "Core", "当てはめた範囲の空乏層幅の変化がデバイ長の 3 倍より小さいです")};
+                   "Core", "当てはめた範囲の最も浅い空乏層幅がデバイ長の 3 倍より小さいです")};
 inline constexpr WarningText kNonUniform{
     "non_uniform",
     TOMVELA_TRANSLATE_NOOP("Core",

@@ -218,6 +218,21 @@ void AnalysisSession::SetRange(std::size_t index, std::optional<double> from_v,
   Update(c, inputs, c.sources, Stale::kFit);
 }
 
+void AnalysisSession::DragRange(std::size_t index, double from_v, double to_v) {
+  const SessionCurve& c = curves_.at(index);
+  const std::vector<double> none;
+  const std::vector<double>& read = c.measured ? c.measured->voltage : none;
+  const auto nearest = [&read](double v) {
+    if (read.empty() || std::isnan(v)) return v;
+    double best = read.front();
+    for (double x : read) {
+      if (std::fabs(x - v) < std::fabs(best - v)) best = x;
+    }
+    return best;
+  };
+  SetRange(index, nearest(from_v), nearest(to_v));
+}
+
 void AnalysisSession::EnterPermittivity(std::size_t index, std::string_view text) {
   SetPermittivity(index, TextToFloat(text, field_format_));
 }

@@ -131,6 +131,11 @@ class AnalysisSession {
   void SetTemperature(std::size_t index, std::optional<double> temperature_k);
   // from and to in either order; neither: automatic.
   void SetRange(std::size_t index, std::optional<double> from_v, std::optional<double> to_v);
+  // A range dragged with the mouse: each end moves to the voltage of the
+  // nearest point as read, so the fields show a measured voltage rather than
+  // the mouse's (-0.0619047619047617 over points 0, 0.05, ... -> 0).
+  //   points 0, 0.05, ..., 0.4: DragRange(i, 0.061, 0.33) -> SetRange(i, 0.05, 0.35)
+  void DragRange(std::size_t index, double from_v, double to_v);
   // The same from the analysis window's fields as typed, in the field
   // format: a text that is no number throws the conversion error naming it
   // and changes nothing. An empty (or blank) T is unknown, an empty range end

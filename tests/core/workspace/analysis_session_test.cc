@@ -253,6 +253,29 @@ TEST(AnalysisSession, SettersRefitWithTheNewValue) {
   EXPECT_TRUE(s.curve(0).analysis->range.automatic);
 }
 
+// A dragged range takes the nearest measured voltage at each end (points
+// every 0.5 V from -10 to 0), in either order.
+TEST(AnalysisSession, DraggedRangeEndsAreMeasuredVoltages) {
+  TempDir dir;
+  struct Case {
+    double from, to;
+    double from_v, to_v;
+    std::size_t points;
+  } cases[] = {
+      {-5.2019047619047617, -0.9, -5.0, -1.0, 9},
+      {-0.0619047619047617, -7.76, -8.0, 0.0, 17},
+      {-12, 3, -10, 0, 21},
+  };
+  for (const Case& c : cases) {
+    AnalysisSession s =
+        SessionOf(LoadUniform(dir, "si.csv", kSi, Voltages(-10, 0, 0.5), OptionsOf(kSi)));
+    s.DragRange(0, c.from, c.to);
+    EXPECT_EQ(s.curve(0).inputs.from_v, c.from_v) << c.from;
+    EXPECT_EQ(s.curve(0).inputs.to_v, c.to_v) << c.from;
+    EXPECT_EQ(s.curve(0).analysis->range.last - s.curve(0).analysis->range.first, c.points);
+  }
+}
+
 TEST(AnalysisSession, RefusedValueKeepsInputsAndResults) {
   TempDir dir;
   const double inf = std::numeric_limits<double>::infinity();

@@ -40,6 +40,8 @@ AnalysisSettings SettingsOf(const AnalyzeOptions& o) {
   s.from_v = Number(o.from);
   s.to_v = Number(o.to);
   s.density_of_states = Number(o.nc);
+  s.bias = o.convention;
+  s.doping_type = o.doping_type;
   return s;
 }
 

@@ -343,6 +343,26 @@
         <translation>the header's unit, else F</translation>
     </message>
     <message>
+        <source>測定ファイルの電圧の向き: forward-positive (順方向が正) か reverse-positive (逆方向が正) (--analyze)</source>
+        <translation>Sign of the file&apos;s voltage: forward-positive (forward bias positive) or reverse-positive (reverse bias positive) (--analyze)</translation>
+    </message>
+    <message>
+        <source>1/C^2 の傾きの符号から判定</source>
+        <translation>from the sign of the 1/C^2 slope</translation>
+    </message>
+    <message>
+        <source>半導体の伝導型: n (ドナー密度 N_D) か p (アクセプター密度 N_A) (--analyze)</source>
+        <translation>Conduction type of the semiconductor: n (donor density N_D) or p (acceptor density N_A) (--analyze)</translation>
+    </message>
+    <message>
+        <source>ドーピング密度 (伝導型を示さない)</source>
+        <translation>doping density (no type named)</translation>
+    </message>
+    <message>
+        <source>%1 の値が正しくありません: %2 (%3 のどちらかを指定して下さい)</source>
+        <translation>invalid value for %1: %2 (give one of %3)</translation>
+    </message>
+    <message>
         <source>有効状態密度 Nc。障壁高さ φB も求める (--analyze)</source>
         <translation>Effective density of states Nc; adds the barrier height (--analyze)</translation>
     </message>
@@ -758,8 +778,36 @@
         <translation>Slope d(1/C^2)/dV</translation>
     </message>
     <message>
-        <source>ドナー密度 N</source>
-        <translation>Donor density N</translation>
+        <source>ドナー密度 N_D</source>
+        <translation>Donor density N_D</translation>
+    </message>
+    <message>
+        <source>アクセプター密度 N_A</source>
+        <translation>Acceptor density N_A</translation>
+    </message>
+    <message>
+        <source>ドーピング密度 N</source>
+        <translation>Doping density N</translation>
+    </message>
+    <message>
+        <source>バイアスの向き</source>
+        <translation>Bias convention</translation>
+    </message>
+    <message>
+        <source>順方向が正 (forward-positive)</source>
+        <translation>forward bias positive (forward-positive)</translation>
+    </message>
+    <message>
+        <source>逆方向が正 (reverse-positive)</source>
+        <translation>reverse bias positive (reverse-positive)</translation>
+    </message>
+    <message>
+        <source>1/C^2 の傾きの符号から判定</source>
+        <translation>found from the sign of the 1/C^2 slope</translation>
+    </message>
+    <message>
+        <source>拡散電位は当てはめ範囲から電圧切片まで直線を延ばした値ですが、その間の N(W) が当てはめた N から 10% を超えて離れているか、Vbi が 0 以下か材料のバンドギャップを超えています (Vbi の代わりに N(W) を報告するか、電圧切片に近い浅い範囲を選んで下さい)</source>
+        <translation>Vbi is the fitted line extended from the range to the voltage intercept, but N(W) in between leaves the fitted N by more than 10%, or Vbi is 0 or less or above the material&apos;s band gap (report N(W) instead of Vbi, or choose a shallower range nearer the intercept)</translation>
     </message>
     <message>
         <source>電圧切片 V0</source>

@@ -28,6 +28,8 @@ constexpr Rule kRules[] = {
     {"--from", &AnalyzeOptions::from},
     {"--to", &AnalyzeOptions::to},
     {"--nc", &AnalyzeOptions::nc},
+    {"--bias", &AnalyzeOptions::bias},
+    {"--type", &AnalyzeOptions::type},
     {"--profile", &AnalyzeOptions::profile},
     {"--profile-window", &AnalyzeOptions::profile_window_text},
     {"--summary", &AnalyzeOptions::summary},
@@ -76,6 +78,35 @@ std::string ReadProfileWindow(AnalyzeOptions& o) {
   return "";
 }
 
+std::string BadChoice(std::string_view option, const std::string& value, std::string_view choices) {
+  return CliMessage(TOMVELA_TRANSLATE_NOOP(
+                        "Cli", "%1 の値が正しくありません: %2 (%3 のどちらかを指定して下さい)"),
+                    {option, value, choices});
+}
+
+// --bias and --type as the analysis takes them; "" or the usage error.
+std::string ReadChoices(AnalyzeOptions& o) {
+  using analysis::BiasConvention;
+  using analysis::DopingType;
+  if (o.bias) {
+    if (*o.bias == "forward-positive")
+      o.convention = BiasConvention::kForwardPositive;
+    else if (*o.bias == "reverse-positive")
+      o.convention = BiasConvention::kReversePositive;
+    else
+      return BadChoice("--bias", *o.bias, "forward-positive|reverse-positive");
+  }
+  if (o.type) {
+    if (*o.type == "n")
+      o.doping_type = DopingType::kN;
+    else if (*o.type == "p")
+      o.doping_type = DopingType::kP;
+    else
+      return BadChoice("--type", *o.type, "n|p");
+  }
+  return "";
+}
+
 }  // namespace
 
 bool IsAnalyzeCommand(const std::vector<std::string>& arguments) {
@@ -102,6 +133,7 @@ ParsedAnalyzeOptions ParseAnalyzeOptions(const std::vector<std::string>& argumen
   if (!parsed.error.empty()) return parsed;
   if (o.help) return parsed;
   parsed.error = ReadProfileWindow(o);
+  if (parsed.error.empty()) parsed.error = ReadChoices(o);
   if (!parsed.error.empty()) return parsed;
   if (o.files.empty())
     parsed.error = CliMessage(

@@ -5,7 +5,8 @@
 //   tomvela-cli --analyze FILE... [--eps TEXT] [--area MM2] [--temperature K]
 //               [--from V] [--to V] [--voltage-column NAME]
 //               [--capacitance-column NAME] [--capacitance-unit UNIT]
-//               [--nc CM3] [--profile OUT] [--profile-window N]
+//               [--nc CM3] [--bias forward-positive|reverse-positive]
+//               [--type n|p] [--profile OUT] [--profile-window N]
 //               [--summary OUT.csv] [--json] [--lang ja|en]
 // The arguments after --analyze that do not start with "--" are the files.
 // Every other option takes the next argument as its value ("--from -5"), or
@@ -20,6 +21,9 @@
 //        (N is read here, unlike the numbers: 1, 4, "x" and "5.0" are usage errors)
 //   {"--analyze"} -> error "--analyze には 1 つ以上のファイルを指定して下さい"
 //                    ("--analyze needs at least one file" under English)
+//   {"--analyze", "m.txt", "--bias", "up"}
+//     -> error "--bias の値が正しくありません: up (forward-positive|reverse-positive
+//     のどちらかを指定して下さい)"
 //   {"--analyze", "m.txt", "--profile", "./m.txt"}
 //     -> error "--profile が測定ファイルを指しています: ./m.txt"
 //   {"--analyze", "m.txt", "--profile", "p.csv", "--summary", "./p.csv"}
@@ -41,6 +45,9 @@ namespace tomvela::cli {
 struct AnalyzeOptions {
   std::vector<std::string> files;
   std::optional<std::string> eps, area, temperature, from, to, nc;
+  std::optional<std::string> bias, type;               // as given
+  std::optional<analysis::BiasConvention> convention;  // and as understood
+  std::optional<analysis::DopingType> doping_type;
   std::string voltage_column, capacitance_column, capacitance_unit;
   std::optional<std::string> profile, summary;                   // "-" is standard output
   std::optional<std::string> profile_window_text;                // --profile-window as given

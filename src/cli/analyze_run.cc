@@ -41,6 +41,8 @@ AnalysisSettings SettingsOf(const AnalyzeOptions& o) {
   s.to_v = Number(o.to);
   s.density_of_states = Number(o.nc);
   s.profile_window = o.profile_window;
+  s.bias = o.convention;
+  s.doping_type = o.doping_type;
   return s;
 }
 

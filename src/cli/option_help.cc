@@ -83,6 +83,16 @@ constexpr OptionHelp kOptionHelps[] = {
     {"--nc", kNumber,
      TOMVELA_TRANSLATE_NOOP("Cli", "有効状態密度 Nc。障壁高さ φB も求める (--analyze)"), "cm^-3",
      "", "--nc 2.8E19"},
+    {"--bias", "forward-positive|reverse-positive",
+     TOMVELA_TRANSLATE_NOOP("Cli",
+                            "測定ファイルの電圧の向き: forward-positive (順方向が正) か "
+                            "reverse-positive (逆方向が正) (--analyze)"),
+     "", TOMVELA_TRANSLATE_NOOP("Cli", "1/C^2 の傾きの符号から判定"), "--bias reverse-positive"},
+    {"--type", "n|p",
+     TOMVELA_TRANSLATE_NOOP("Cli",
+                            "半導体の伝導型: n (ドナー密度 N_D) か p (アクセプター密度 N_A) "
+                            "(--analyze)"),
+     "", TOMVELA_TRANSLATE_NOOP("Cli", "ドーピング密度 (伝導型を示さない)"), "--type p"},
     {"--profile", kFile,
      TOMVELA_TRANSLATE_NOOP("Cli",
                             "ドーピング分布 N(W) の CSV の保存先 (- は標準出力) (--analyze)"),

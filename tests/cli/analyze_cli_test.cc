@@ -114,7 +114,7 @@ TEST(AnalyzeCli, CapacitanceUnitsGiveOneDensity) {
               "file,sweep,temperature_K,from_V,to_V,nd_cm3,nd_sigma_cm3,vbi_V,vbi_sigma_V,r2,"
               "points");
     densities.push_back(Field(SummaryRow(r.out), 5));
-    EXPECT_NE(r.err.find("ドナー密度 N"), std::string::npos) << "the report moves to stderr";
+    EXPECT_NE(r.err.find("ドーピング密度 N"), std::string::npos) << "the report moves to stderr";
   }
   EXPECT_NEAR(densities[0] / 2.65e16, 1, 0.01);
   for (double n : densities) EXPECT_NEAR(n / densities[0], 1, 1e-12);
@@ -191,6 +191,66 @@ TEST(AnalyzeCli, RealFilesGiveTheirKnownFigures) {
   EXPECT_NEAR(JsonNumber(diode.out, "nd_cm3", second), 5.4e12, 0.1e12);
 }
 
+// Uniform Si 1e16 cm⁻³, Vbi 0.7 V, 300 K, area 0.1 mm², recorded with reverse
+// bias positive (V 0..5 V): C = A sqrt(q e0 es N / (2 (Vbi + V - kT/q))).
+std::string ReverseRecordedSilicon() {
+  const double q = 1.602e-19, e0 = 8.854e-12, k = 1.380649e-23;
+  const double kt_q = k * 300 / q;
+  std::ostringstream text;
+  text.precision(17);
+  text << "Voltage\tCapacitance [F]\n";
+  for (int i = 0; i <= 50; ++i) {
+    const double v = 0.1 * i;
+    text << v << '\t' << 0.1e-6 * std::sqrt(q * e0 * 11.7 * 1e22 / (2 * (0.7 + v - kt_q))) << '\n';
+  }
+  return text.str();
+}
+
+std::string JsonText(const std::string& json, const std::string& key) {
+  const std::size_t found = json.find("\"" + key + "\":");
+  if (found == std::string::npos) return "missing";
+  const std::size_t start = found + key.size() + 3;
+  return json.substr(start, json.find_first_of(",}", start) - start);
+}
+
+TEST(AnalyzeCli, BiasConventionAndTypeAreNamedInBothReports) {
+  TempDir dir;
+  WriteFile(dir.File("rev.txt"), ReverseRecordedSilicon());
+  const std::vector<std::string> base = {"--lang",        "en",   "--analyze", dir.File("rev.txt"),
+                                         "--eps",         "11.7", "--area",    "0.1",
+                                         "--temperature", "300"};
+  struct Case {
+    std::vector<std::string> extra;
+    std::string source, type, density_label;
+  } cases[] = {
+      {{}, "\"slope\"", "null", "Doping density N: "},
+      {{"--bias", "reverse-positive", "--type", "p"},
+       "\"option\"",
+       "\"p\"",
+       "Acceptor density N_A: "},
+      {{"--type=n"}, "\"slope\"", "\"n\"", "Donor density N_D: "},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = base;
+    arguments.insert(arguments.end(), c.extra.begin(), c.extra.end());
+    Cli text = RunTool(arguments);
+    arguments.push_back("--json");
+    Cli json = RunTool(arguments);
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_NEAR(JsonNumber(json.out, "vbi_V"), 0.700, 1e-6);
+    EXPECT_NEAR(JsonNumber(json.out, "nd_cm3") / 1e16, 1, 1e-6);
+    EXPECT_EQ(JsonText(json.out, "bias_convention"), "\"reverse-positive\"");
+    EXPECT_EQ(JsonText(json.out, "bias_convention_source"), c.source);
+    EXPECT_EQ(JsonText(json.out, "doping_type"), c.type);
+    EXPECT_EQ(json.out.find("extrapolated_vbi"), std::string::npos);
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find(c.density_label), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Bias convention: reverse bias positive (reverse-positive)"),
+              std::string::npos)
+        << text.out;
+  }
+}
+
 TEST(AnalyzeCli, RefusalsExitOneWithAMessageAndWriteNothing) {
   TempDir dir;
   WriteFile(dir.File("cell.txt"), SolarCell(1, "[F]"));
@@ -231,6 +291,10 @@ TEST(AnalyzeCli, UsageErrorsExitTwo) {
       {{"--analyze"}, "tomvela-cli: --analyze needs at least one file"},
       {{"--analyze", "a.txt", "--eps"}, "tomvela-cli: option --eps needs a value"},
       {{"--analyze", "a.txt", "--nd", "1"}, "tomvela-cli: unknown option: --nd"},
+      {{"--analyze", "a.txt", "--bias", "up"},
+       "tomvela-cli: invalid value for --bias: up (give one of forward-positive|reverse-positive)"},
+      {{"--analyze", "a.txt", "--type=x"},
+       "tomvela-cli: invalid value for --type: x (give one of n|p)"},
       {{"--analyze", "a.txt", "--profile", "x.csv", "--summary", "x.csv"},
        "tomvela-cli: --profile and --summary name the same file: x.csv"},
       {{"--analyze", "a.txt", "--profile-window", "4"},
@@ -310,7 +374,7 @@ TEST(AnalyzeCli, BatchReportsEveryFileAndMarksTheFailedOnes) {
   } cases[] = {
       {{},
        {"File: " + empty, "  Error: " + empty_text + ".", "File: " + good,
-        "Donor density N: ", "File: " + flat, "  Error: " + flat_text}},
+        "Doping density N: ", "File: " + flat, "  Error: " + flat_text}},
       {{"--json"},
        {"{\"files\":[{\"file\":\"" + empty + "\",\"error\":{\"code\":\"read_failed\",\"text\":\"" +
             empty_text + "\"}},{\"file\":\"" + good + "\",\"eps\":10,",

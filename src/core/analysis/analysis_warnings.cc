@@ -31,6 +31,37 @@ bool Lossy(const WarningFacts& f) {
                      [](double value) { return value > kMaxDissipation; });
 }
 
+// Whether N(W) leaves the fitted N at a point in [first, last).
+bool LeavesFittedDensity(const WarningFacts& f, std::size_t first, std::size_t last) {
+  for (std::size_t i = first; i < last && i < f.profile.size(); ++i) {
+    const double ratio = f.profile[i] / f.fit.nd_cm3;
+    if (!(std::fabs(ratio - 1) <= kExtrapolationTolerance)) return true;
+  }
+  return false;
+}
+
+// The line is extended from the range to V0 across the points in between:
+// above the range when 1/c² falls with V, below it when it rises. Only those
+// before V0 were measured in depletion.
+bool ExtrapolatedAcrossOtherDoping(const WarningFacts& f) {
+  const auto& v = f.curve.voltage;
+  const double v0 = f.fit.intercept_v;
+  std::size_t first = f.range.last, last = f.range.last;
+  if (f.fit.line.slope < 0) {
+    while (last < v.size() && v[last] < v0) ++last;
+  } else {
+    first = last = f.range.first;
+    while (first > 0 && v[first - 1] > v0) --first;
+  }
+  return LeavesFittedDensity(f, first, last);
+}
+
+bool ExtrapolatedVbi(const WarningFacts& f) {
+  if (f.fit.vbi_v <= 0) return true;
+  if (f.band_gap_v && f.fit.vbi_v > *f.band_gap_v) return true;
+  return ExtrapolatedAcrossOtherDoping(f);
+}
+
 }  // namespace
 
 double DebyeLength(double permittivity, double temperature_k, double nd_cm3) {
@@ -53,6 +84,7 @@ std::vector<texts::WarningText> FitWarnings(const WarningFacts& f) {
   if (ProfileRatio(f.profile, f.range.first, f.range.last) > kUniformRatio) {
     warnings.push_back(texts::kNonUniform);
   }
+  if (ExtrapolatedVbi(f)) warnings.push_back(texts::kExtrapolatedVbi);
   if (Lossy(f)) warnings.push_back(texts::kLossy);
   if (f.skipped_rows > 0) warnings.push_back(texts::kRowsSkipped);
   return warnings;

@@ -11,10 +11,16 @@
 //                 curve's T, or 300 K when the curve's T is unknown: within
 //                 a few L_D of the surface the depletion approximation fails
 //   non_uniform   N(W) largest / smallest > 1.1 over the range
+//   extrapolated_vbi  the measured N(W) between the range's end nearest the
+//                 intercept and the last point before the intercept leaves
+//                 ±10 % of the fitted N, or Vbi <= 0, or Vbi > Eg / q of the
+//                 named material
 //   lossy         some D > 0.1 in the range
 //   rows_skipped  rows dropped by the reader or for C <= 0 / not finite
 //
 //   exact uniform Si curve over -10..0 V -> no warning
+//   N 5e12 cm⁻³ up to 30 µm, 7.5e12 beyond, automatic range (the deep part)
+//     -> extrapolated_vbi (N(W) = 5e12 between the range and the intercept)
 
 #include <cstddef>
 #include <optional>
@@ -27,7 +33,8 @@
 
 namespace tomvela::analysis {
 
-inline constexpr double kDebyeTemperatureK = 300;  // T for L_D when unknown
+inline constexpr double kDebyeTemperatureK = 300;       // T for L_D when unknown
+inline constexpr double kExtrapolationTolerance = 0.1;  // |N(W) / N - 1| allowed
 
 struct WarningFacts {
   const PreparedCurve& curve;
@@ -36,7 +43,8 @@ struct WarningFacts {
   const MottSchottkyFit& fit;
   double permittivity = 0;
   std::optional<double> temperature_k;
-  std::size_t skipped_rows = 0;  // the reader's and the preparation's
+  std::size_t skipped_rows = 0;      // the reader's and the preparation's
+  std::optional<double> band_gap_v;  // Eg / q of the named material
 };
 
 // L_D [m] for N [cm⁻³].

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/analysis/analysis_warnings.h"
+#include "core/analysis/materials.h"
 #include "core/errors/errors.h"
 #include "core/model/model.h"
 
@@ -36,6 +37,13 @@ void ResolveFacts(const MeasuredFile& m, const AnalysisSettings& s, FileAnalysis
   Source ignored;
   a.density_of_states =
       Resolve(s.density_of_states, std::nullopt, ignored, texts::kBadDensityOfStates);
+  a.doping_type = s.doping_type;
+}
+
+// The band gap of the material --eps named; none for a bare number.
+std::optional<double> BandGapOf(std::string_view material) {
+  const Material* m = material.empty() ? nullptr : FindMaterial(material);
+  return m ? std::optional<double>(m->band_gap_ev) : std::nullopt;
 }
 
 void CheckSettings(const CurveSettings& s) {
@@ -80,10 +88,12 @@ void RefitCurve(CurveAnalysis& a, const CurveSettings& s) {
   const bool given = s.from_v || s.to_v;
   const FitRange range =
       given ? GivenRange(a.curve, s.from_v, s.to_v) : AutomaticRange(a.curve, a.profile);
-  MottSchottkyFit fit = FitMottSchottky(a.curve, range.first, range.last,
-                                        {s.permittivity, s.temperature_k, s.density_of_states});
-  std::vector<texts::WarningText> warnings = FitWarnings(
-      {a.curve, a.profile, range, fit, s.permittivity, s.temperature_k, a.skipped_rows});
+  MottSchottkyFit fit =
+      FitMottSchottky(a.curve, range.first, range.last,
+                      {s.permittivity, s.temperature_k, s.density_of_states, s.bias});
+  std::vector<texts::WarningText> warnings =
+      FitWarnings({a.curve, a.profile, range, fit, s.permittivity, s.temperature_k, a.skipped_rows,
+                   s.band_gap_v});
   a.range = range;
   a.warnings = std::move(warnings);
   a.fit = std::move(fit);
@@ -123,8 +133,9 @@ FileAnalysis AnalyzeFile(const std::string& file, MeasuredFile measured,
     const int sweep = curve.sweep;
     try {
       a.curves.push_back(AnalyzeCurve(
-          std::move(curve), {a.permittivity, a.area_mm2, a.temperature_k, a.density_of_states,
-                             settings.from_v, settings.to_v, settings.profile_window}));
+          std::move(curve),
+          {a.permittivity, a.area_mm2, a.temperature_k, a.density_of_states, settings.from_v,
+           settings.to_v, settings.profile_window, settings.bias, BandGapOf(a.material)}));
     } catch (const Error& e) {
       throw Error(Substitute(Translate(texts::kInSweep), {file, std::to_string(sweep), e.what()}));
     }

@@ -26,6 +26,9 @@
 
 namespace tomvela::analysis {
 
+// The majority carriers of the depleted semiconductor: which density N is.
+enum class DopingType { kN, kP };  // donors N_D, acceptors N_A
+
 // What the user gave; empty where the file or the automatic choice decides.
 struct AnalysisSettings {
   std::optional<double> permittivity;
@@ -35,6 +38,8 @@ struct AnalysisSettings {
   std::optional<double> from_v, to_v;                  // either given: a given range
   std::optional<double> density_of_states;             // Nc [cm⁻³]
   std::size_t profile_window = kDefaultProfileWindow;  // points per N(W) slope
+  std::optional<BiasConvention> bias;                  // none: from each fit's slope
+  std::optional<DopingType> doping_type;               // none: "doping density"
 };
 
 enum class Source { kNone, kOption, kFile };
@@ -71,6 +76,7 @@ struct FileAnalysis {
   std::optional<double> temperature_k;
   Source temperature_source = Source::kNone;
   std::optional<double> density_of_states;
+  std::optional<DopingType> doping_type;
   std::vector<Note> notes;  // the reader's
   std::vector<CurveAnalysis> curves;
 };
@@ -93,6 +99,8 @@ struct CurveSettings {
   std::optional<double> density_of_states;  // Nc [cm⁻³]
   std::optional<double> from_v, to_v;
   std::size_t profile_window = kDefaultProfileWindow;  // odd, >= 3
+  std::optional<BiasConvention> bias;                  // none: from the slope
+  std::optional<double> band_gap_v;                    // Eg / q of the named material, if any
 };
 
 // One curve from start to end: prepare, profile, range, fit, warnings. Throws

@@ -7,7 +7,7 @@
 namespace tomvela::analysis {
 namespace {
 
-// Static dielectric constants at 300 K from M. Levinshtein, S. Rumyantsev,
+// Static dielectric constants and band gaps at 300 K from M. Levinshtein, S. Rumyantsev,
 // M. Shur (eds.), Handbook Series on Semiconductor Parameters, vols. 1 and 2,
 // World Scientific (1996, 1999), as tabulated in the Ioffe Institute's
 // "New Semiconductor Materials" archive (www.ioffe.ru/SVA/NSM/Semicond/).
@@ -17,8 +17,9 @@ constexpr std::string_view kHandbook =
     "Levinshtein, Rumyantsev, Shur, Handbook Series on "
     "Semiconductor Parameters (Ioffe NSM archive)";
 constexpr Material kMaterials[] = {
-    {"Si", 11.7, kHandbook},  {"Ge", 16.2, kHandbook},  {"GaAs", 12.9, kHandbook},
-    {"GaP", 11.1, kHandbook}, {"InP", 12.5, kHandbook}, {"GaN", 8.9, kHandbook},  // wurtzite
+    {"Si", 11.7, 1.12, kHandbook},    {"Ge", 16.2, 0.661, kHandbook},
+    {"GaAs", 12.9, 1.424, kHandbook}, {"GaP", 11.1, 2.26, kHandbook},
+    {"InP", 12.5, 1.344, kHandbook},  {"GaN", 8.9, 3.39, kHandbook},  // wurtzite
 };
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }

@@ -70,14 +70,19 @@ MottSchottkyFit FitMottSchottky(const PreparedCurve& curve, std::size_t first, s
   f.intercept_v = -b / a;
   // dV0/da = b/a², dV0/db = -1/a
   f.intercept_sigma_v = Propagate(f.line, b / (a * a), -1 / a);
+  f.bias_from_option = input.bias.has_value();
+  f.bias = input.bias.value_or(a < 0 ? BiasConvention::kForwardPositive
+                                     : BiasConvention::kReversePositive);
+  // The forward direction's sign on the file's axis.
+  const double forward = f.bias == BiasConvention::kForwardPositive ? 1 : -1;
   f.thermal_correction = input.temperature_k.has_value();
   const double kt_q = f.thermal_correction ? ThermalVoltage(*input.temperature_k) : 0;
-  f.vbi_v = f.intercept_v + kt_q;
+  f.vbi_v = forward * f.intercept_v + kt_q;
   f.vbi_sigma_v = f.intercept_sigma_v;
   if (input.density_of_states && input.temperature_k) {
     f.barrier_v = f.vbi_v + kt_q * std::log(*input.density_of_states / f.nd_cm3);
     // ln(1/N) = ln|a| + const, so dφB/da gains kT/(q a).
-    f.barrier_sigma_v = Propagate(f.line, b / (a * a) + kt_q / a, -1 / a);
+    f.barrier_sigma_v = Propagate(f.line, forward * b / (a * a) + kt_q / a, -forward / a);
   }
   if (!AllFinite(f)) throw Error(std::string(Translate(texts::kNotFinite)));
   return f;

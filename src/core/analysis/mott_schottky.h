@@ -4,7 +4,11 @@
 // The Mott-Schottky analysis of one fit range:
 //   1/c² = 2 (Vbi - V - kT/q) / (q e0 es N),   c = C / A [F/m²]
 // A least-squares line y = a V + b of y = 1/c² gives
-//   N = 2 / (q e0 es |a|),  V0 = -b / a,  Vbi = V0 + kT/q (T known; else V0),
+//   N = 2 / (q e0 es |a|),  V0 = -b / a,  Vbi = ±V0 + kT/q (T known; else ±V0),
+// V0 on the file's own voltage axis, Vbi in the forward direction: +V0 when
+// forward bias is positive in the file, -V0 when reverse bias is. Unless the
+// caller says which, the slope tells: 1/c² falls toward forward bias, so a
+// negative slope is forward-positive data and a positive one reverse-positive.
 // with first-order errors from the line's covariance, and with Nc the barrier
 //   φB = Vbi + (kT/q) ln(Nc / N).
 // The constants are the junction model's (model/junction.h), so a curve that
@@ -12,6 +16,8 @@
 //
 //   Si es 11.7, V -10..0 V of c = sqrt(q e0 es 1e22 / (2 (0.7 - V)))
 //     -> nd_cm3 1e16, intercept_v 0.7, vbi_v 0.7 + kT/q at T, r2 1
+//   the same curve recorded as reverse bias (V 0..10 V, slope > 0)
+//     -> intercept_v -0.7, vbi_v 0.7 + kT/q, bias kReversePositive from the slope
 
 #include <cstddef>
 #include <optional>
@@ -21,10 +27,13 @@
 
 namespace tomvela::analysis {
 
+enum class BiasConvention { kForwardPositive, kReversePositive };
+
 struct MottSchottkyInput {
   double permittivity = 0;                  // es
   std::optional<double> temperature_k;      // T; none: no thermal correction
   std::optional<double> density_of_states;  // Nc [cm⁻³]; none: no barrier
+  std::optional<BiasConvention> bias;       // none: from the slope's sign
 };
 
 struct MottSchottkyFit {
@@ -33,6 +42,8 @@ struct MottSchottkyFit {
   double intercept_v = 0, intercept_sigma_v = 0;  // V0
   double vbi_v = 0, vbi_sigma_v = 0;
   bool thermal_correction = false;
+  BiasConvention bias = BiasConvention::kForwardPositive;
+  bool bias_from_option = false;                     // else found from the slope
   std::optional<double> barrier_v, barrier_sigma_v;  // φB, with Nc and T
 };
 

@@ -8,7 +8,7 @@
 // report keeps the warnings' texts as written, the same in every language;
 // warnings carry a stable code for scripts next to their text. Units, numbers
 // and codes are never translated.
-//   Translate(kDensityLabel) -> "ドナー密度 N", "Donor density N" (English)
+//   Translate(kDopingDensityLabel) -> "ドーピング密度 N", "Doping density N" (English)
 
 #include <string_view>
 
@@ -81,6 +81,13 @@ inline constexpr WarningText kNonUniform{
     TOMVELA_TRANSLATE_NOOP("Core",
                            "範囲内で N(W) が 10% を超えて変化しています "
                            "(ドーピングが一様でなく、直線の当てはめは意味を持ちません)")};
+inline constexpr WarningText kExtrapolatedVbi{
+    "extrapolated_vbi",
+    TOMVELA_TRANSLATE_NOOP("Core",
+                           "拡散電位は当てはめ範囲から電圧切片まで直線を延ばした値ですが、その間の "
+                           "N(W) が当てはめた N から 10% を超えて離れているか、Vbi が 0 以下か"
+                           "材料のバンドギャップを超えています (Vbi の代わりに N(W) を報告するか、"
+                           "電圧切片に近い浅い範囲を選んで下さい)")};
 inline constexpr WarningText kLossy{
     "lossy",
     TOMVELA_TRANSLATE_NOOP(
@@ -119,7 +126,22 @@ inline constexpr std::string_view kRangeAutoFallback =
                            "自動: N(W) の最大が最小の 1.1 倍以内に収まる 5 "
                            "点以上の範囲がないため、電圧切片より手前の全点");
 inline constexpr std::string_view kSlopeLabel = TOMVELA_TRANSLATE_NOOP("Core", "傾き d(1/C^2)/dV");
-inline constexpr std::string_view kDensityLabel = TOMVELA_TRANSLATE_NOOP("Core", "ドナー密度 N");
+// N by what the user said it is: donors (n type), acceptors (p type), or
+// neither said.
+inline constexpr std::string_view kDonorDensityLabel =
+    TOMVELA_TRANSLATE_NOOP("Core", "ドナー密度 N_D");
+inline constexpr std::string_view kAcceptorDensityLabel =
+    TOMVELA_TRANSLATE_NOOP("Core", "アクセプター密度 N_A");
+inline constexpr std::string_view kDopingDensityLabel =
+    TOMVELA_TRANSLATE_NOOP("Core", "ドーピング密度 N");
+// Which sign of the file's voltage is forward bias, and how it was known.
+inline constexpr std::string_view kBiasLabel = TOMVELA_TRANSLATE_NOOP("Core", "バイアスの向き");
+inline constexpr std::string_view kForwardPositive =
+    TOMVELA_TRANSLATE_NOOP("Core", "順方向が正 (forward-positive)");
+inline constexpr std::string_view kReversePositive =
+    TOMVELA_TRANSLATE_NOOP("Core", "逆方向が正 (reverse-positive)");
+inline constexpr std::string_view kBiasFromSlope =
+    TOMVELA_TRANSLATE_NOOP("Core", "1/C^2 の傾きの符号から判定");
 inline constexpr std::string_view kInterceptLabel = TOMVELA_TRANSLATE_NOOP("Core", "電圧切片 V0");
 inline constexpr std::string_view kBuiltInLabel = TOMVELA_TRANSLATE_NOOP("Core", "拡散電位 Vbi");
 inline constexpr std::string_view kNoThermalCorrection =

@@ -2,8 +2,8 @@
 
 #include "core/report/analysis_json.h"
 
-#include "core/report/json_writer.h"
 #include "core/measured/measured.h"
+#include "core/report/json_writer.h"
 
 namespace tomvela::analysis {
 namespace {
@@ -88,6 +88,16 @@ void WriteCurve(JsonWriter& w, const FileAnalysis& file, const CurveAnalysis& c)
   w.Integer(static_cast<std::int64_t>(c.skipped_rows));
   w.Key("merged_points");
   w.Integer(static_cast<std::int64_t>(c.curve.merged));
+  w.Key("bias_convention");
+  w.String(c.fit.bias == BiasConvention::kForwardPositive ? "forward-positive"
+                                                          : "reverse-positive");
+  w.Key("bias_convention_source");
+  w.String(c.fit.bias_from_option ? "option" : "slope");
+  w.Key("doping_type");
+  if (file.doping_type)
+    w.String(*file.doping_type == DopingType::kN ? "n" : "p");
+  else
+    w.Null();
   w.EndObject();
 }
 

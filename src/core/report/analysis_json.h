@@ -8,7 +8,12 @@
 //       "fit": {"auto", "from_V", "to_V", "points", "slope", "nd_cm3",
 //               "nd_sigma_cm3", "intercept_V", "intercept_sigma_V", "vbi_V",
 //               "vbi_sigma_V", "r2"},
-//       "warnings": [{"code", "text"}]}]}]}
+//       "warnings": [{"code", "text"}], ...,
+//       "bias_convention" ("forward-positive" or "reverse-positive"),
+//       "bias_convention_source" ("option" or "slope"),
+//       "doping_type" ("n", "p" or null)}]}]}
+// nd_cm3 is the doping density whatever the type, vbi_V the built-in
+// potential in the forward direction whatever the file's sign.
 // A file that could not be analysed has {"file", "error": {"code", "text"}}
 // instead (codes in file_batch.h); its text is the message standard error
 // shows, in the language of Translate().

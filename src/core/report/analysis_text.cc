@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "core/analysis/analysis.h"
-#include "core/measured/measured.h"
 #include "core/errors/errors.h"
+#include "core/measured/measured.h"
 
 namespace tomvela::analysis {
 namespace {
@@ -87,12 +87,26 @@ std::string RangeText(const CurveAnalysis& c) {
          ", " + PointCount(c.fit.line.n) + " (" + Tr(why) + ")";
 }
 
+std::string_view DensityLabel(std::optional<DopingType> type) {
+  if (!type) return texts::kDopingDensityLabel;
+  return *type == DopingType::kN ? texts::kDonorDensityLabel : texts::kAcceptorDensityLabel;
+}
+
+std::string BiasText(const MottSchottkyFit& f) {
+  std::string text = Tr(f.bias == BiasConvention::kForwardPositive ? texts::kForwardPositive
+                                                                   : texts::kReversePositive);
+  text += " (";
+  text += f.bias_from_option ? Tr(texts::kFromOption) : Tr(texts::kBiasFromSlope);
+  return text + ")";
+}
+
 void FitLines(Report& r, const FileAnalysis& file, const CurveAnalysis& c) {
   const MottSchottkyFit& f = c.fit;
   r.Line(2, texts::kRangeLabel, RangeText(c));
   const Slope slope = ReportedSlope(file, c);
   r.Line(2, texts::kSlopeLabel, Num(slope.value) + " " + std::string(slope.unit));
-  r.Line(2, texts::kDensityLabel, WithSigma(f.nd_cm3, f.nd_sigma_cm3, "cm^-3"));
+  r.Line(2, DensityLabel(file.doping_type), WithSigma(f.nd_cm3, f.nd_sigma_cm3, "cm^-3"));
+  r.Line(2, texts::kBiasLabel, BiasText(f));
   r.Line(2, texts::kInterceptLabel, WithSigma(f.intercept_v, f.intercept_sigma_v, "V"));
   std::string vbi = WithSigma(f.vbi_v, f.vbi_sigma_v, "V");
   if (!f.thermal_correction) vbi += " (" + Tr(texts::kNoThermalCorrection) + ")";

@@ -12,7 +12,8 @@
 //     温度 T: 303 K (ファイルから)
 //     掃引 1 (Voltage, Capacitance): 測定点 64 点
 //       当てはめ範囲: 0 V 〜 0.4 V, 9 点 (指定された範囲)
-//       ドナー密度 N: 2.6512e+16 ± 1.1e+14 cm^-3
+//       ドーピング密度 N: 2.6512e+16 ± 1.1e+14 cm^-3   (N_D with --type n, N_A with p)
+//       バイアスの向き: 順方向が正 (forward-positive) (1/C^2 の傾きの符号から判定)
 //       ...
 // Under English: "File: cigs-303K.txt", "  Relative permittivity εs: 10 (from option)",
 // "      Fit range: 0 V to 0.4 V, 9 points (given range)", ...

@@ -32,14 +32,29 @@ programs=$build/fuzz
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-failed=()
+# Each fuzzer is one process on one core: they run $jobs at a time, and
+# their results are reported in the corpus order.
+fuzz() {
+  local target=$1 corpus=$2 status=0
+  mkdir -p "$scratch/$target"
+  "$programs/${target}_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$programs/$target-" \
+    "$scratch/$target" "$corpus" >"$programs/$target.smoke.log" 2>&1 || status=$?
+  echo "$status" >"$scratch/$target.status"
+}
+targets=()
 for corpus in fuzz/corpus/*/; do
   target=$(basename "$corpus")
+  targets+=("$target")
+  fuzz "$target" "$corpus" &
+  while (($(jobs -rp | wc -l) >= jobs)); do wait -n || true; done
+done
+wait
+
+failed=()
+for target in "${targets[@]}"; do
   log=$programs/$target.smoke.log
-  mkdir -p "$scratch/$target"
-  if "$programs/${target}_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-       -print_final_stats=1 -artifact_prefix="$programs/$target-" \
-       "$scratch/$target" "$corpus" >"$log" 2>&1; then
+  if [[ $(cat "$scratch/$target.status") == 0 ]]; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     echo "== $target: ok, $runs runs in ${seconds} s"
   else

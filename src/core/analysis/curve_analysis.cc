@@ -34,6 +34,9 @@ void ResolveFacts(const MeasuredFile& m, const AnalysisSettings& s, FileAnalysis
   a.area_mm2 = Resolve(s.area_mm2, m.facts.area_mm2, a.area_source, texts::kBadArea);
   a.temperature_k =
       Resolve(s.temperature_k, m.facts.temperature_k, a.temperature_source, texts::kBadTemperature);
+  a.frequency_source =
+      s.frequency_hz ? Source::kOption : m.facts.frequency_hz ? Source::kFile : Source::kNone;
+  a.frequency_hz = s.frequency_hz ? s.frequency_hz : m.facts.frequency_hz;
   Source ignored;
   a.density_of_states =
       Resolve(s.density_of_states, std::nullopt, ignored, texts::kBadDensityOfStates);

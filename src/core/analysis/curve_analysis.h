@@ -35,6 +35,7 @@ struct AnalysisSettings {
   std::string material;  // the preset's name when --eps named one
   std::optional<double> area_mm2;
   std::optional<double> temperature_k;
+  std::optional<double> frequency_hz;                  // the measurement's; none: the file's
   std::optional<double> from_v, to_v;                  // either given: a given range
   std::optional<double> density_of_states;             // Nc [cm⁻³]
   std::size_t profile_window = kDefaultProfileWindow;  // points per N(W) slope
@@ -75,6 +76,8 @@ struct FileAnalysis {
   Source area_source = Source::kNone;
   std::optional<double> temperature_k;
   Source temperature_source = Source::kNone;
+  std::optional<double> frequency_hz;  // the test signal's; none when neither says
+  Source frequency_source = Source::kNone;
   std::optional<double> density_of_states;
   std::optional<DopingType> doping_type;
   std::vector<Note> notes;  // the reader's

@@ -12,6 +12,7 @@
 #include "app/dialogs.h"
 #include "app/file_questions.h"
 #include "app/main_window.h"
+#include "app/settings_window.h"
 #include "chart/measured_overlay.h"
 #include "chart/profile_chart.h"
 #include "core/errors/errors.h"
@@ -43,9 +44,10 @@ OverlayFit InvFit(const FitPlot& fit) {
 
 }  // namespace
 
-AnalysisController::AnalysisController(MainWindow& main_window, FileQuestions& questions,
-                                       NumberFormat field_format)
+AnalysisController::AnalysisController(MainWindow& main_window, SettingsWindow& sweep_settings,
+                                       FileQuestions& questions, NumberFormat field_format)
     : main_window_(main_window),
+      sweep_settings_(sweep_settings),
       questions_(questions),
       field_format_(field_format),
       session_(field_format),
@@ -181,9 +183,10 @@ void AnalysisController::RemoveCurrent() {
 void AnalysisController::ApplyToModel() {
   if (!current()) return;
   RunGuarded([&] {
-    const JunctionParameters junction =
-        session_.JunctionForModel(current_, main_window_.FieldTexts().electrode_area);
-    main_window_.SetFieldTexts(FormatJunctionTexts(junction, field_format_));
+    const analysis::ModelTexts model =
+        session_.ModelForFit(current_, main_window_.FieldTexts().electrode_area);
+    main_window_.SetFieldTexts(model.junction);
+    sweep_settings_.SetTexts(model.sweep);
   });
 }
 

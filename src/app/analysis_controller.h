@@ -37,11 +37,14 @@ class AnalysisLoader;
 class AnalysisWindow;
 class FileQuestions;
 class MainWindow;
+class SettingsWindow;
 struct LoadedFile;
 
 class AnalysisController {
  public:
-  AnalysisController(MainWindow& main_window, FileQuestions& questions, NumberFormat field_format);
+  // sweep_settings: where Apply to model writes the model's sweep.
+  AnalysisController(MainWindow& main_window, SettingsWindow& sweep_settings,
+                     FileQuestions& questions, NumberFormat field_format);
   ~AnalysisController();
   AnalysisController(const AnalysisController&) = delete;
   AnalysisController& operator=(const AnalysisController&) = delete;
@@ -69,6 +72,9 @@ class AnalysisController {
   void CommitRange(const std::string& from, const std::string& to);
   void AutomaticRange();
   void RemoveCurrent();
+  // The current curve's fit as the calculator's model: Nd, es, Vd and S into
+  // the main window's fields and a sweep over the measured voltages into the
+  // sweep settings, which Start then runs without a message.
   void ApplyToModel();
   void CopySummary();
   void SaveSummaryCsv();
@@ -109,6 +115,7 @@ class AnalysisController {
   void ShowCurrentFitSpan();
 
   MainWindow& main_window_;
+  SettingsWindow& sweep_settings_;
   FileQuestions& questions_;
   const NumberFormat field_format_;
   analysis::AnalysisSession session_;

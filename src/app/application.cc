@@ -20,7 +20,8 @@ Application::Application(NumberFormat field_format)
     : main_window_(std::make_unique<MainWindow>(*this)),
       help_window_(std::make_unique<HelpWindow>(*main_window_)),
       settings_window_(std::make_unique<SettingsWindow>(*this, field_format)),
-      analysis_(std::make_unique<AnalysisController>(*main_window_, file_questions_, field_format)),
+      analysis_(std::make_unique<AnalysisController>(*main_window_, *settings_window_,
+                                                     file_questions_, field_format)),
       background_runner_(std::make_unique<BackgroundRunner>(
           *main_window_, [this](bool running) { SetRunning(running); })),
       session_(*this, *this, field_format, background_runner_.get()) {

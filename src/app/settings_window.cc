@@ -64,4 +64,10 @@ namespace tomvela::app {
 
 void SettingsWindow::SetApplyEnabled(bool enabled) { apply_button_->setEnabled(enabled); }
 
+void SettingsWindow::SetTexts(const SweepTexts& texts) {
+  start_edit_->setText(QString::fromStdString(texts.start));
+  end_edit_->setText(QString::fromStdString(texts.end));
+  step_edit_->setText(QString::fromStdString(texts.step));
+}
+
 }  // namespace tomvela::app

@@ -23,6 +23,9 @@ class SettingsWindow : public QWidget {
   SettingsWindow(Application& app, NumberFormat field_format);
 
   SweepTexts Texts() const;
+  // Writes the three texts into the fields, as typed; nothing is checked
+  // until Set or Start.
+  void SetTexts(const SweepTexts& texts);
   void SetApplyEnabled(bool enabled);
 
  private:

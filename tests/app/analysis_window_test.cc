@@ -230,23 +230,6 @@ TEST_F(AnalysisWindowTest, DraggingAcrossTheInverseChartSetsTheRange) {
   EXPECT_TRUE(chart->IsZoomed());
 }
 
-TEST_F(AnalysisWindowTest, ApplyingToTheModelFillsTheMainWindowsFieldsOnly) {
-  SetFields("", "11.7", "", "2");
-  OpenThroughMenu({Uniform()});
-  Type("curve_temperature_edit", "300");
-  const std::size_t cv_points = static_cast<std::size_t>(Chart("cv_chart")->PointCount());
-
-  Window().findChild<QPushButton*>("apply_to_model_button")->click();
-
-  const QStringList fields = Fields();
-  EXPECT_NEAR(fields[0].toDouble() / kNdCm3, 1, 1e-9);
-  EXPECT_EQ(fields[1], "11.7");
-  EXPECT_NEAR(fields[2].toDouble(), kVbi + kK * 300 / kQ, 1e-9);
-  EXPECT_EQ(fields[3], "2");
-  EXPECT_EQ(static_cast<std::size_t>(Chart("cv_chart")->PointCount()), cv_points);  // no run
-  EXPECT_TRUE(dialogs.journal.filter("error").isEmpty());
-}
-
 // A chart's CSV, series by series: (V, value) rows under each series name.
 std::map<std::string, std::vector<std::pair<double, double>>> CsvSeries(const std::string& csv,
                                                                         std::string* header) {
@@ -264,6 +247,38 @@ std::map<std::string, std::vector<std::pair<double, double>>> CsvSeries(const st
 // C of the uniform curve in μF, as the file holds it.
 double UniformMicrofarads(double v) {
   return kAreaMm2 * 1e-6 * std::sqrt(kQ * kE0 * kEs * kNdCm3 * 1e6 / (2 * (kVbi - v))) * 1e6;
+}
+
+TEST_F(AnalysisWindowTest, ApplyToModelThenStartDrawsTheFitWithoutABox) {
+  SetFields("", "11.7", "", "2");
+  OpenThroughMenu({Uniform()});
+  Type("curve_temperature_edit", "300");
+  const std::size_t cv_points = static_cast<std::size_t>(Chart("cv_chart")->PointCount());
+
+  Window().findChild<QPushButton*>("apply_to_model_button")->click();
+
+  // Vd is where the fitted line meets 1/C² = 0, the intercept V0 = Vbi - kT/q,
+  // not Vbi itself; the sweep covers the file's voltages, -2 to 0.4 V.
+  const QStringList fields = Fields();
+  EXPECT_NEAR(fields[0].toDouble() / kNdCm3, 1, 1e-9);
+  EXPECT_EQ(fields[1], "11.7");
+  EXPECT_NEAR(fields[2].toDouble(), kVbi, 1e-9);
+  EXPECT_NEAR(Fit(0).vbi_v - fields[2].toDouble(), kK * 300 / kQ, 1e-9);
+  EXPECT_EQ(fields[3], "2");
+  EXPECT_EQ(Settings().Texts(), (SweepTexts{"-2", "0.45", "0.1"}));
+  EXPECT_EQ(static_cast<std::size_t>(Chart("cv_chart")->PointCount()), cv_points);  // no run
+
+  Click("start_button");
+
+  EXPECT_EQ(dialogs.journal, QStringList{"open "}) << dialogs.journal.join('\n').toStdString();
+  const std::vector<LogPoint>& model = CvLog().points();
+  ASSERT_EQ(model.size(), 25u);
+  const analysis::LineFit& line = Fit(0).line;  // of 1/c² [m⁴/F²] against V
+  for (const LogPoint& p : model) {
+    const double fitted_c = kAreaMm2 * 1e-6 / std::sqrt(line.slope * p.voltage + line.intercept);
+    EXPECT_NEAR(p.value / fitted_c, 1, 1e-9) << p.voltage;
+    EXPECT_NEAR(p.value * 1e6 / UniformMicrofarads(p.voltage), 1, 1e-9) << p.voltage;
+  }
 }
 
 TEST_F(AnalysisWindowTest, ChartCsvHoldsEverySeriesTheChartDrawsByName) {
@@ -298,7 +313,7 @@ TEST_F(AnalysisWindowTest, ChartCsvHoldsEverySeriesTheChartDrawsByName) {
   EXPECT_EQ(series.size(), 3u);
   EXPECT_EQ(series["model"].size(), CvLog().points().size());
   EXPECT_EQ(series["uniform.txt sweep 1"], measured);
-  EXPECT_EQ(csv.substr(header.size() + 1, 4), "-10,");
+  EXPECT_EQ(csv.substr(header.size() + 1, 3), "-2,");
   EXPECT_TRUE(dialogs.journal.filter("error").isEmpty());
 }
 

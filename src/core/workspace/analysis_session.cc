@@ -253,13 +253,12 @@ void AnalysisSession::EnterRange(std::size_t index, std::string_view from, std::
   SetRange(index, from_v, OptionalNumber(to, field_format_));
 }
 
-JunctionParameters AnalysisSession::JunctionForModel(std::size_t index,
-                                                     std::string_view main_area_text) const {
+ModelTexts AnalysisSession::ModelForFit(std::size_t index, std::string_view main_area_text) const {
   const SessionCurve& c = curves_.at(index);
   const double main_area = c.inputs.area_mm2
                                ? FieldNumber(main_area_text, field_format_).value_or(0)
                                : TextToFloat(main_area_text, field_format_);
-  return FittedJunction(c, main_area);
+  return ModelTextsOf(ModelOfFit(c, main_area), field_format_);
 }
 
 void AnalysisSession::Remove(std::size_t index) {
@@ -271,12 +270,5 @@ void AnalysisSession::Clear() { curves_.clear(); }
 
 std::string AnalysisSession::SummaryTsv() const { return Table(curves_, CopySummary('\t')); }
 std::string AnalysisSession::SummaryCsv() const { return Table(curves_, CopySummary(',')); }
-
-JunctionParameters FittedJunction(const SessionCurve& curve, double main_area_mm2) {
-  if (!curve.analysis) throw Error(curve.error);
-  const MottSchottkyFit& fit = curve.analysis->fit;
-  return {fit.nd_cm3, *curve.inputs.permittivity, fit.vbi_v,
-          curve.inputs.area_mm2.value_or(main_area_mm2)};
-}
 
 }  // namespace tomvela::analysis

@@ -31,6 +31,7 @@
 #include "core/measured/measured.h"
 #include "core/model/model.h"
 #include "core/text/text.h"
+#include "core/workspace/fitted_model.h"
 
 namespace tomvela::analysis {
 
@@ -148,12 +149,12 @@ class AnalysisSession {
   void Remove(std::size_t index);
   void Clear();
 
-  // The junction of the curve's fit for the main window's fields (see
-  // FittedJunction), main_area_text being the main window's S as typed
-  // there: it matters only for a curve per unit area without an area, and
-  // only then is a text that is no number refused.
-  //   curve with 57 mm², main S "x" -> {..., 57};  per area, none, "x" -> throws
-  JunctionParameters JunctionForModel(std::size_t index, std::string_view main_area_text) const;
+  // What Apply to model writes (fitted_model.h): the model of the curve's
+  // fit and its sweep as the fields' texts, main_area_text being the main
+  // window's S as typed there: it matters only for a curve per unit area
+  // without an area, and only then is a text that is no number refused.
+  //   curve with 57 mm², main S "x" -> {{..., "57"}, {...}};  per area, none, "x" -> throws
+  ModelTexts ModelForFit(std::size_t index, std::string_view main_area_text) const;
 
   // The table of every analysed curve, numbers as their shortest round-trip
   // text with "." (header as in the example above), LF line ends; curves
@@ -171,11 +172,5 @@ class AnalysisSession {
   int next_id_ = 0;
   int next_colour_ = 0;
 };
-
-// The junction the fit describes, for the main window's fields: Nd, es, Vd =
-// Vbi, S (the curve's area; for a curve per area without one, main_area_mm2).
-// Throws Error when the curve has no results.
-//   cigs 0..0.4 V, es 10, T 303 K -> {2.647e16, 10, V0 + kT/q, 57}
-JunctionParameters FittedJunction(const SessionCurve& curve, double main_area_mm2);
 
 }  // namespace tomvela::analysis

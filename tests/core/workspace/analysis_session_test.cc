@@ -481,37 +481,5 @@ TEST(AnalysisSession, SummaryRowsReadBackToTheAnalysis) {
   EXPECT_EQ(csv[2].rfind("\"" + dir.File("a,b.csv") + "\",1,,", 0), 0u) << csv[2];
 }
 
-TEST(FittedJunction, TheFitAsTheModelsFields) {
-  TempDir dir;
-  const SessionCurve absolute =
-      LoadUniform(dir, "si.csv", kSi, Voltages(-10, 0, 0.5), OptionsOf(kSi)).at(0);
-  const JunctionParameters p = FittedJunction(absolute, 3);
-  EXPECT_NEAR(p.donor_density, 1e16, 1e16 * 1e-9);
-  EXPECT_EQ(p.permittivity, 11.7);
-  EXPECT_NEAR(p.diffusion_potential, 0.7, 1e-9);
-  EXPECT_EQ(p.electrode_area, 0.1);
-
-  CurveDefaults per_area = OptionsOf(kSi);
-  per_area.options.area_mm2.reset();
-  const SessionCurve c =
-      LoadUniform(dir, "pa.csv", kSi, Voltages(-10, 0, 0.5), per_area, true).at(0);
-  ASSERT_TRUE(c.analysis) << c.error;
-  EXPECT_EQ(FittedJunction(c, 3).electrode_area, 3);
-
-  // Through the session, the main window's S as typed: read only when the
-  // curve needs it.
-  AnalysisSession s({','});
-  s.Add(LoadUniform(dir, "si.csv", kSi, Voltages(-10, 0, 0.5), OptionsOf(kSi)));
-  s.Add(LoadUniform(dir, "pa.csv", kSi, Voltages(-10, 0, 0.5), per_area, true));
-  EXPECT_EQ(s.JunctionForModel(0, "x").electrode_area, 0.1);
-  EXPECT_EQ(s.JunctionForModel(1, "2,5").electrode_area, 2.5);
-  EXPECT_THROW(s.JunctionForModel(1, "x"), Error);
-
-  per_area.options.permittivity.reset();
-  const SessionCurve unanalysed =
-      LoadUniform(dir, "pa.csv", kSi, Voltages(-10, 0, 0.5), per_area, true).at(0);
-  EXPECT_THROW(FittedJunction(unanalysed, 3), Error);
-}
-
 }  // namespace
 }  // namespace tomvela::analysis

@@ -111,6 +111,18 @@
         <source>警告</source>
         <translation>Warnings</translation>
     </message>
+    <message>
+        <source>ドーピングの型</source>
+        <translation>Doping type</translation>
+    </message>
+    <message>
+        <source>N(W) の点数</source>
+        <translation>N(W) window [points]</translation>
+    </message>
+    <message>
+        <source>使ったバイアスの向き</source>
+        <translation>Bias convention used</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -884,6 +896,26 @@
     <message>
         <source>電極面積がわかりません (S を mm^2 単位で入力して下さい)</source>
         <translation>The electrode area is unknown (type S in mm^2)</translation>
+    </message>
+    <message>
+        <source>自動 (1/C^2 の傾きの符号から)</source>
+        <translation>Automatic (from the sign of the 1/C^2 slope)</translation>
+    </message>
+    <message>
+        <source>選択による</source>
+        <translation>as chosen</translation>
+    </message>
+    <message>
+        <source>不明</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>n 型 (ドナー N_D)</source>
+        <translation>n type (donors N_D)</translation>
+    </message>
+    <message>
+        <source>p 型 (アクセプター N_A)</source>
+        <translation>p type (acceptors N_A)</translation>
     </message>
 </context>
 <context>

@@ -171,6 +171,21 @@ void AnalysisController::AutomaticRange() {
   ChangeCurrent([&](std::size_t i) { session_.SetRange(i, std::nullopt, std::nullopt); }, false);
 }
 
+void AnalysisController::ChooseBias(std::size_t choice) {
+  const auto bias = analysis::BiasChoices()[choice].bias;
+  ChangeCurrent([&](std::size_t i) { session_.SetBias(i, bias); }, false);
+}
+
+void AnalysisController::ChooseDopingType(std::size_t choice) {
+  const auto type = analysis::DopingChoices()[choice].type;
+  ChangeCurrent([&](std::size_t i) { session_.SetDopingType(i, type); }, false);
+}
+
+void AnalysisController::CommitProfileWindow(const std::string& text) {
+  // N(W) is drawn from the curve's points: they are made again.
+  ChangeCurrent([&](std::size_t i) { session_.EnterProfileWindow(i, text); }, true);
+}
+
 void AnalysisController::RemoveCurrent() {
   if (!current()) return;
   views_.erase(session_.curve(current_).id);

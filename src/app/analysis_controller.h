@@ -71,6 +71,11 @@ class AnalysisController {
   void CommitTemperature(const std::string& text);
   void CommitRange(const std::string& from, const std::string& to);
   void AutomaticRange();
+  // The window's choices, by their place in the core's lists
+  // (core/workspace/curve_choices.h), and the N(W) window as typed.
+  void ChooseBias(std::size_t choice);
+  void ChooseDopingType(std::size_t choice);
+  void CommitProfileWindow(const std::string& text);
   void RemoveCurrent();
   // The current curve's fit as the calculator's model: Nd, es, Vd and S into
   // the main window's fields and a sweep over the measured voltages into the

@@ -29,6 +29,7 @@
 
 #include "app/analysis_controller.h"
 #include "app/controls.h"
+#include "app/curve_choice_controls.h"
 #include "app/shown_number.h"
 #include "app/window_font.h"
 #include "app/window_place.h"
@@ -170,6 +171,7 @@ AnalysisWindow::~AnalysisWindow() {
                                                          temperature_edit_, from_edit_, to_edit_}) {
     sender->disconnect(this);
   }
+  choices_->Disconnect(*this);
 }
 
 void AnalysisWindow::CreateControls() {
@@ -282,7 +284,9 @@ QWidget* AnalysisWindow::CreatePanel() {
   r2_label_ = MakeResult("r2_result_label");
   points_label_ = MakeResult("points_result_label");
   sources_label_ = MakeResult("sources_label");
-  form->addRow(QStringLiteral("Nd [cm⁻³]"), density_label_);
+  choices_ = std::make_unique<CurveChoiceControls>(*this, *form, controller_);
+  density_name_label_ = Named(new QLabel, "density_name_label");
+  form->addRow(density_name_label_, density_label_);
   form->addRow(QStringLiteral("V0 [V]"), intercept_label_);
   form->addRow(QStringLiteral("Vbi [V]"), vbi_label_);
   form->addRow(QStringLiteral("R²"), r2_label_);
@@ -360,8 +364,14 @@ void AnalysisWindow::ShowCurrent() {
   shown_ = {};
   QStringList results(6);
   warnings_->clear();
+  const analysis::SessionCurve* shown_curve =
+      current ? &controller_.session().curve(*current) : nullptr;
+  choices_->Show(shown_curve);
+  density_name_label_->setText(Q(Translate(analysis::DensityLabel(
+                                   shown_curve ? shown_curve->inputs.doping_type : std::nullopt))) +
+                               QStringLiteral(" [cm⁻³]"));
   if (current) {
-    const analysis::SessionCurve& curve = controller_.session().curve(*current);
+    const analysis::SessionCurve& curve = *shown_curve;
     const analysis::CurveInputs& in = curve.inputs;
     shown_ = {Q(FieldText(in.permittivity, f)), Q(FieldText(in.area_mm2, f)),
               Q(FieldText(in.temperature_k, f)), Q(FieldText(in.from_v, f)),

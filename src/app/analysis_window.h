@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@ struct RasterSize;
 namespace tomvela::app {
 
 class AnalysisController;
+class CurveChoiceControls;
 
 class AnalysisWindow : public QWidget {
  public:
@@ -93,6 +95,8 @@ class AnalysisWindow : public QWidget {
   QLineEdit* temperature_edit_ = nullptr;
   QLineEdit* from_edit_ = nullptr;
   QLineEdit* to_edit_ = nullptr;
+  std::unique_ptr<CurveChoiceControls> choices_;
+  QLabel* density_name_label_ = nullptr;
   QLabel* density_label_ = nullptr;
   QLabel* intercept_label_ = nullptr;
   QLabel* vbi_label_ = nullptr;

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QTableWidget>
 #include <cmath>
 #include <cstdio>
@@ -185,6 +187,67 @@ TEST_F(AnalysisWindowTest, TypedValuesRefitAndARefusalPutsTheFieldBack) {
   Window().findChild<QPushButton*>("auto_range_button")->click();
   EXPECT_EQ(Window().Rows()[0][5], "25");
   EXPECT_EQ(Window().Fields().from, "-2");
+}
+
+TEST_F(AnalysisWindowTest, ChoicesReachTheAnalysisAndTheWindowSaysWhatWasUsed) {
+  // The uniform curve recorded with reverse bias positive: V in the file is
+  // the junction's -V, from -0.4 to 2 V; 1/C² rises with it.
+  const std::string path = dir.File("reverse.txt");
+  {
+    std::ofstream out(path);
+    out << "Voltage\tCapacitance\n";
+    for (int i = -4; i <= 20; ++i) {
+      const double v = i / 10.0;
+      const double c =
+          kAreaMm2 * 1e-6 * std::sqrt(kQ * kE0 * kEs * kNdCm3 * 1e6 / (2 * (kVbi + v)));
+      char line[64];
+      std::snprintf(line, sizeof line, "%.1f\t%.17g\n", v, c);
+      out << line;
+    }
+  }
+  SetFields("", "11.7", "", "2");
+  OpenThroughMenu({QString::fromStdString(path)});
+  Type("curve_temperature_edit", "300");
+  const double kt_q = kK * 300 / kQ;
+  auto* bias = InWindow<QComboBox>("bias_choice");
+  auto* doping = InWindow<QComboBox>("doping_type_choice");
+  auto* used = InWindow<QLabel>("bias_used_label");
+  const auto choose = [](QComboBox* list, int index) {
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+  };
+
+  // Automatic: the slope says reverse bias is positive, Vbi = -V0 + kT/q.
+  EXPECT_EQ(bias->currentIndex(), 0);
+  EXPECT_NEAR(Fit(0).intercept_v, -kVbi, 1e-9);
+  EXPECT_NEAR(Fit(0).vbi_v, kVbi + kt_q, 1e-9);
+  EXPECT_EQ(used->text(),
+            QString::fromUtf8("逆方向が正 (reverse-positive) (1/C^2 の傾きの符号から判定)"));
+  // Forward-positive chosen: the same intercept read as forward, V0 + kT/q.
+  choose(bias, 1);
+  EXPECT_NEAR(Fit(0).vbi_v, -kVbi + kt_q, 1e-9);
+  EXPECT_EQ(used->text(), QString::fromUtf8("順方向が正 (forward-positive) (選択による)"));
+  EXPECT_TRUE(Window().Results()[2].startsWith(QStringLiteral("-0.67")))
+      << Window().Results()[2].toStdString();
+  choose(bias, 0);
+  EXPECT_NEAR(Fit(0).vbi_v, kVbi + kt_q, 1e-9);
+
+  // The type names N; the value stays.
+  auto* density_name = InWindow<QLabel>("density_name_label");
+  EXPECT_EQ(density_name->text(), QString::fromUtf8("ドーピング密度 N [cm⁻³]"));
+  choose(doping, 2);
+  EXPECT_EQ(density_name->text(), QString::fromUtf8("アクセプター密度 N_A [cm⁻³]"));
+  EXPECT_NEAR(Fit(0).nd_cm3 / kNdCm3, 1, 1e-9);
+
+  // The N(W) window: odd and at least 3, else refused and put back.
+  EXPECT_EQ(InWindow<QLineEdit>("profile_window_edit")->text(), "5");
+  dialogs.journal.clear();
+  Type("profile_window_edit", "4");
+  ASSERT_EQ(dialogs.journal.filter("error").size(), 1) << dialogs.journal.join('\n').toStdString();
+  EXPECT_EQ(InWindow<QLineEdit>("profile_window_edit")->text(), "5");
+  Type("profile_window_edit", "7");
+  EXPECT_EQ(Analysis().session().curve(0).inputs.profile_window, 7u);
+  EXPECT_EQ(dialogs.journal.size(), 1);
 }
 
 TEST_F(AnalysisWindowTest, DraggingAcrossTheInverseChartSetsTheRange) {

@@ -53,10 +53,9 @@ std::optional<double> OptionalNumber(std::string_view text, NumberFormat format)
 CurveSettings SettingsFor(const CurveInputs& in, const MeasuredCurve& measured) {
   if (!in.permittivity) throw Error(std::string(Translate(texts::kNoPermittivityField)));
   if (!in.area_mm2 && !measured.per_area) throw Error(std::string(Translate(texts::kNoAreaField)));
-  // The window has no profile window, bias or material choice yet: the
-  // default window, and the slope decides the bias.
-  return {*in.permittivity, in.area_mm2,           in.temperature_k, std::nullopt, in.from_v,
-          in.to_v,          kDefaultProfileWindow, std::nullopt,     std::nullopt};
+  // The window has no material choice: no band gap to hold Vbi to.
+  return {*in.permittivity, in.area_mm2,       in.temperature_k, std::nullopt, in.from_v,
+          in.to_v,          in.profile_window, in.bias,          std::nullopt};
 }
 
 // The whole analysis from the points as read, into the curve; a failure
@@ -136,6 +135,9 @@ std::vector<SessionCurve> LoadMeasured(const std::string& path, const CurveDefau
   inputs.area_mm2 =
       FirstOf({defaults.options.area_mm2, file.facts.area_mm2, defaults.field_area_mm2});
   inputs.temperature_k = FirstOf({defaults.options.temperature_k, file.facts.temperature_k});
+  inputs.bias = defaults.options.bias;
+  inputs.doping_type = defaults.options.doping_type;
+  inputs.profile_window = defaults.options.profile_window;
   // In the order the values were chosen in.
   const AnalysisSettings& o = defaults.options;
   const FileFacts& f = file.facts;
@@ -234,6 +236,38 @@ void AnalysisSession::DragRange(std::size_t index, double from_v, double to_v) {
     return best;
   };
   SetRange(index, nearest(from_v), nearest(to_v));
+}
+
+void AnalysisSession::SetBias(std::size_t index, std::optional<BiasConvention> bias) {
+  SessionCurve& c = curves_.at(index);
+  CurveInputs inputs = c.inputs;
+  inputs.bias = bias;
+  Update(c, inputs, c.sources, Stale::kFit);
+}
+
+void AnalysisSession::SetDopingType(std::size_t index, std::optional<DopingType> type) {
+  SessionCurve& c = curves_.at(index);
+  CurveInputs inputs = c.inputs;
+  inputs.doping_type = type;
+  Update(c, inputs, c.sources, Stale::kNothing);
+}
+
+void AnalysisSession::SetProfileWindow(std::size_t index, std::size_t window) {
+  SessionCurve& c = curves_.at(index);
+  if (!ValidProfileWindow(window)) throw Error(std::string(Translate(texts::kBadProfileWindow)));
+  CurveInputs inputs = c.inputs;
+  inputs.profile_window = window;
+  // The automatic range follows N(W), so the fit is redone after the profile.
+  Update(c, inputs, c.sources, Stale::kProfile);
+}
+
+void AnalysisSession::EnterProfileWindow(std::size_t index, std::string_view text) {
+  const double window = TextToFloat(text, field_format_);
+  // Beyond a million points no curve has use for it; the bound keeps the cast defined.
+  if (!(window >= 0 && window <= 1e6 && std::floor(window) == window)) {
+    throw Error(std::string(Translate(texts::kBadProfileWindow)));
+  }
+  SetProfileWindow(index, static_cast<std::size_t>(window));
 }
 
 void AnalysisSession::EnterPermittivity(std::size_t index, std::string_view text) {

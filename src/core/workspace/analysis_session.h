@@ -64,12 +64,16 @@ struct CurveSources {
 
 // What a curve is analysed with. Empty permittivity or area: unknown, and the
 // curve cannot be analysed until the user types one (the area is not needed
-// for a curve per unit area). Neither from_v nor to_v: automatic range.
+// for a curve per unit area). Neither from_v nor to_v: automatic range. No
+// bias: the fit's slope decides; no doping type: N is the doping density.
 struct CurveInputs {
   std::optional<double> permittivity;
   std::optional<double> area_mm2;
   std::optional<double> temperature_k;
   std::optional<double> from_v, to_v;
+  std::optional<BiasConvention> bias;
+  std::optional<DopingType> doping_type;
+  std::size_t profile_window = kDefaultProfileWindow;  // points per N(W) slope
 
   bool operator==(const CurveInputs&) const = default;
 };
@@ -93,14 +97,15 @@ struct SessionCurve {
 // What the curve is analysed with. Throws Error, asking for what is missing
 // as the window asks for it, when it has no es, or no area and is not a
 // curve per unit area.
-//   es 10, area 57, T 303, 0..0.4 V -> {10, 57, 303, none, 0, 0.4}
+//   es 10, area 57, T 303, 0..0.4 V -> {10, 57, 303, none, 0, 0.4, 5, none, none}
 CurveSettings SettingsOf(const SessionCurve& curve);
 
-// Reads path and analyses each of its curves with the defaults and an
-// automatic range. A curve that reads but cannot be analysed (no es, say) is
-// returned with its error, for the user to mend: tomvela-cli's text led by
-// the file and the sweep ("ファイル a.csv (掃引 1): 比誘電率がわかりません ..."). Throws Error, the
-// reader's message naming the file, when the file cannot be read. Safe on any thread.
+// Reads path and analyses each of its curves with the defaults (the
+// options' bias, doping type and profile window too) and an automatic range. A curve that reads but
+// cannot be analysed (no es, say) is returned with its error, for the user to mend: tomvela-cli's
+// text led by the file and the sweep ("ファイル a.csv (掃引 1): 比誘電率がわかりません ...").
+// Throws Error, the reader's message naming the file, when the file cannot be read. Safe on any
+// thread.
 std::vector<SessionCurve> LoadMeasured(const std::string& path, const CurveDefaults& defaults,
                                        const ColumnChoice& columns = {});
 
@@ -146,6 +151,15 @@ class AnalysisSession {
   void EnterArea(std::size_t index, std::string_view text);
   void EnterTemperature(std::size_t index, std::string_view text);
   void EnterRange(std::size_t index, std::string_view from, std::string_view to);
+  // The window's choices: the bias convention refits (none: from the slope),
+  // the doping type only names N, the profile window (odd, at least 3;
+  // anything else is refused as a value that is not positive is) profiles
+  // again. The profile window as typed: a whole number.
+  //   EnterProfileWindow(i, "7") -> N(W) over 7 points;  "4", "5.5", "x" -> throws
+  void SetBias(std::size_t index, std::optional<BiasConvention> bias);
+  void SetDopingType(std::size_t index, std::optional<DopingType> type);
+  void SetProfileWindow(std::size_t index, std::size_t window);
+  void EnterProfileWindow(std::size_t index, std::string_view text);
   void Remove(std::size_t index);
   void Clear();
 

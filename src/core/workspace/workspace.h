@@ -5,5 +5,6 @@
 // show of them. Code outside this folder includes this header, not the ones behind it.
 
 #include "core/workspace/analysis_session.h"
+#include "core/workspace/curve_choices.h"
 #include "core/workspace/curve_plot.h"
 #include "core/workspace/fitted_model.h"

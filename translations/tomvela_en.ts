@@ -885,6 +885,46 @@
         <source>電極面積がわかりません (S を mm^2 単位で入力して下さい)</source>
         <translation>The electrode area is unknown (type S in mm^2)</translation>
     </message>
+    <message>
+        <source>ファイル %1 は温度がわからないため系列から外しました</source>
+        <translation>File %1 gives no temperature and is left out of the series</translation>
+    </message>
+    <message>
+        <source>ファイル %1 は周波数がわからないため系列から外しました</source>
+        <translation>File %1 gives no frequency and is left out of the series</translation>
+    </message>
+    <message>
+        <source>N が %2 と %3 の間で %1 % 異なります</source>
+        <translation>N differs by %1 % between %2 and %3</translation>
+    </message>
+    <message>
+        <source>温度の系列</source>
+        <translation>Temperature series</translation>
+    </message>
+    <message>
+        <source>周波数の系列</source>
+        <translation>Frequency series</translation>
+    </message>
+    <message>
+        <source>%1 掃引 %2</source>
+        <translation>%1 sweep %2</translation>
+    </message>
+    <message>
+        <source>Vbi の温度係数 dVbi/dT</source>
+        <translation>Temperature coefficient of Vbi dVbi/dT</translation>
+    </message>
+    <message>
+        <source>0 K に外挿した Vbi</source>
+        <translation>Vbi extrapolated to 0 K</translation>
+    </message>
+    <message>
+        <source>Vbi を外挿していない行が 3 行未満か温度がすべて等しいため求めません</source>
+        <translation>Not found: fewer than 3 rows whose Vbi is not extrapolated, or all at one temperature</translation>
+    </message>
+    <message>
+        <source>Vbi を外挿していない %1 行の最小二乗直線から</source>
+        <translation>from the least-squares line of the %1 rows whose Vbi is not extrapolated</translation>
+    </message>
 </context>
 <context>
     <name>FileQuestions</name>

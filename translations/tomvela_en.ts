@@ -398,6 +398,18 @@
        tomvela-cli --help | --version
 </translation>
     </message>
+    <message>
+        <source>--plot の名前の拡張子は .png, .svg, .pdf のいずれかにして下さい: %1</source>
+        <translation>The name for --plot must end in .png, .svg or .pdf: %1</translation>
+    </message>
+    <message>
+        <source>曲線を温度か周波数の順に並べた系列を報告に加える (温度なら Vbi(T) の直線、周波数なら N の分散の確認)。値のないファイルは警告して外す (--analyze)</source>
+        <translation>Add the curves ordered by temperature or frequency to the report as a series (for temperature the Vbi(T) line, for frequency a check of N's dispersion); a file without the value is left out with a warning (--analyze)</translation>
+    </message>
+    <message>
+        <source>解析の図 (1/C^2-V の測定点と当てはめ、N(W)、--series があれば系列のグラフ) の保存先。形式は拡張子 (.png .svg .pdf) による。大きさは --picture-size と --dpi (SVG と PDF にも) (--analyze)</source>
+        <translation>Where to save the figure of the analysis (1/C^2-V points and fits, N(W), and with --series the series chart); the format follows the extension (.png .svg .pdf), the size --picture-size and --dpi (SVG and PDF too) (--analyze)</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>

@@ -56,16 +56,25 @@ std::optional<VbiLine> VbiLineOf(const std::vector<SeriesRow>& rows) {
   return VbiLine{line.slope, line.slope_sigma, line.intercept, line.intercept_sigma, line.n};
 }
 
+// Rows at one frequency may differ for other reasons (two temperatures, two
+// cells): only rows of different frequencies are compared.
 std::optional<SeriesWarning> DispersionOf(const std::vector<SeriesRow>& rows) {
-  if (rows.size() < 2) return std::nullopt;
-  const auto by_density = [](const SeriesRow& a, const SeriesRow& b) {
-    return a.nd_cm3 < b.nd_cm3;
-  };
-  const auto [low, high] = std::minmax_element(rows.begin(), rows.end(), by_density);
-  const double spread = high->nd_cm3 / low->nd_cm3 - 1;
-  if (!(spread > kDispersionTolerance)) return std::nullopt;
+  const SeriesRow *low = nullptr, *high = nullptr;
+  double widest = 0;
+  for (const SeriesRow& a : rows) {
+    for (const SeriesRow& b : rows) {
+      if (*a.frequency_hz == *b.frequency_hz) continue;
+      const double spread = b.nd_cm3 / a.nd_cm3 - 1;
+      if (spread > widest) {
+        widest = spread;
+        low = &a;
+        high = &b;
+      }
+    }
+  }
+  if (!(widest > kDispersionTolerance)) return std::nullopt;
   char percent[32];
-  std::snprintf(percent, sizeof percent, "%.3g", spread * 100);
+  std::snprintf(percent, sizeof percent, "%.3g", widest * 100);
   const double f1 = std::min(*low->frequency_hz, *high->frequency_hz);
   const double f2 = std::max(*low->frequency_hz, *high->frequency_hz);
   return WarningOf(texts::kDispersion, {percent, FrequencyText(f1), FrequencyText(f2)});

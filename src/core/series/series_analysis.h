@@ -14,11 +14,13 @@
 // its standard error. None otherwise, and never in a frequency series.
 //
 // Dispersion: in a frequency series, when the largest N over the smallest
-// N, less 1, exceeds 10 %, a "dispersion" warning naming the frequencies of
-// the two rows, lower first, and the spread:
+// N of two rows at different frequencies, less 1, exceeds 10 %, a
+// "dispersion" warning naming the two rows' frequencies, lower first, and the
+// spread (rows at one frequency, at two temperatures say, are not compared):
 //   1, 10, 100 kHz with N 1.00e16, 1.15e16, 1.30e16
 //     -> "N が 1 kHz と 100 kHz の間で 30 % 異なります"
 //   1, 10, 100 kHz with N 1.00e16, 1.02e16, 1.04e16 -> no warning
+//   two rows at 100 kHz with N 1.0e16 and 1.5e16      -> no warning
 //
 //   cigs-303K.txt (303 K), cigs-213K.txt (213 K), by temperature
 //     -> rows 213 K then 303 K, no Vbi line (2 rows)

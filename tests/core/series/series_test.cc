@@ -224,9 +224,12 @@ TEST(Series, SharedSolarCellAtTwoTemperatures) {
     EXPECT_EQ(row.nd_cm3, FitOfFile(files, row.file).nd_cm3);
   }
   EXPECT_FALSE(s.vbi_line);  // two rows
-  // Both at 100 kHz: a frequency series of one frequency has nothing to compare.
+  // Both at 100 kHz: N differs by 19 % between the temperatures, which is
+  // no dispersion.
   const Series by_f = SeriesOf(files, SeriesBy::kFrequency);
   EXPECT_EQ(by_f.rows.size(), 2u);
+  EXPECT_GT(by_f.rows[0].nd_cm3 / by_f.rows[1].nd_cm3, 1.1);
+  EXPECT_TRUE(by_f.warnings.empty());
 }
 
 TEST(Series, FrequenciesAreWrittenWithTheirPrefix) {

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tomvela-cli's chart pictures, drawn offscreen.
-#include "cli/cli_pictures.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <sstream>
 #include <vector>
 
-#include "../core/temp_dir.h"
+#include "cli/cli_pictures.h"
 #include "cli/cli_run.h"
+#include "../core/temp_dir.h"
 
 namespace tomvela::cli {
 namespace {
@@ -28,9 +27,10 @@ TEST(CliPictures, WritesBitmapsWhateverTheExtensionAndReportsFailures) {
   TempDir dir;
   const std::string missing = dir.File("none/inv.bmp");
   std::ostringstream out, err;
-  const int status = RunCli({"--nd", "1E15", "--eps", "10", "--vd", "0.6", "--area", "1E-6",
-                             "--cv-picture", dir.File("cv.jpg"), "--inv-picture", missing},
-                            out, err, MakeOffscreenCharts);
+  const int status =
+      RunCli({"--nd", "1E15", "--eps", "10", "--vd", "0.6", "--area", "1E-6", "--cv-picture",
+              dir.File("cv.jpg"), "--inv-picture", missing},
+             out, err, MakeOffscreenCharts);
   EXPECT_EQ(status, 1);
   EXPECT_EQ(err.str(), "ファイル " + missing + " を作成できません.\n");
 
@@ -50,8 +50,8 @@ std::uint32_t Be32(const std::string& b, std::size_t at) {
 
 TEST(CliPictures, FormatFollowsTheExtensionOrTheOptionOnStandardOutput) {
   TempDir dir;
-  const std::vector<std::string> sample = {"--nd", "1E15", "--eps",  "10",
-                                           "--vd", "0.6",  "--area", "1E-6"};
+  const std::vector<std::string> sample = {"--nd", "1E15", "--eps", "10", "--vd", "0.6",
+                                           "--area", "1E-6"};
   struct Case {
     std::string cv, inv;
     std::vector<std::string> more;
@@ -64,8 +64,8 @@ TEST(CliPictures, FormatFollowsTheExtensionOrTheOptionOnStandardOutput) {
   for (const Case& c : cases) {
     std::vector<std::string> arguments = sample;
     const std::string inv = c.inv == "-" ? c.inv : dir.File(c.inv);
-    for (const std::string& a :
-         {std::string("--cv-picture"), dir.File(c.cv), std::string("--inv-picture"), inv}) {
+    for (const std::string& a : {std::string("--cv-picture"), dir.File(c.cv),
+                                 std::string("--inv-picture"), inv}) {
       arguments.push_back(a);
     }
     arguments.insert(arguments.end(), c.more.begin(), c.more.end());

@@ -3,6 +3,7 @@
 #include "chart/analysis_figure.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "chart/fit_span_band.h"
 #include "chart/measured_overlay.h"
@@ -49,6 +50,33 @@ void LogarithmicAxis(QCPAxis* axis) {
   axis->setNumberPrecision(0);
 }
 
+// Room beside the data. A logarithmic N axis spans whole decades, as the
+// profile chart's does, so that its labels (powers of ten) tell the values
+// apart; a nearly flat value (Vbi of one junction at several frequencies)
+// gets 5 % either way rather than labels that all read the same.
+void FigureMargins(QCPAxis* axis) {
+  const QCPRange range = axis->range();
+  if (axis->scaleType() == QCPAxis::stLinear) {
+    const double centre = range.center();
+    if (range.size() < 0.02 * std::fabs(centre)) {
+      axis->setRange(centre - 0.05 * std::fabs(centre), centre + 0.05 * std::fabs(centre));
+    } else if (range.size() > 0) {
+      axis->scaleRange(1.1, centre);
+    } else {
+      axis->setRange(centre - 1, centre + 1);
+    }
+    return;
+  }
+  if (axis->axisType() != QCPAxis::atLeft || !(range.lower > 0)) {
+    axis->scaleRange(1.1, std::sqrt(range.lower * range.upper));
+    return;
+  }
+  const double low = std::pow(10, std::floor(std::log10(range.lower)));
+  double high = std::pow(10, std::ceil(std::log10(range.upper)));
+  if (!(high > low)) high = low * 10;
+  axis->setRange(low, high);
+}
+
 // The plot's own rectangle in a row of two beside a new one, above the
 // series' row.
 QCPLayoutGrid* FigureTopRow(QCustomPlot* plot) {
@@ -81,7 +109,7 @@ AnalysisFigure::AnalysisFigure(const std::vector<FigureCurve>& curves,
   if (series) ShowSeries(*series);
   rescaleAxes();
   for (QCPAxisRect* rect : axisRects()) {
-    for (QCPAxis* axis : rect->axes()) axis->scaleRange(1.1, axis->range().center());
+    for (QCPAxis* axis : rect->axes()) FigureMargins(axis);
   }
 }
 

@@ -29,10 +29,10 @@ void Line(std::string& text, std::string_view label, const std::string& value) {
 
 std::string RowValue(const SeriesRow& row) {
   std::string value;
-  if (row.temperature_k) value += "T " + Num(*row.temperature_k) + " K, ";
-  if (row.frequency_hz) value += "f " + FrequencyText(*row.frequency_hz) + ", ";
-  value += "N " + WithSigma(row.nd_cm3, row.nd_sigma_cm3, "cm^-3");
-  value += ", Vbi " + WithSigma(row.vbi_v, row.vbi_sigma_v, "V");
+  if (row.temperature_k) value.append("T ").append(Num(*row.temperature_k)).append(" K, ");
+  if (row.frequency_hz) value.append("f ").append(FrequencyText(*row.frequency_hz)).append(", ");
+  value.append("N ").append(WithSigma(row.nd_cm3, row.nd_sigma_cm3, "cm^-3"));
+  value.append(", Vbi ").append(WithSigma(row.vbi_v, row.vbi_sigma_v, "V"));
   for (std::size_t i = 0; i < row.warnings.size(); ++i) {
     value += i == 0 ? " [" : ", ";
     value += row.warnings[i].code;

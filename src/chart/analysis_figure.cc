@@ -15,6 +15,7 @@ using analysis::FigureCurve;
 using analysis::SeriesPlot;
 
 constexpr double kFigureMarkerSize = 4;
+constexpr std::size_t kFigureLegendCurves = 8;
 const QColor kFigureDensityColour(31, 119, 180);
 const QColor kFigureVbiColour(214, 39, 40);
 
@@ -103,7 +104,9 @@ AnalysisFigure::AnalysisFigure(const std::vector<FigureCurve>& curves,
   for (std::size_t i = 0; i < curves.size(); ++i) {
     AddCurve(curves[i], OverlayColour(static_cast<int>(i)));
   }
-  legend->setVisible(!curves.empty());
+  // Past the palette's distinct colours a legend would name curves it cannot
+  // tell apart, over most of the chart.
+  legend->setVisible(!curves.empty() && curves.size() <= kFigureLegendCurves);
   legend->setFont(QFont(font().family(), 6));
   inverse_square_->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
   if (series) ShowSeries(*series);

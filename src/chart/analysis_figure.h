@@ -9,7 +9,7 @@
 // there is a series, N (left axis, blue) and Vbi (right axis, red) against T
 // [K] or f [Hz] (a logarithmic axis), with the Vbi(T) line when there is one.
 // Curves take the overlay palette (measured_overlay.h) in order, and a legend
-// names them. Axis ranges follow the data.
+// names them (up to 8 curves, the palette's distinct colours). Axis ranges follow the data.
 //
 //   AnalysisFigure figure(FigureCurvesOf(files), SeriesPlotOf(series));
 //   figure.resize(576, 384);

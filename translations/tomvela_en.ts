@@ -410,6 +410,18 @@
        tomvela-cli --help | --version
 </translation>
     </message>
+    <message>
+        <source>--plot の名前の拡張子は .png, .svg, .pdf のいずれかにして下さい: %1</source>
+        <translation>The name for --plot must end in .png, .svg or .pdf: %1</translation>
+    </message>
+    <message>
+        <source>曲線を温度か周波数の順に並べた系列を報告に加える (温度なら Vbi(T) の直線、周波数なら N の分散の確認)。値のないファイルは警告して外す (--analyze)</source>
+        <translation>Add the curves ordered by temperature or frequency to the report as a series (for temperature the Vbi(T) line, for frequency a check of N's dispersion); a file without the value is left out with a warning (--analyze)</translation>
+    </message>
+    <message>
+        <source>解析の図 (1/C^2-V の測定点と当てはめ、N(W)、--series があれば系列のグラフ) の保存先。形式は拡張子 (.png .svg .pdf) による。大きさは --picture-size と --dpi (SVG と PDF にも) (--analyze)</source>
+        <translation>Where to save the figure of the analysis (1/C^2-V points and fits, N(W), and with --series the series chart); the format follows the extension (.png .svg .pdf), the size --picture-size and --dpi (SVG and PDF too) (--analyze)</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -916,6 +928,46 @@
     <message>
         <source>p 型 (アクセプター N_A)</source>
         <translation>p type (acceptors N_A)</translation>
+    </message>
+    <message>
+        <source>ファイル %1 は温度がわからないため系列から外しました</source>
+        <translation>File %1 gives no temperature and is left out of the series</translation>
+    </message>
+    <message>
+        <source>ファイル %1 は周波数がわからないため系列から外しました</source>
+        <translation>File %1 gives no frequency and is left out of the series</translation>
+    </message>
+    <message>
+        <source>N が %2 と %3 の間で %1 % 異なります</source>
+        <translation>N differs by %1 % between %2 and %3</translation>
+    </message>
+    <message>
+        <source>温度の系列</source>
+        <translation>Temperature series</translation>
+    </message>
+    <message>
+        <source>周波数の系列</source>
+        <translation>Frequency series</translation>
+    </message>
+    <message>
+        <source>%1 掃引 %2</source>
+        <translation>%1 sweep %2</translation>
+    </message>
+    <message>
+        <source>Vbi の温度係数 dVbi/dT</source>
+        <translation>Temperature coefficient of Vbi dVbi/dT</translation>
+    </message>
+    <message>
+        <source>0 K に外挿した Vbi</source>
+        <translation>Vbi extrapolated to 0 K</translation>
+    </message>
+    <message>
+        <source>Vbi を外挿していない行が 3 行未満か温度がすべて等しいため求めません</source>
+        <translation>Not found: fewer than 3 rows whose Vbi is not extrapolated, or all at one temperature</translation>
+    </message>
+    <message>
+        <source>Vbi を外挿していない %1 行の最小二乗直線から</source>
+        <translation>from the least-squares line of the %1 rows whose Vbi is not extrapolated</translation>
     </message>
 </context>
 <context>

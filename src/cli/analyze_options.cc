@@ -3,6 +3,7 @@
 #include "cli/analyze_options.h"
 
 #include <charconv>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -10,7 +11,9 @@
 #include "cli/option_loop.h"
 #include "cli/same_file.h"
 #include "core/analysis/analysis.h"
+#include "core/files/files.h"
 #include "core/language/language.h"
+#include "core/series/series.h"
 
 namespace tomvela::cli {
 namespace {
@@ -33,6 +36,10 @@ constexpr Rule kRules[] = {
     {"--profile", &AnalyzeOptions::profile},
     {"--profile-window", &AnalyzeOptions::profile_window_text},
     {"--summary", &AnalyzeOptions::summary},
+    {"--series", &AnalyzeOptions::series},
+    {"--plot", &AnalyzeOptions::plot},
+    {"--picture-size", &AnalyzeOptions::picture_size},
+    {"--dpi", &AnalyzeOptions::dpi},
     {"--lang", &AnalyzeOptions::lang},
     {"--voltage-column", &AnalyzeOptions::voltage_column},
     {"--capacitance-column", &AnalyzeOptions::capacitance_column},
@@ -45,6 +52,7 @@ std::string OutputClash(const AnalyzeOptions& o) {
   const std::pair<const char*, const std::optional<std::string>*> outputs[] = {
       {"--profile", &o.profile},
       {"--summary", &o.summary},
+      {"--plot", &o.plot},
   };
   for (const auto& [name, output] : outputs) {
     if (!*output || **output == "-") continue;
@@ -55,11 +63,35 @@ std::string OutputClash(const AnalyzeOptions& o) {
       }
     }
   }
-  if (o.profile && o.summary && SameFile(*o.profile, *o.summary)) {
-    return CliMessage(TOMVELA_TRANSLATE_NOOP("Cli", "%1 と %2 が同じファイルを指しています: %3"),
-                      {"--profile", "--summary", *o.profile});
+  for (std::size_t i = 0; i < std::size(outputs); ++i) {
+    for (std::size_t k = i + 1; k < std::size(outputs); ++k) {
+      const auto& [first, a] = outputs[i];
+      const auto& [second, b] = outputs[k];
+      if (*a && *b && SameFile(**a, **b)) {
+        return CliMessage(
+            TOMVELA_TRANSLATE_NOOP("Cli", "%1 と %2 が同じファイルを指しています: %3"),
+            {first, second, **a});
+      }
+    }
   }
   return "";
+}
+
+// The figure is a file of its own, never standard output, in a format its
+// extension names.
+std::string ReadPlotOptions(AnalyzeOptions& o) {
+  const ParsedPictureOptions picture = ParsePictureOptions(o.picture_size, o.dpi, std::nullopt);
+  if (!picture.error.empty()) return picture.error;
+  o.picture = picture.options;
+  if (!o.plot) return "";
+  const PictureFormat format = PictureFormatOf(*o.plot);
+  const bool named = format == PictureFormat::kPng || format == PictureFormat::kSvg ||
+                     format == PictureFormat::kPdf;
+  if (named && *o.plot != "-") return "";
+  return CliMessage(
+      TOMVELA_TRANSLATE_NOOP("Cli",
+                             "--plot の名前の拡張子は .png, .svg, .pdf のいずれかにして下さい: %1"),
+      {*o.plot});
 }
 
 // The window's points as a plain decimal count, odd and at least 3.
@@ -104,6 +136,14 @@ std::string ReadChoices(AnalyzeOptions& o) {
     else
       return BadChoice("--type", *o.type, "n|p");
   }
+  if (o.series) {
+    if (*o.series == "temperature")
+      o.series_by = analysis::SeriesBy::kTemperature;
+    else if (*o.series == "frequency")
+      o.series_by = analysis::SeriesBy::kFrequency;
+    else
+      return BadChoice("--series", *o.series, "temperature|frequency");
+  }
   return "";
 }
 
@@ -134,6 +174,7 @@ ParsedAnalyzeOptions ParseAnalyzeOptions(const std::vector<std::string>& argumen
   if (o.help) return parsed;
   parsed.error = ReadProfileWindow(o);
   if (parsed.error.empty()) parsed.error = ReadChoices(o);
+  if (parsed.error.empty()) parsed.error = ReadPlotOptions(o);
   if (!parsed.error.empty()) return parsed;
   if (o.files.empty())
     parsed.error = CliMessage(

@@ -7,7 +7,9 @@
 //               [--capacitance-column NAME] [--capacitance-unit UNIT]
 //               [--nc CM3] [--bias forward-positive|reverse-positive]
 //               [--type n|p] [--profile OUT] [--profile-window N]
-//               [--summary OUT.csv] [--json] [--lang ja|en]
+//               [--summary OUT.csv] [--series temperature|frequency]
+//               [--plot OUT.png|OUT.svg|OUT.pdf] [--picture-size WxHin|WxHpx]
+//               [--dpi N] [--json] [--lang ja|en]
 // The arguments after --analyze that do not start with "--" are the files.
 // Every other option takes the next argument as its value ("--from -5"), or
 // "--from=-5". OUT "-" is standard output. The numbers stay texts here; the
@@ -26,6 +28,11 @@
 //     のどちらかを指定して下さい)"
 //   {"--analyze", "m.txt", "--profile", "./m.txt"}
 //     -> error "--profile が測定ファイルを指しています: ./m.txt"
+//   {"--analyze", "a.txt", "b.txt", "--series", "temperature"} -> series_by kTemperature
+//   {"--analyze", "m.txt", "--series", "time"}
+//     -> error "--series の値が正しくありません: time (temperature|frequency ...)"
+//   {"--analyze", "m.txt", "--plot", "fig.jpg"}
+//     -> error "--plot の名前の拡張子は .png, .svg, .pdf のいずれかにして下さい: fig.jpg"
 //   {"--analyze", "m.txt", "--profile", "p.csv", "--summary", "./p.csv"}
 //     -> error "--profile と --summary が同じファイルを指しています: p.csv"
 // Outputs are compared as files (same_file.h), not as spellings.
@@ -37,8 +44,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/picture_options.h"
 #include "core/analysis/analysis.h"
 #include "core/language/language.h"
+#include "core/series/series.h"
 
 namespace tomvela::cli {
 
@@ -52,6 +61,11 @@ struct AnalyzeOptions {
   std::optional<std::string> profile, summary;                   // "-" is standard output
   std::optional<std::string> profile_window_text;                // --profile-window as given
   std::size_t profile_window = analysis::kDefaultProfileWindow;  // and as understood
+  std::optional<std::string> series;                             // --series as given
+  std::optional<analysis::SeriesBy> series_by;                   // and as understood
+  std::optional<std::string> plot;                               // the figure's file
+  std::optional<std::string> picture_size, dpi;                  // as given
+  PictureOptions picture;                                        // and as understood
   std::optional<std::string> lang;                               // --lang as given
   std::optional<Language> language;                              // and as understood
   bool json = false;

@@ -14,6 +14,7 @@
 #include "core/errors/errors.h"
 #include "core/files/files.h"
 #include "core/report/report.h"
+#include "core/series/series.h"
 #include "core/text/text.h"
 
 namespace tomvela::cli {
@@ -60,7 +61,16 @@ void WriteTable(const std::string& file, const std::string& bytes, std::ostream&
   CheckWritten(out);
 }
 
-int Analyze(const AnalyzeOptions& o, std::ostream& out, std::ostream& err) {
+// The figure, made in full before it is written.
+std::string FigureBytes(const AnalyzeOptions& o, const std::vector<FileAnalysis>& files,
+                        const analysis::Series* series, const AnalysisFigureDrawer& draw) {
+  if (!o.plot) return "";
+  if (!draw) throw Error(std::string(Translate(messages::kNoPictureSupport)));
+  return draw(files, series, PictureFormatOf(*o.plot), o.picture.png);
+}
+
+int Analyze(const AnalyzeOptions& o, std::ostream& out, std::ostream& err,
+            const AnalysisFigureDrawer& draw_figure) {
   const AnalysisSettings settings = SettingsOf(o);
   const analysis::ColumnChoice columns{o.voltage_column, o.capacitance_column, o.capacitance_unit};
   std::vector<FileAnalysis> files;
@@ -79,11 +89,17 @@ int Analyze(const AnalyzeOptions& o, std::ostream& out, std::ostream& err) {
   if (!any_analysed) return 1;
   // Every text is made before any is written: a value that cannot be shown
   // refuses the whole run.
-  const std::string report = o.json ? analysis::AnalysisJson(files) : analysis::AnalysisText(files);
+  std::optional<analysis::Series> series;
+  if (o.series_by) series = analysis::SeriesOf(files, *o.series_by);
+  const analysis::Series* shown_series = series ? &*series : nullptr;
+  const std::string report = o.json ? analysis::AnalysisJson(files, shown_series)
+                                    : analysis::AnalysisText(files, shown_series);
   const std::string profile = o.profile ? analysis::ProfileCsv(files) : "";
   const std::string summary = o.summary ? analysis::SummaryCsv(files) : "";
+  const std::string figure = FigureBytes(o, files, shown_series, draw_figure);
   if (o.profile) WriteTable(*o.profile, profile, out);
   if (o.summary) WriteTable(*o.summary, summary, out);
+  if (o.plot) WriteFileAtomically(*o.plot, figure);
   const bool table_on_stdout = o.profile == "-" || o.summary == "-";
   std::ostream& report_stream = table_on_stdout ? err : out;
   report_stream << report;
@@ -93,7 +109,8 @@ int Analyze(const AnalyzeOptions& o, std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
-int RunAnalyze(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int RunAnalyze(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+               const AnalysisFigureDrawer& draw_figure) {
   const ParsedAnalyzeOptions parsed = ParseInChosenLanguage(&ParseAnalyzeOptions, arguments);
   if (!parsed.error.empty()) {
     err << "tomvela-cli: " << parsed.error << '\n' << Usage();
@@ -105,7 +122,7 @@ int RunAnalyze(const std::vector<std::string>& arguments, std::ostream& out, std
       CheckWritten(out);
       return 0;
     }
-    return Analyze(parsed.options, out, err);
+    return Analyze(parsed.options, out, err, draw_figure);
   });
 }
 

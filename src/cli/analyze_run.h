@@ -10,15 +10,35 @@
 // not convert or is not usable, an output could not be written (the message
 // on standard error, never a NaN or inf printed); 2 a usage error.
 //
+// With --series the report ends with the series (JSON "series", a text
+// section); --plot writes the figure drawn by draw_figure, which a tool built
+// without the charts does not have (empty): --plot is then refused with 1.
+//
 //   RunAnalyze({"--analyze", "cigs-303K.txt", "--eps", "10", "--from", "0", "--to", "0.4"})
 //     -> 0, the text report on out
+//   RunAnalyze({"--analyze", "a.txt", "b.txt", "--eps", "Si", "--series", "temperature",
+//               "--plot", "fig.svg"}, ...)
+//     -> 0, the report with its series section, fig.svg the figure with the series chart
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
+#include "core/analysis/analysis.h"
+#include "core/files/files.h"
+#include "core/series/series.h"
+
 namespace tomvela::cli {
 
-int RunAnalyze(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+// The figure of the analysis (and of its series, when not null) as a file of
+// format, in memory; png is the size of a PNG, and the size in inches of an
+// SVG or PDF.
+using AnalysisFigureDrawer = std::function<std::string(
+    const std::vector<analysis::FileAnalysis>& files, const analysis::Series* series,
+    PictureFormat format, const RasterSize& png)>;
+
+int RunAnalyze(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+               const AnalysisFigureDrawer& draw_figure = {});
 
 }  // namespace tomvela::cli

@@ -14,8 +14,8 @@
 #include "cli/option_help.h"
 #include "core/errors/errors.h"
 #include "core/files/files.h"
-#include "core/session/session.h"
 #include "core/language/language.h"
+#include "core/session/session.h"
 #include "core/version.h"
 
 namespace tomvela::cli {
@@ -163,11 +163,11 @@ int Run(const Options& o, std::ostream& out, std::ostream& err, PictureCharts* p
 }  // namespace
 
 int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-           const PictureChartsFactory& make_pictures) {
+           const PictureChartsFactory& make_pictures, const AnalysisFigureDrawer& draw_figure) {
   // The messages of the options follow --lang, so once it is known the
   // options are read again; an error before it is in the locale's language.
   SetLanguage(EnvironmentLanguage());
-  if (IsAnalyzeCommand(arguments)) return RunAnalyze(arguments, out, err);
+  if (IsAnalyzeCommand(arguments)) return RunAnalyze(arguments, out, err, draw_figure);
   const ParsedOptions parsed = ParseInChosenLanguage(&ParseOptions, arguments);
   if (!parsed.error.empty()) {
     err << "tomvela-cli: " << parsed.error << '\n' << Usage();

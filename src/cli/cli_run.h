@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/analyze_run.h"
 #include "core/files/files.h"
 #include "core/session/session.h"
 
@@ -34,7 +35,8 @@ class PictureCharts : public ChartPort {
 // nullptr, in a tool built without them.
 using PictureChartsFactory = std::function<std::unique_ptr<PictureCharts>()>;
 
+// draw_figure draws --analyze's --plot; may be empty in a tool built without the charts.
 int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-           const PictureChartsFactory& make_pictures);
+           const PictureChartsFactory& make_pictures, const AnalysisFigureDrawer& draw_figure = {});
 
 }  // namespace tomvela::cli

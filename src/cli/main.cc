@@ -13,8 +13,10 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   tomvela::cli::PictureChartsFactory pictures;
+  tomvela::cli::AnalysisFigureDrawer figure;
 #ifdef TOMVELA_CLI_PICTURES
   pictures = tomvela::cli::MakeOffscreenCharts;
+  figure = tomvela::cli::DrawAnalysisFigure;
 #endif
-  return tomvela::cli::RunCli(arguments, std::cout, std::cerr, pictures);
+  return tomvela::cli::RunCli(arguments, std::cout, std::cerr, pictures, figure);
 }

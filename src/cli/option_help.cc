@@ -105,6 +105,18 @@ constexpr OptionHelp kOptionHelps[] = {
     {"--summary", kFile,
      TOMVELA_TRANSLATE_NOOP("Cli", "曲線ごとの結果の CSV の保存先 (- は標準出力) (--analyze)"), "",
      kNotSaved, "--summary summary.csv"},
+    {"--series", "temperature|frequency",
+     TOMVELA_TRANSLATE_NOOP("Cli",
+                            "曲線を温度か周波数の順に並べた系列を報告に加える (温度なら Vbi(T) "
+                            "の直線、周波数なら N の分散の確認)。値のないファイルは警告して外す "
+                            "(--analyze)"),
+     "", "", "--series temperature"},
+    {"--plot", kFile,
+     TOMVELA_TRANSLATE_NOOP("Cli",
+                            "解析の図 (1/C^2-V の測定点と当てはめ、N(W)、--series があれば系列の"
+                            "グラフ) の保存先。形式は拡張子 (.png .svg .pdf) による。大きさは "
+                            "--picture-size と --dpi (SVG と PDF にも) (--analyze)"),
+     "", kNotSaved, "--plot analysis.png"},
     {"--json", "", TOMVELA_TRANSLATE_NOOP("Cli", "解析の報告を JSON で出力する (--analyze)"), "",
      "", "--analyze cell.txt --eps Si --json"},
     {"--lang", "ja|en", TOMVELA_TRANSLATE_NOOP("Cli", "表示の言語"), "",

@@ -303,6 +303,14 @@ TEST(AnalyzeCli, UsageErrorsExitTwo) {
        "tomvela-cli: --profile-window needs an odd number of points, 3 or more: 1"},
       {{"--analyze", "a.txt", "--profile-window", "x"},
        "tomvela-cli: --profile-window needs an odd number of points, 3 or more: x"},
+      {{"--analyze", "a.txt", "--series", "time"},
+       "tomvela-cli: invalid value for --series: time (give one of temperature|frequency)"},
+      {{"--analyze", "a.txt", "--plot", "fig.jpg"},
+       "tomvela-cli: The name for --plot must end in .png, .svg or .pdf: fig.jpg"},
+      {{"--analyze", "a.txt", "--plot", "-"},
+       "tomvela-cli: The name for --plot must end in .png, .svg or .pdf: -"},
+      {{"--analyze", "a.txt", "--plot", "f.png", "--picture-size", "3x2"},
+       "tomvela-cli: --picture-size takes WxHin or WxHpx, such as 3x2in or 900x600px"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> arguments = {"--lang", "en"};
@@ -322,6 +330,7 @@ TEST(AnalyzeCli, OutputsNamingAnInputOrEachOtherAreUsageErrors) {
   std::filesystem::create_directory(dir.File("sub"));
   std::filesystem::create_symlink(cell, dir.File("link.txt"));
   std::filesystem::create_hard_link(cell, dir.File("hard.txt"));
+  std::filesystem::create_symlink(cell, dir.File("link.png"));
   const std::string p = dir.File("p.csv");
   struct Case {
     std::vector<std::string> outputs;
@@ -336,6 +345,9 @@ TEST(AnalyzeCli, OutputsNamingAnInputOrEachOtherAreUsageErrors) {
        "--profile and --summary name the same file"},
       {{"--profile", p, "--summary", dir.File("sub/../p.csv")},
        "--profile and --summary name the same file"},
+      {{"--plot", dir.File("link.png")}, "--plot names a measured file"},
+      {{"--summary", dir.File("s.png"), "--plot", dir.File("sub/../s.png")},
+       "--summary and --plot name the same file"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> arguments = {"--lang", "en", "--analyze", cell, "--eps", "10"};

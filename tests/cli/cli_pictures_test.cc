@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// tomvela-cli's chart pictures, drawn offscreen.
+// tomvela-cli's chart pictures and the analysis figure, drawn offscreen.
 #include <gtest/gtest.h>
 
+#include <QXmlStreamReader>
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <vector>
 
@@ -82,6 +86,96 @@ TEST(CliPictures, FormatFollowsTheExtensionOrTheOptionOnStandardOutput) {
   const std::size_t phys = png.find("pHYs");
   ASSERT_NE(phys, std::string::npos);
   EXPECT_EQ(Be32(png, phys + 4), 11811u);
+}
+
+}  // namespace
+}  // namespace tomvela::cli
+
+// --analyze --plot: the figure as PNG, SVG and PDF, drawn with no display.
+namespace tomvela::cli {
+namespace {
+
+// The text of every element of an SVG that parses as XML; empty when it does not.
+std::vector<std::string> SvgTexts(const std::string& svg, std::string& view_box) {
+  QXmlStreamReader xml(QByteArray::fromStdString(svg));
+  std::vector<std::string> texts;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isStartElement() && xml.name() == QStringLiteral("svg")) {
+      view_box = xml.attributes().value("viewBox").toString().toStdString();
+    }
+    if (xml.isCharacters() && !xml.isWhitespace())
+      texts.push_back(xml.text().toString().toStdString());
+  }
+  if (xml.hasError()) return {};
+  return texts;
+}
+
+std::size_t PdfPages(const std::string& pdf) {
+  std::size_t pages = 0;
+  for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
+       at = pdf.find("/Type /Page", at + 1)) {
+    if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
+  }
+  return pages;
+}
+
+TEST(AnalysisFigurePictures, PngSvgAndPdfOfTheAnalysisAndItsSeries) {
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  TempDir dir;
+  const std::string data = TOMVELA_TEST_DATA "/measured/";
+  const std::vector<std::string> analysis = {"--analyze", data + "cigs-303K.txt",
+                                             data + "cigs-213K.txt", "--eps", "10"};
+  struct Case {
+    std::string name;
+    std::vector<std::string> more;
+  } cases[] = {
+      {"fig.png", {"--picture-size", "900x600px", "--dpi", "150"}},
+      {"fig.svg", {"--series", "temperature", "--picture-size", "3x2in"}},
+      {"fig.pdf", {"--series", "frequency", "--picture-size", "4x3in", "--dpi", "100"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = analysis;
+    arguments.insert(arguments.end(), {"--plot", dir.File(c.name)});
+    arguments.insert(arguments.end(), c.more.begin(), c.more.end());
+    std::ostringstream out, err;
+    ASSERT_EQ(RunCli(arguments, out, err, nullptr, DrawAnalysisFigure), 0) << err.str();
+    EXPECT_NE(out.str().find("cigs-213K.txt"), std::string::npos) << "the report still printed";
+  }
+  // PNG: 900 x 600 pixels (IHDR), 150 dpi = 5906 pixels a metre (pHYs).
+  const std::string png = ReadFile(dir.File("fig.png"));
+  ASSERT_EQ(png.substr(0, 4), "\x89PNG");
+  EXPECT_EQ(Be32(png, 16), 900u);
+  EXPECT_EQ(Be32(png, 20), 600u);
+  const std::size_t phys = png.find("pHYs");
+  ASSERT_NE(phys, std::string::npos);
+  EXPECT_EQ(Be32(png, phys + 4), 5906u);
+  EXPECT_EQ(Be32(png, phys + 8), 5906u);
+  // SVG: 3 x 2 inches at 96 per inch, the axis labels as text, the series' too.
+  std::string view_box;
+  const std::vector<std::string> texts = SvgTexts(ReadFile(dir.File("fig.svg")), view_box);
+  EXPECT_EQ(view_box, "0 0 288 192");
+  for (const char* label : {"V [V]", "1/C^2 [1/uF^2]", "W [um]", "N [cm^-3]", "T [K]", "Vbi [V]"}) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
+  }
+  // PDF: one page of 4 x 3 inches (288 x 216 points).
+  const std::string pdf = ReadFile(dir.File("fig.pdf"));
+  EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+  EXPECT_EQ(PdfPages(pdf), 1u);
+  EXPECT_NE(pdf.find("/MediaBox [0 0 288.000000 216.000000]"), std::string::npos);
+}
+
+// A tool built without the charts refuses --plot, and writes nothing.
+TEST(AnalysisFigurePictures, WithoutTheChartsThePlotIsRefused) {
+  TempDir dir;
+  std::ostringstream out, err;
+  EXPECT_EQ(RunCli({"--analyze", TOMVELA_TEST_DATA "/measured/cigs-303K.txt", "--eps", "10",
+                    "--plot", dir.File("fig.png")},
+                   out, err, nullptr),
+            1);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("fig.png")));
+  EXPECT_EQ(out.str(), "");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/measured/measured.h"
 #include "core/report/json_writer.h"
+#include "core/report/series_json.h"
 
 namespace tomvela::analysis {
 namespace {
@@ -148,13 +149,14 @@ void WriteFile(JsonWriter& w, const FileAnalysis& f) {
 
 }  // namespace
 
-std::string AnalysisJson(const std::vector<FileAnalysis>& files) {
+std::string AnalysisJson(const std::vector<FileAnalysis>& files, const Series* series) {
   JsonWriter w;
   w.BeginObject();
   w.Key("files");
   w.BeginArray();
   for (const FileAnalysis& f : files) WriteFile(w, f);
   w.EndArray();
+  if (series) WriteSeries(w, *series);
   w.EndObject();
   return w.text() + "\n";
 }

@@ -21,6 +21,8 @@
 // anything else as U+FFFD (text_decoder.h, FileNameText).
 // The same bytes in every language: the warnings' texts and the reader's
 // notes stay as written (Japanese); scripts go by the codes.
+// With a series (--series), the object ends with its "series" member
+// (series_json.h); without one there is no "series" key.
 // Ends with a newline. Throws Error before writing anything when a number is
 // not finite.
 
@@ -28,9 +30,10 @@
 #include <vector>
 
 #include "core/analysis/analysis.h"
+#include "core/series/series.h"
 
 namespace tomvela::analysis {
 
-std::string AnalysisJson(const std::vector<FileAnalysis>& files);
+std::string AnalysisJson(const std::vector<FileAnalysis>& files, const Series* series = nullptr);
 
 }  // namespace tomvela::analysis

@@ -9,6 +9,7 @@
 #include "core/analysis/analysis.h"
 #include "core/errors/errors.h"
 #include "core/measured/measured.h"
+#include "core/report/series_text.h"
 
 namespace tomvela::analysis {
 namespace {
@@ -157,7 +158,7 @@ void CurveLines(Report& r, const FileAnalysis& file, const CurveAnalysis& c) {
 
 }  // namespace
 
-std::string AnalysisText(const std::vector<FileAnalysis>& files) {
+std::string AnalysisText(const std::vector<FileAnalysis>& files, const Series* series) {
   Report r;
   for (const FileAnalysis& f : files) {
     r.Line(0, texts::kFileLabel, f.file);
@@ -168,6 +169,7 @@ std::string AnalysisText(const std::vector<FileAnalysis>& files) {
     FileFactsLines(r, f);
     for (const CurveAnalysis& c : f.curves) CurveLines(r, f, c);
   }
+  if (series) r.text() += SeriesText(*series);
   return r.text();
 }
 

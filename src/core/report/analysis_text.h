@@ -17,15 +17,17 @@
 //       ...
 // Under English: "File: cigs-303K.txt", "  Relative permittivity εs: 10 (from option)",
 // "      Fit range: 0 V to 0.4 V, 9 points (given range)", ...
+// With a series, its section follows the files (series_text.h).
 // Throws Error when a number is not finite.
 
 #include <string>
 #include <vector>
 
 #include "core/analysis/analysis.h"
+#include "core/series/series.h"
 
 namespace tomvela::analysis {
 
-std::string AnalysisText(const std::vector<FileAnalysis>& files);
+std::string AnalysisText(const std::vector<FileAnalysis>& files, const Series* series = nullptr);
 
 }  // namespace tomvela::analysis

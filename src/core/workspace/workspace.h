@@ -8,3 +8,4 @@
 #include "core/workspace/curve_choices.h"
 #include "core/workspace/curve_plot.h"
 #include "core/workspace/fitted_model.h"
+#include "core/workspace/figure_data.h"

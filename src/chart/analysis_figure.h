@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The figure of a batch analysis on one plot, for a picture of the whole run
+// (tomvela-cli --plot) and for the analysis window to reuse: on top,
+// 1/C²-V [1/uF²] with each curve's points (open markers, the fitted ones
+// filled), its fit line and its fitted range shaded, and N(W) [cm⁻³] on a
+// logarithmic axis against W [um] with the fitted window shaded; below, when
+// there is a series, N (left axis, blue) and Vbi (right axis, red) against T
+// [K] or f [Hz] (a logarithmic axis), with the Vbi(T) line when there is one.
+// Curves take the overlay palette (measured_overlay.h) in order, and a legend
+// names them (up to 8 curves, the palette's distinct colours). Axis ranges follow the data.
+//
+//   AnalysisFigure figure(FigureCurvesOf(files), SeriesPlotOf(series));
+//   figure.resize(576, 384);
+//   EncodePlotPicture(figure, PictureFormat::kSvg) -> an SVG with the axis labels as text
+//   AxisRects(): 2 without a series, 3 with one
+
+#include <qcustomplot.h>
+
+#include <optional>
+#include <vector>
+
+#include "core/workspace/workspace.h"
+
+namespace tomvela {
+
+class AnalysisFigure : public QCustomPlot {
+  Q_OBJECT
+
+ public:
+  AnalysisFigure(const std::vector<analysis::FigureCurve>& curves,
+                 const std::optional<analysis::SeriesPlot>& series, QWidget* parent = nullptr);
+
+  QCPAxisRect* InverseSquareRect() const { return inverse_square_; }
+  QCPAxisRect* ProfileRect() const { return profile_; }
+  QCPAxisRect* SeriesRect() const { return series_; }  // null without a series
+
+ private:
+  void AddCurve(const analysis::FigureCurve& curve, const QColor& colour);
+  void ShowSeries(const analysis::SeriesPlot& series);
+
+  QCPAxisRect* inverse_square_;
+  QCPAxisRect* profile_;
+  QCPAxisRect* series_ = nullptr;
+};
+
+}  // namespace tomvela

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/series/series_analysis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+
+#include "core/analysis/analysis.h"
+#include "core/language/language.h"
+#include "core/measured/measured.h"
+#include "core/series/series_texts.h"
+
+namespace tomvela::analysis {
+namespace {
+
+std::optional<double> ValueOf(const FileAnalysis& f, SeriesBy by) {
+  return by == SeriesBy::kTemperature ? f.temperature_k : f.frequency_hz;
+}
+
+double ValueOf(const SeriesRow& row, SeriesBy by) {
+  return by == SeriesBy::kTemperature ? *row.temperature_k : *row.frequency_hz;
+}
+
+SeriesWarning WarningOf(const texts::WarningText& warning,
+                        std::initializer_list<std::string_view> arguments) {
+  return {warning.code, Substitute(warning.text, arguments),
+          Substitute(Translate(warning.text), arguments)};
+}
+
+SeriesRow RowOf(const FileAnalysis& f, const CurveAnalysis& c) {
+  return {f.file,         c.sweep,           f.temperature_k,
+          f.frequency_hz, c.fit.nd_cm3,      c.fit.nd_sigma_cm3,
+          c.fit.vbi_v,    c.fit.vbi_sigma_v, c.warnings};
+}
+
+bool Extrapolated(const SeriesRow& row) {
+  return std::any_of(row.warnings.begin(), row.warnings.end(), [](const texts::WarningText& w) {
+    return w.code == texts::kExtrapolatedVbi.code;
+  });
+}
+
+std::optional<VbiLine> VbiLineOf(const std::vector<SeriesRow>& rows) {
+  std::vector<double> t, vbi;
+  for (const SeriesRow& row : rows) {
+    if (Extrapolated(row)) continue;
+    t.push_back(*row.temperature_k);
+    vbi.push_back(row.vbi_v);
+  }
+  if (t.size() < kVbiLineRows) return std::nullopt;
+  if (std::all_of(t.begin(), t.end(), [&t](double x) { return x == t.front(); })) {
+    return std::nullopt;
+  }
+  const LineFit line = FitLine(t, vbi);
+  return VbiLine{line.slope, line.slope_sigma, line.intercept, line.intercept_sigma, line.n};
+}
+
+// Rows at one frequency may differ for other reasons (two temperatures, two
+// cells): only rows of different frequencies are compared.
+std::optional<SeriesWarning> DispersionOf(const std::vector<SeriesRow>& rows) {
+  const SeriesRow *low = nullptr, *high = nullptr;
+  double widest = 0;
+  for (const SeriesRow& a : rows) {
+    for (const SeriesRow& b : rows) {
+      if (*a.frequency_hz == *b.frequency_hz) continue;
+      const double spread = b.nd_cm3 / a.nd_cm3 - 1;
+      if (spread > widest) {
+        widest = spread;
+        low = &a;
+        high = &b;
+      }
+    }
+  }
+  if (!(widest > kDispersionTolerance)) return std::nullopt;
+  char percent[32];
+  std::snprintf(percent, sizeof percent, "%.3g", widest * 100);
+  const double f1 = std::min(*low->frequency_hz, *high->frequency_hz);
+  const double f2 = std::max(*low->frequency_hz, *high->frequency_hz);
+  return WarningOf(texts::kDispersion, {percent, FrequencyText(f1), FrequencyText(f2)});
+}
+
+}  // namespace
+
+Series SeriesOf(const std::vector<FileAnalysis>& files, SeriesBy by) {
+  Series series;
+  series.by = by;
+  const texts::WarningText& missing =
+      by == SeriesBy::kTemperature ? texts::kNoTemperature : texts::kNoFrequency;
+  for (const FileAnalysis& f : files) {
+    if (f.failure) continue;
+    if (!ValueOf(f, by)) {
+      series.warnings.push_back(WarningOf(missing, {FileNameText(f.file)}));
+      continue;
+    }
+    for (const CurveAnalysis& c : f.curves) series.rows.push_back(RowOf(f, c));
+  }
+  std::stable_sort(
+      series.rows.begin(), series.rows.end(),
+      [by](const SeriesRow& a, const SeriesRow& b) { return ValueOf(a, by) < ValueOf(b, by); });
+  if (by == SeriesBy::kTemperature) {
+    series.vbi_line = VbiLineOf(series.rows);
+  } else if (auto dispersion = DispersionOf(series.rows)) {
+    series.warnings.push_back(std::move(*dispersion));
+  }
+  return series;
+}
+
+std::string FrequencyText(double hertz) {
+  constexpr const char* kUnits[] = {"Hz", "kHz", "MHz", "GHz"};
+  std::size_t unit = 0;
+  while (unit + 1 < std::size(kUnits) && std::fabs(hertz) >= 1000) {
+    hertz /= 1000;
+    ++unit;
+  }
+  char text[48];
+  std::snprintf(text, sizeof text, "%.4g %s", hertz, kUnits[unit]);
+  return text;
+}
+
+}  // namespace tomvela::analysis

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The analysed curves of a batch as one series, ordered by each file's
+// temperature or frequency (the value the analysis used: an option's, else
+// the file's). Every curve of a file is a row; a file without the value is
+// left out and named in a warning; a file that failed is left out silently
+// (its error is reported with the file).
+//
+// Vbi(T): in a temperature series, the ordinary least-squares line of the
+// rows' Vbi against T over the rows without the extrapolated_vbi warning,
+// when there are at least 3 such rows and two temperatures differ; its slope
+// [V/K] and the line at 0 K [V] (a common estimate of the barrier), each with
+// its standard error. None otherwise, and never in a frequency series.
+//
+// Dispersion: in a frequency series, when the largest N over the smallest
+// N of two rows at different frequencies, less 1, exceeds 10 %, a
+// "dispersion" warning naming the two rows' frequencies, lower first, and the
+// spread (rows at one frequency, at two temperatures say, are not compared):
+//   1, 10, 100 kHz with N 1.00e16, 1.15e16, 1.30e16
+//     -> "N が 1 kHz と 100 kHz の間で 30 % 異なります"
+//   1, 10, 100 kHz with N 1.00e16, 1.02e16, 1.04e16 -> no warning
+//   two rows at 100 kHz with N 1.0e16 and 1.5e16      -> no warning
+//
+//   cigs-303K.txt (303 K), cigs-213K.txt (213 K), by temperature
+//     -> rows 213 K then 303 K, no Vbi line (2 rows)
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/analysis/analysis.h"
+
+namespace tomvela::analysis {
+
+enum class SeriesBy { kTemperature, kFrequency };
+
+inline constexpr double kDispersionTolerance = 0.1;  // largest N / smallest N - 1 allowed
+inline constexpr std::size_t kVbiLineRows = 3;       // rows a Vbi(T) line needs
+
+struct SeriesRow {
+  std::string file;
+  int sweep = 1;
+  std::optional<double> temperature_k, frequency_hz;
+  double nd_cm3 = 0, nd_sigma_cm3 = 0;
+  double vbi_v = 0, vbi_sigma_v = 0;
+  std::vector<texts::WarningText> warnings;  // the curve's
+};
+
+struct VbiLine {
+  double slope_v_per_k = 0, slope_sigma_v_per_k = 0;
+  double vbi_0k_v = 0, vbi_0k_sigma_v = 0;
+  std::size_t rows = 0;  // fitted
+};
+
+struct SeriesWarning {
+  std::string_view code;
+  std::string text;   // as written (Japanese), for the JSON
+  std::string shown;  // in the language of Translate(), for the text report
+};
+
+struct Series {
+  SeriesBy by = SeriesBy::kTemperature;
+  std::vector<SeriesRow> rows;  // by increasing value; equal values keep the files' order
+  std::optional<VbiLine> vbi_line;
+  std::vector<SeriesWarning> warnings;  // the files left out, in order, then dispersion
+};
+
+Series SeriesOf(const std::vector<FileAnalysis>& files, SeriesBy by);
+
+// A frequency as people write it: a number of 4 significant digits and Hz,
+// kHz, MHz or GHz.
+//   1000 -> "1 kHz"   1.5e5 -> "150 kHz"   50 -> "50 Hz"   2e6 -> "2 MHz"
+std::string FrequencyText(double hertz);
+
+}  // namespace tomvela::analysis

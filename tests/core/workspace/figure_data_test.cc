@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the batch figure draws: the curves named by file and sweep, the series'
+// rows, and the Vbi(T) line from 0 K to the highest temperature.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/analysis/analysis.h"
+#include "core/series/series.h"
+#include "core/workspace/workspace.h"
+#include "series_files.h"
+
+namespace tomvela::analysis {
+namespace {
+
+using namespace testing;
+using tomvela::testing::TempDir;
+
+TEST(FigureData, CurvesAndSeriesWithTheVbiLineFromZeroKelvin) {
+  TempDir dir;
+  std::vector<FileAnalysis> files;
+  const double kelvin[] = {300, 200, 250};
+  for (double t : kelvin) {
+    const Junction j{.vbi = 1.1 - 0.002 * t, .temperature_k = t};
+    const std::string path = WriteSeriesFile(dir, std::to_string(int(t)) + "K.txt", j);
+    files.push_back(ReadAndAnalyzeFile(path, {}, {.permittivity = 11.7, .area_mm2 = 0.1}));
+  }
+  files.push_back(ReadAndAnalyzeFile(dir.File("missing.txt"), {}, {.permittivity = 11.7}));
+
+  const std::vector<FigureCurve> curves = FigureCurvesOf(files);
+  ASSERT_EQ(curves.size(), 3u);  // not the missing file
+  EXPECT_EQ(curves[0].name, "300K.txt sweep 1");
+  EXPECT_EQ(curves[0].points.voltage.size(), 41u);
+  EXPECT_GT(curves[0].fit.last, curves[0].fit.first);
+
+  const Series series = SeriesOf(files, SeriesBy::kTemperature);
+  ASSERT_TRUE(series.vbi_line);
+  const SeriesPlot plot = SeriesPlotOf(series);
+  EXPECT_EQ(plot.value, (std::vector<double>{200, 250, 300}));
+  EXPECT_EQ(plot.vbi_v[0], series.rows[0].vbi_v);
+  EXPECT_EQ(plot.nd_cm3[2], series.rows[2].nd_cm3);
+  ASSERT_EQ(plot.line_t, (std::vector<double>{0, 300}));
+  EXPECT_NEAR(plot.line_vbi[0], 1.1, 1e-3);
+  EXPECT_NEAR(plot.line_vbi[1], 1.1 - 0.6, 1e-3);
+}
+
+}  // namespace
+}  // namespace tomvela::analysis

@@ -918,10 +918,6 @@
         <translation>as chosen</translation>
     </message>
     <message>
-        <source>不明</source>
-        <translation>unknown</translation>
-    </message>
-    <message>
         <source>n 型 (ドナー N_D)</source>
         <translation>n type (donors N_D)</translation>
     </message>

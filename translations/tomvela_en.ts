@@ -398,6 +398,18 @@
        tomvela-cli --help | --version
 </translation>
     </message>
+    <message>
+        <source>--area-sigma には 0 以上 1 未満の数を指定して下さい: %1</source>
+        <translation>--area-sigma needs a number at least 0 and less than 1: %1</translation>
+    </message>
+    <message>
+        <source>電極面積の相対不確かさ f (0 以上 1 未満)。面積による N の誤差 2 f N を加える (--analyze)</source>
+        <translation>Relative uncertainty f of the electrode area (0 &lt;= f &lt; 1); adds the error of N from the area, 2 f N (--analyze)</translation>
+    </message>
+    <message>
+        <source>面積の誤差を含めない</source>
+        <translation>no error from the area</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -884,6 +896,42 @@
     <message>
         <source>電極面積がわかりません (S を mm^2 単位で入力して下さい)</source>
         <translation>The electrode area is unknown (type S in mm^2)</translation>
+    </message>
+    <message>
+        <source>電極面積の相対不確かさは 0 以上 1 未満にして下さい</source>
+        <translation>The relative uncertainty of the area must be at least 0 and less than 1</translation>
+    </message>
+    <message>
+        <source>N の統計的な標準誤差 (当てはめ)</source>
+        <translation>Statistical standard error of N (fit)</translation>
+    </message>
+    <message>
+        <source>電極面積の不確かさによる N の誤差</source>
+        <translation>Uncertainty of N from the area</translation>
+    </message>
+    <message>
+        <source>当てはめ範囲による N の変化</source>
+        <translation>Change of N with the fit range</translation>
+    </message>
+    <message>
+        <source>2 × %1 × N</source>
+        <translation>2 × %1 × N</translation>
+    </message>
+    <message>
+        <source>なし (面積の相対不確かさが指定されていません)</source>
+        <translation>none (no relative uncertainty of the area given)</translation>
+    </message>
+    <message>
+        <source>なし (単位面積あたりの容量のため面積によりません)</source>
+        <translation>none (the capacitance is per unit area, so N does not depend on the area)</translation>
+    </message>
+    <message>
+        <source>範囲の両端を 1 端ずつ %1 点内側と外側に動かして当てはめ直した N の変化の最大</source>
+        <translation>largest change of N over refits with each end of the range moved %1 points in and out, one end at a time</translation>
+    </message>
+    <message>
+        <source>なし (範囲の端を動かすと当てはめられません)</source>
+        <translation>none (no range with a moved end can be fitted)</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "cli/same_file.h"
 #include "core/analysis/analysis.h"
 #include "core/language/language.h"
+#include "core/text/text.h"
 
 namespace tomvela::cli {
 namespace {
@@ -30,6 +31,7 @@ constexpr Rule kRules[] = {
     {"--nc", &AnalyzeOptions::nc},
     {"--bias", &AnalyzeOptions::bias},
     {"--type", &AnalyzeOptions::type},
+    {"--area-sigma", &AnalyzeOptions::area_sigma_text},
     {"--profile", &AnalyzeOptions::profile},
     {"--profile-window", &AnalyzeOptions::profile_window_text},
     {"--summary", &AnalyzeOptions::summary},
@@ -75,6 +77,19 @@ std::string ReadProfileWindow(AnalyzeOptions& o) {
         {text});
   }
   o.profile_window = value;
+  return "";
+}
+
+// The area's relative uncertainty, a plain number with 0 <= f < 1.
+std::string ReadAreaSigma(AnalyzeOptions& o) {
+  if (!o.area_sigma_text) return "";
+  const ParseResult parsed = ParseFloat(*o.area_sigma_text, NumberFormat{'.'});
+  if (!parsed || !analysis::ValidAreaSigma(parsed.value)) {
+    return CliMessage(
+        TOMVELA_TRANSLATE_NOOP("Cli", "--area-sigma には 0 以上 1 未満の数を指定して下さい: %1"),
+        {*o.area_sigma_text});
+  }
+  o.area_sigma = parsed.value;
   return "";
 }
 
@@ -134,6 +149,7 @@ ParsedAnalyzeOptions ParseAnalyzeOptions(const std::vector<std::string>& argumen
   if (o.help) return parsed;
   parsed.error = ReadProfileWindow(o);
   if (parsed.error.empty()) parsed.error = ReadChoices(o);
+  if (parsed.error.empty()) parsed.error = ReadAreaSigma(o);
   if (!parsed.error.empty()) return parsed;
   if (o.files.empty())
     parsed.error = CliMessage(

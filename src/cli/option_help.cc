@@ -93,6 +93,11 @@ constexpr OptionHelp kOptionHelps[] = {
                             "半導体の伝導型: n (ドナー密度 N_D) か p (アクセプター密度 N_A) "
                             "(--analyze)"),
      "", TOMVELA_TRANSLATE_NOOP("Cli", "ドーピング密度 (伝導型を示さない)"), "--type p"},
+    {"--area-sigma", kNumber,
+     TOMVELA_TRANSLATE_NOOP("Cli",
+                            "電極面積の相対不確かさ f (0 以上 1 未満)。面積による N の誤差 2 f N "
+                            "を加える (--analyze)"),
+     "", TOMVELA_TRANSLATE_NOOP("Cli", "面積の誤差を含めない"), "--area-sigma 0.05"},
     {"--profile", kFile,
      TOMVELA_TRANSLATE_NOOP("Cli",
                             "ドーピング分布 N(W) の CSV の保存先 (- は標準出力) (--analyze)"),

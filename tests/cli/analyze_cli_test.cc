@@ -61,7 +61,8 @@ std::string SummaryRow(const std::string& table) { return table.substr(table.fin
 TEST(AnalyzeCli, JsonCarriesTheContractKeysInOrder) {
   TempDir dir;
   WriteFile(dir.File("cell.txt"), SolarCell(1, "[F]"));
-  Cli r = RunTool({"--analyze", dir.File("cell.txt"), "--eps", "10", "--json"});
+  Cli r =
+      RunTool({"--analyze", dir.File("cell.txt"), "--eps", "10", "--area-sigma", "0.05", "--json"});
   ASSERT_EQ(r.status, 0) << r.err;
   const char* keys[] = {"{\"files\":[{",
                         "\"file\":",
@@ -84,6 +85,8 @@ TEST(AnalyzeCli, JsonCarriesTheContractKeysInOrder) {
                         "\"vbi_V\":",
                         "\"vbi_sigma_V\":",
                         "\"r2\":",
+                        "\"nd_sigma_area_cm3\":",
+                        "\"nd_sigma_range_cm3\":",
                         "\"warnings\":["};
   std::size_t at = 0;
   for (const char* key : keys) {
@@ -303,6 +306,12 @@ TEST(AnalyzeCli, UsageErrorsExitTwo) {
        "tomvela-cli: --profile-window needs an odd number of points, 3 or more: 1"},
       {{"--analyze", "a.txt", "--profile-window", "x"},
        "tomvela-cli: --profile-window needs an odd number of points, 3 or more: x"},
+      {{"--analyze", "a.txt", "--area-sigma", "1"},
+       "tomvela-cli: --area-sigma needs a number at least 0 and less than 1: 1"},
+      {{"--analyze", "a.txt", "--area-sigma=-0.01"},
+       "tomvela-cli: --area-sigma needs a number at least 0 and less than 1: -0.01"},
+      {{"--analyze", "a.txt", "--area-sigma", "5%"},
+       "tomvela-cli: --area-sigma needs a number at least 0 and less than 1: 5%"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> arguments = {"--lang", "en"};

@@ -50,6 +50,8 @@ inline constexpr std::string_view kBadDensityOfStates =
     TOMVELA_TRANSLATE_NOOP("Core", "有効状態密度 Nc が正しくありません");
 inline constexpr std::string_view kBadProfileWindow =
     TOMVELA_TRANSLATE_NOOP("Core", "N(W) の窓の点数は 3 以上の奇数にして下さい");
+inline constexpr std::string_view kBadAreaSigma =
+    TOMVELA_TRANSLATE_NOOP("Core", "電極面積の相対不確かさは 0 以上 1 未満にして下さい");
 inline constexpr std::string_view kBadRange =
     TOMVELA_TRANSLATE_NOOP("Core", "電圧範囲が正しくありません");
 inline constexpr std::string_view kNoAutoRange = TOMVELA_TRANSLATE_NOOP(
@@ -134,6 +136,23 @@ inline constexpr std::string_view kAcceptorDensityLabel =
     TOMVELA_TRANSLATE_NOOP("Core", "アクセプター密度 N_A");
 inline constexpr std::string_view kDopingDensityLabel =
     TOMVELA_TRANSLATE_NOOP("Core", "ドーピング密度 N");
+// N's uncertainty budget: the fit's statistical σ, the area's and the range's.
+inline constexpr std::string_view kStatisticalSigmaLabel =
+    TOMVELA_TRANSLATE_NOOP("Core", "N の統計的な標準誤差 (当てはめ)");
+inline constexpr std::string_view kAreaSigmaLabel =
+    TOMVELA_TRANSLATE_NOOP("Core", "電極面積の不確かさによる N の誤差");
+inline constexpr std::string_view kRangeSigmaLabel =
+    TOMVELA_TRANSLATE_NOOP("Core", "当てはめ範囲による N の変化");
+// "2 × 0.05 × N": the area's relative uncertainty counts twice.
+inline constexpr std::string_view kAreaSigmaHow = TOMVELA_TRANSLATE_NOOP("Core", "2 × %1 × N");
+inline constexpr std::string_view kAreaSigmaNotGiven =
+    TOMVELA_TRANSLATE_NOOP("Core", "なし (面積の相対不確かさが指定されていません)");
+inline constexpr std::string_view kAreaSigmaPerArea =
+    TOMVELA_TRANSLATE_NOOP("Core", "なし (単位面積あたりの容量のため面積によりません)");
+inline constexpr std::string_view kRangeSigmaHow = TOMVELA_TRANSLATE_NOOP(
+    "Core", "範囲の両端を 1 端ずつ %1 点内側と外側に動かして当てはめ直した N の変化の最大");
+inline constexpr std::string_view kRangeSigmaNone =
+    TOMVELA_TRANSLATE_NOOP("Core", "なし (範囲の端を動かすと当てはめられません)");
 // Which sign of the file's voltage is forward bias, and how it was known.
 inline constexpr std::string_view kBiasLabel = TOMVELA_TRANSLATE_NOOP("Core", "バイアスの向き");
 inline constexpr std::string_view kForwardPositive =

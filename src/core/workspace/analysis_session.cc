@@ -56,7 +56,7 @@ CurveSettings SettingsFor(const CurveInputs& in, const MeasuredCurve& measured) 
   // The window has no profile window, bias or material choice yet: the
   // default window, and the slope decides the bias.
   return {*in.permittivity, in.area_mm2,           in.temperature_k, std::nullopt, in.from_v,
-          in.to_v,          kDefaultProfileWindow, std::nullopt,     std::nullopt};
+          in.to_v,          kDefaultProfileWindow, std::nullopt,     std::nullopt, in.area_sigma};
 }
 
 // The whole analysis from the points as read, into the curve; a failure
@@ -136,6 +136,7 @@ std::vector<SessionCurve> LoadMeasured(const std::string& path, const CurveDefau
   inputs.area_mm2 =
       FirstOf({defaults.options.area_mm2, file.facts.area_mm2, defaults.field_area_mm2});
   inputs.temperature_k = FirstOf({defaults.options.temperature_k, file.facts.temperature_k});
+  inputs.area_sigma = defaults.options.area_sigma;
   // In the order the values were chosen in.
   const AnalysisSettings& o = defaults.options;
   const FileFacts& f = file.facts;

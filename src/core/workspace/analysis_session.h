@@ -38,7 +38,7 @@ namespace tomvela::analysis {
 // command line's options win over the file, the file over the main window's
 // fields (given as numbers; empty when the field is not a usable number).
 struct CurveDefaults {
-  AnalysisSettings options;  // --eps, --area, --temperature (range options unused)
+  AnalysisSettings options;  // --eps, --area, --temperature, --area-sigma (range unused)
   std::optional<double> field_permittivity;
   std::optional<double> field_area_mm2;
 };
@@ -69,6 +69,7 @@ struct CurveInputs {
   std::optional<double> area_mm2;
   std::optional<double> temperature_k;
   std::optional<double> from_v, to_v;
+  std::optional<double> area_sigma;  // the area's relative σ (tomvela --area-sigma)
 
   bool operator==(const CurveInputs&) const = default;
 };

@@ -114,9 +114,10 @@ TEST(AnalyzeCli, CapacitanceUnitsGiveOneDensity) {
     Cli r = RunTool(run);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
-              "file,sweep,temperature_K,from_V,to_V,nd_cm3,nd_sigma_cm3,vbi_V,vbi_sigma_V,r2,"
-              "points");
-    densities.push_back(Field(SummaryRow(r.out), 5));
+              "file,sweep,temperature_K,frequency_Hz,from_V,to_V,points,nd_cm3,nd_sigma_cm3,"
+              "nd_sigma_area_cm3,nd_sigma_range_cm3,intercept_V,intercept_sigma_V,vbi_V,"
+              "vbi_sigma_V,r2,doping_type,bias_convention,warnings");
+    densities.push_back(Field(SummaryRow(r.out), 7));
     EXPECT_NE(r.err.find("ドーピング密度 N"), std::string::npos) << "the report moves to stderr";
   }
   EXPECT_NEAR(densities[0] / 2.65e16, 1, 0.01);
@@ -391,8 +392,8 @@ TEST(AnalyzeCli, BatchReportsEveryFileAndMarksTheFailedOnes) {
         "{\"file\":\"" + flat + "\",\"error\":{\"code\":\"analysis_failed\",\"text\":\"" +
             flat_text}},
       {{"--summary", "-"},
-       {"file,sweep,", "\n" + empty + ",failed,,,,,,,,,\n" + good + ",1,303,",
-        "\n" + flat + ",failed,,,,,,,,,\n"}},
+       {"file,sweep,", "\n" + empty + ",failed,,,,,,,,,,,,,,,,,\n" + good + ",1,303,",
+        "\n" + flat + ",failed,,,,,,,,,,,,,,,,,\n"}},
       {{"--profile", "-"},
        {"V,W_um,N_cm3\n# " + empty + ": " + empty_text + ".\n# " + good + " sweep 1\n0,",
         "# " + flat + ": " + flat_text}},

@@ -107,11 +107,10 @@ void Update(SessionCurve& c, const CurveInputs& inputs, const CurveSources& sour
   c.sources = sources;
 }
 
-std::string Table(const std::vector<SessionCurve>& curves, const SummaryLayout& layout) {
-  std::string out = SummaryHeaderLine(layout);
+std::string Table(const std::vector<SessionCurve>& curves, char separator) {
+  std::string out = SummaryHeaderLine(separator);
   for (const SessionCurve& c : curves) {
-    if (c.analysis)
-      out += SummaryRowLine({c.file, c.sweep, c.inputs.temperature_k, *c.analysis}, layout);
+    if (c.analysis) out += SummaryRowLine(SummaryCurveOf(c), separator);
   }
   return out;
 }
@@ -270,8 +269,15 @@ void AnalysisSession::Remove(std::size_t index) {
 
 void AnalysisSession::Clear() { curves_.clear(); }
 
-std::string AnalysisSession::SummaryTsv() const { return Table(curves_, CopySummary('\t')); }
-std::string AnalysisSession::SummaryCsv() const { return Table(curves_, CopySummary(',')); }
+std::string AnalysisSession::SummaryTsv() const { return Table(curves_, kTsvSeparator); }
+std::string AnalysisSession::SummaryCsv() const { return Table(curves_, kCsvSeparator); }
+
+SummaryCurve SummaryCurveOf(const SessionCurve& curve) {
+  if (!curve.analysis) throw Error(curve.error);
+  // The window has no conduction type to choose yet: N is the doping density.
+  return {curve.file,   curve.sweep,    curve.inputs.temperature_k, curve.facts.frequency_hz,
+          std::nullopt, *curve.analysis};
+}
 
 JunctionParameters FittedJunction(const SessionCurve& curve, double main_area_mm2) {
   if (!curve.analysis) throw Error(curve.error);

@@ -16,9 +16,8 @@
 //   EnterPermittivity(0, "x")
 //     -> throws Error "'x' は浮動小数点数ではありません"; curve(0) unchanged
 //   SummaryTsv()
-//     -> "file\tsweep\tT [K]\tfrom [V]\tto [V]\tpoints\tNd [cm⁻³]\tσNd [cm⁻³]\t"
-//        "V0 [V]\tVbi [V]\tσVbi [V]\tR²\n"
-//        "cigs-303K.txt\t1\t303\t0\t0.4\t9\t2.647...e+16\t...\n"
+//     -> "file\tsweep\ttemperature_K\tfrequency_Hz\tfrom_V\tto_V\tpoints\tnd_cm3\t...\n"
+//        "cigs-303K.txt\t1\t303\t\t0\t0.4\t9\t2.647...e+16\t...\n"
 
 #include <cstddef>
 #include <memory>
@@ -30,6 +29,7 @@
 #include "core/analysis/analysis.h"
 #include "core/measured/measured.h"
 #include "core/model/model.h"
+#include "core/report/report.h"
 #include "core/text/text.h"
 
 namespace tomvela::analysis {
@@ -156,13 +156,12 @@ class AnalysisSession {
   //   curve with 57 mm², main S "x" -> {..., 57};  per area, none, "x" -> throws
   JunctionParameters JunctionForModel(std::size_t index, std::string_view main_area_text) const;
 
-  // The table of every analysed curve, numbers as their shortest round-trip
-  // text with "." (header as in the example above), LF line ends; curves
-  // without results are left out, a value that is not finite is an empty
-  // cell. from/to are the first and last fitted points' voltages, also for an
-  // automatic range. SummaryCsv is the same table separated by commas. In
-  // both, a field holding the separator, a quote or a line end is quoted with
-  // its quotes doubled ("a,b.csv" -> "\"a,b.csv\"" in the CSV only).
+  // The table of every analysed curve, tomvela-cli --summary's columns and
+  // cells (report/summary_table.h) separated by tabs, LF line ends; curves
+  // without results are left out. SummaryCsv is the same table separated by
+  // commas, the same bytes as --summary for the same curves. The file is a
+  // safe cell in both ("=a,b.csv" -> "\"'=a,b.csv\"" in the CSV, "'=a,b.csv"
+  // in the tab-separated table).
   std::string SummaryTsv() const;
   std::string SummaryCsv() const;
 
@@ -172,6 +171,10 @@ class AnalysisSession {
   int next_id_ = 0;
   int next_colour_ = 0;
 };
+
+// The curve as a row of the summary (its file's frequency, its T); throws
+// Error when the curve has no results.
+SummaryCurve SummaryCurveOf(const SessionCurve& curve);
 
 // The junction the fit describes, for the main window's fields: Nd, es, Vd =
 // Vbi, S (the curve's area; for a curve per area without one, main_area_mm2).

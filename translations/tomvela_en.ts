@@ -379,8 +379,8 @@
         <translation>Print the analysis report as JSON (--analyze)</translation>
     </message>
     <message>
-        <source>--analyze では --eps に材料名も指定できます (大文字と小文字は区別しません。室温の静的な比誘電率):</source>
-        <translation>With --analyze, --eps also takes a material name (in any case; static relative permittivity at room temperature):</translation>
+        <source>--analyze では --eps に材料名も指定できます (大文字と小文字は区別しません。室温の静的な比誘電率と、拡散電位 Vbi の上限とする 300 K のバンドギャップ Eg):</source>
+        <translation>With --analyze, --eps also takes a material name (in any case; static relative permittivity at room temperature, and the band gap Eg at 300 K that bounds the built-in potential Vbi):</translation>
     </message>
     <message>
         <source>出典: %1</source>
@@ -932,6 +932,14 @@
     <message>
         <source>なし (範囲の端を動かすと当てはめられません)</source>
         <translation>none (no range with a moved end can be fitted)</translation>
+    </message>
+    <message>
+        <source>ドーピング密度が 1e19 cm^-3 を超えています (縮退のため空乏近似が成り立ちません)</source>
+        <translation>The doping density exceeds 1e19 cm^-3 (degenerate: the depletion approximation does not hold)</translation>
+    </message>
+    <message>
+        <source>アクセプター密度が 1e19 cm^-3 を超えています (縮退のため空乏近似が成り立ちません)</source>
+        <translation>The acceptor density exceeds 1e19 cm^-3 (degenerate: the depletion approximation does not hold)</translation>
     </message>
 </context>
 <context>

@@ -143,19 +143,19 @@ std::string OptionText(const OptionHelp& o) {
   return text.append("\n");
 }
 
-// What --eps takes under --analyze besides a number, and where each value
-// comes from.
+// What --eps takes under --analyze besides a number, each material's
+// permittivity and band gap (the bound of Vbi), and where they come from.
 std::string MaterialsText() {
   std::string text =
       std::string(Tr(TOMVELA_TRANSLATE_NOOP(
           "Cli",
           "--analyze では --eps に材料名も指定できます (大文字と小文字は区別しません。"
-          "室温の静的な比誘電率):"))) +
+          "室温の静的な比誘電率と、拡散電位 Vbi の上限とする 300 K のバンドギャップ Eg):"))) +
       "\n ";
   std::string_view source;
   for (const analysis::Material& m : analysis::Materials()) {
-    char value[16];
-    std::snprintf(value, sizeof value, "%g", m.permittivity);
+    char value[48];
+    std::snprintf(value, sizeof value, "%g (Eg %g eV)", m.permittivity, m.band_gap_ev);
     text.append(" ").append(m.name).append(" ").append(value);
     source = m.source;
   }

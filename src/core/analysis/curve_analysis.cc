@@ -99,7 +99,7 @@ void RefitCurve(CurveAnalysis& a, const CurveSettings& s) {
                       {s.permittivity, s.temperature_k, s.density_of_states, s.bias});
   std::vector<texts::WarningText> warnings =
       FitWarnings({a.curve, a.profile, range, fit, s.permittivity, s.temperature_k, a.skipped_rows,
-                   s.band_gap_v});
+                   s.band_gap_v, s.doping_type});
   const std::optional<double> range_sigma =
       RangeDensitySigma(a.curve, range, fit.nd_cm3, s.permittivity);
   a.nd_sigma_area_cm3 = AreaDensitySigma(fit.nd_cm3, s.area_sigma, a.per_area);
@@ -145,7 +145,7 @@ FileAnalysis AnalyzeFile(const std::string& file, MeasuredFile measured,
       a.curves.push_back(AnalyzeCurve(
           std::move(curve), {a.permittivity, a.area_mm2, a.temperature_k, a.density_of_states,
                              settings.from_v, settings.to_v, settings.profile_window, settings.bias,
-                             BandGapOf(a.material), settings.area_sigma}));
+                             BandGapOf(a.material), settings.area_sigma, settings.doping_type}));
     } catch (const Error& e) {
       throw Error(Substitute(Translate(texts::kInSweep), {file, std::to_string(sweep), e.what()}));
     }

@@ -27,9 +27,6 @@
 
 namespace tomvela::analysis {
 
-// The majority carriers of the depleted semiconductor: which density N is.
-enum class DopingType { kN, kP };  // donors N_D, acceptors N_A
-
 // What the user gave; empty where the file or the automatic choice decides.
 struct AnalysisSettings {
   std::optional<double> permittivity;
@@ -111,6 +108,7 @@ struct CurveSettings {
   std::optional<BiasConvention> bias;                  // none: from the slope
   std::optional<double> band_gap_v;                    // Eg / q of the named material, if any
   std::optional<double> area_sigma;                    // relative σ of the area
+  std::optional<DopingType> doping_type;               // names N in the warnings
 };
 
 // One curve from start to end: prepare, profile, range, fit, warnings. Throws

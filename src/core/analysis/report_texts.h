@@ -71,10 +71,20 @@ inline constexpr WarningText kFewPoints{
     "few_points", TOMVELA_TRANSLATE_NOOP("Core", "範囲内の測定点が 5 点未満です")};
 inline constexpr WarningText kPoorFit{
     "poor_fit", TOMVELA_TRANSLATE_NOOP("Core", "決定係数 R^2 が 0.99 未満です")};
+// The density named as the report names it: doping (no type given), donor
+// (n) or acceptor (p).
 inline constexpr WarningText kDegenerate{
     "degenerate",
     TOMVELA_TRANSLATE_NOOP(
+        "Core", "ドーピング密度が 1e19 cm^-3 を超えています (縮退のため空乏近似が成り立ちません)")};
+inline constexpr WarningText kDegenerateDonor{
+    "degenerate",
+    TOMVELA_TRANSLATE_NOOP(
         "Core", "ドナー密度が 1e19 cm^-3 を超えています (縮退のため空乏近似が成り立ちません)")};
+inline constexpr WarningText kDegenerateAcceptor{
+    "degenerate", TOMVELA_TRANSLATE_NOOP("Core",
+                                         "アクセプター密度が 1e19 cm^-3 を超えています "
+                                         "(縮退のため空乏近似が成り立ちません)")};
 inline constexpr WarningText kShallow{
     "shallow", TOMVELA_TRANSLATE_NOOP(
                    "Core", "当てはめた範囲の最も浅い空乏層幅がデバイ長の 3 倍より小さいです")};

@@ -55,8 +55,9 @@ CurveSettings SettingsFor(const CurveInputs& in, const MeasuredCurve& measured) 
   if (!in.area_mm2 && !measured.per_area) throw Error(std::string(Translate(texts::kNoAreaField)));
   // The window has no profile window, bias or material choice yet: the
   // default window, and the slope decides the bias.
-  return {*in.permittivity, in.area_mm2,           in.temperature_k, std::nullopt, in.from_v,
-          in.to_v,          kDefaultProfileWindow, std::nullopt,     std::nullopt, in.area_sigma};
+  return {*in.permittivity, in.area_mm2,   in.temperature_k,      std::nullopt,
+          in.from_v,        in.to_v,       kDefaultProfileWindow, std::nullopt,
+          std::nullopt,     in.area_sigma, std::nullopt};
 }
 
 // The whole analysis from the points as read, into the curve; a failure

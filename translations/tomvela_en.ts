@@ -996,6 +996,8 @@
   --area 数値    --analyze のファイルの電極面積 [mm^2] (既定値: ファイルの値、なければメインウィンドウの値。例: --area 0.785)
   --temperature 数値
                  --analyze のファイルの温度 [K] (既定値: ファイルの値。例: --temperature 300)
+  --area-sigma 数値
+                 --analyze のファイルの電極面積の相対不確かさ f (0 以上 1 未満)。面積による N の誤差 2 f N を示す (例: --area-sigma 0.05)
   -h, --help     この説明を表示して終了する
   --version      バージョンを表示して終了する
 Qt のオプション (-platform 名前、-style 名前 など) も使えます。
@@ -1012,6 +1014,8 @@ Options:
   --area NUMBER  electrode area of the --analyze files [mm^2] (default: the file's value, else the main window's; example: --area 0.785)
   --temperature NUMBER
                  temperature of the --analyze files [K] (default: the file's value; example: --temperature 300)
+  --area-sigma NUMBER
+                 relative uncertainty f of the electrode area of the --analyze files (0 &lt;= f &lt; 1); shows the error of N from the area, 2 f N (example: --area-sigma 0.05)
   -h, --help     show this help and exit
   --version      show the version and exit
 Qt's options (-platform NAME, -style NAME and the like) work too.
@@ -1028,6 +1032,10 @@ Qt's options (-platform NAME, -style NAME and the like) work too.
     <message>
         <source>%1 は --analyze とともに指定して下さい</source>
         <translation>%1 is only valid with --analyze</translation>
+    </message>
+    <message>
+        <source>--area-sigma には 0 以上 1 未満の数を指定して下さい: %1</source>
+        <translation>--area-sigma needs a number at least 0 and less than 1: %1</translation>
     </message>
 </context>
 <context>

@@ -384,6 +384,12 @@ TEST(AnalyzeCommandLineTest, ReadsTheFilesAndTheirOptions) {
       {{"--analyze", "a.txt", "--temperature"}, {}, {}, {}, {}, "--temperature には値が必要です"},
       {{"--eps", "10"}, {}, {}, {}, {}, "--eps は --analyze とともに指定して下さい"},
       {{"a.txt"}, {}, {}, {}, {}, "不明なオプションです: a.txt"},
+      {{"--analyze", "a.txt", "--area-sigma", "1"},
+       {},
+       {},
+       {},
+       {},
+       "--area-sigma には 0 以上 1 未満の数を指定して下さい: 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.front() + " " + c.arguments.back());
@@ -399,6 +405,9 @@ TEST(AnalyzeCommandLineTest, ReadsTheFilesAndTheirOptions) {
     EXPECT_EQ(parsed.analyze_options.area_mm2, c.area);
     EXPECT_EQ(parsed.analyze_options.temperature_k, c.temperature);
   }
+  EXPECT_EQ(
+      ParseGuiCommandLine({"--analyze", "a.txt", "--area-sigma=0.05"}).analyze_options.area_sigma,
+      0.05);
 }
 
 TEST(ShownNumberTest, ResultsAreRoundedWithTheFieldsSeparatorKeepingTheirZeros) {

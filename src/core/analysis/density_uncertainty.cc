@@ -60,7 +60,20 @@ std::optional<double> RangeDensitySigma(const PreparedCurve& c, const FitRange& 
   const std::size_t middle = first + (last - first) / 2;
   base.x0 = c.voltage[middle];
   base.y0 = c.inv_c2[middle];
-  base = Moved(base, c, first, last, 1);
+  // The one pass over the range, in locals: it runs on every refit.
+  double sx = 0, sy = 0, sxx = 0, sxy = 0;
+  for (std::size_t i = first; i < last; ++i) {
+    const double dx = c.voltage[i] - base.x0, dy = c.inv_c2[i] - base.y0;
+    sx += dx;
+    sy += dy;
+    sxx += dx * dx;
+    sxy += dx * dy;
+  }
+  base.n = static_cast<double>(last - first);
+  base.sx = sx;
+  base.sy = sy;
+  base.sxx = sxx;
+  base.sxy = sxy;
   const std::size_t points = last - first;
   std::optional<ShiftedSums> refits[4];
   if (first >= k) refits[0] = Moved(base, c, first - k, first, 1);  // first end out

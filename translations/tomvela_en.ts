@@ -391,8 +391,8 @@
         <translation>Print the analysis report as JSON (--analyze)</translation>
     </message>
     <message>
-        <source>--analyze では --eps に材料名も指定できます (大文字と小文字は区別しません。室温の静的な比誘電率):</source>
-        <translation>With --analyze, --eps also takes a material name (in any case; static relative permittivity at room temperature):</translation>
+        <source>--analyze では --eps に材料名も指定できます (大文字と小文字は区別しません。室温の静的な比誘電率と、拡散電位 Vbi の上限とする 300 K のバンドギャップ Eg):</source>
+        <translation>With --analyze, --eps also takes a material name (in any case; static relative permittivity at room temperature, and the band gap Eg at 300 K that bounds the built-in potential Vbi):</translation>
     </message>
     <message>
         <source>出典: %1</source>
@@ -421,6 +421,18 @@
     <message>
         <source>解析の図 (1/C^2-V の測定点と当てはめ、N(W)、--series があれば系列のグラフ) の保存先。形式は拡張子 (.png .svg .pdf) による。大きさは --picture-size と --dpi (SVG と PDF にも) (--analyze)</source>
         <translation>Where to save the figure of the analysis (1/C^2-V points and fits, N(W), and with --series the series chart); the format follows the extension (.png .svg .pdf), the size --picture-size and --dpi (SVG and PDF too) (--analyze)</translation>
+    </message>
+    <message>
+        <source>--area-sigma には 0 以上 1 未満の数を指定して下さい: %1</source>
+        <translation>--area-sigma needs a number at least 0 and less than 1: %1</translation>
+    </message>
+    <message>
+        <source>電極面積の相対不確かさ f (0 以上 1 未満)。面積による N の誤差 2 f N を加える (--analyze)</source>
+        <translation>Relative uncertainty f of the electrode area (0 &lt;= f &lt; 1); adds the error of N from the area, 2 f N (--analyze)</translation>
+    </message>
+    <message>
+        <source>面積の誤差を含めない</source>
+        <translation>no error from the area</translation>
     </message>
 </context>
 <context>
@@ -965,6 +977,50 @@
         <source>Vbi を外挿していない %1 行の最小二乗直線から</source>
         <translation>from the least-squares line of the %1 rows whose Vbi is not extrapolated</translation>
     </message>
+    <message>
+        <source>電極面積の相対不確かさは 0 以上 1 未満にして下さい</source>
+        <translation>The relative uncertainty of the area must be at least 0 and less than 1</translation>
+    </message>
+    <message>
+        <source>N の統計的な標準誤差 (当てはめ)</source>
+        <translation>Statistical standard error of N (fit)</translation>
+    </message>
+    <message>
+        <source>電極面積の不確かさによる N の誤差</source>
+        <translation>Uncertainty of N from the area</translation>
+    </message>
+    <message>
+        <source>当てはめ範囲による N の変化</source>
+        <translation>Change of N with the fit range</translation>
+    </message>
+    <message>
+        <source>2 × %1 × N</source>
+        <translation>2 × %1 × N</translation>
+    </message>
+    <message>
+        <source>なし (面積の相対不確かさが指定されていません)</source>
+        <translation>none (no relative uncertainty of the area given)</translation>
+    </message>
+    <message>
+        <source>なし (単位面積あたりの容量のため面積によりません)</source>
+        <translation>none (the capacitance is per unit area, so N does not depend on the area)</translation>
+    </message>
+    <message>
+        <source>範囲の両端を 1 端ずつ %1 点内側と外側に動かして当てはめ直した N の変化の最大</source>
+        <translation>largest change of N over refits with each end of the range moved %1 points in and out, one end at a time</translation>
+    </message>
+    <message>
+        <source>なし (範囲の端を動かすと当てはめられません)</source>
+        <translation>none (no range with a moved end can be fitted)</translation>
+    </message>
+    <message>
+        <source>ドーピング密度が 1e19 cm^-3 を超えています (縮退のため空乏近似が成り立ちません)</source>
+        <translation>The doping density exceeds 1e19 cm^-3 (degenerate: the depletion approximation does not hold)</translation>
+    </message>
+    <message>
+        <source>アクセプター密度が 1e19 cm^-3 を超えています (縮退のため空乏近似が成り立ちません)</source>
+        <translation>The acceptor density exceeds 1e19 cm^-3 (degenerate: the depletion approximation does not hold)</translation>
+    </message>
 </context>
 <context>
     <name>FileQuestions</name>
@@ -1020,6 +1076,8 @@
   --area 数値    --analyze のファイルの電極面積 [mm^2] (既定値: ファイルの値、なければメインウィンドウの値。例: --area 0.785)
   --temperature 数値
                  --analyze のファイルの温度 [K] (既定値: ファイルの値。例: --temperature 300)
+  --area-sigma 数値
+                 --analyze のファイルの電極面積の相対不確かさ f (0 以上 1 未満)。面積による N の誤差 2 f N を示す (例: --area-sigma 0.05)
   -h, --help     この説明を表示して終了する
   --version      バージョンを表示して終了する
 Qt のオプション (-platform 名前、-style 名前 など) も使えます。
@@ -1036,6 +1094,8 @@ Options:
   --area NUMBER  electrode area of the --analyze files [mm^2] (default: the file's value, else the main window's; example: --area 0.785)
   --temperature NUMBER
                  temperature of the --analyze files [K] (default: the file's value; example: --temperature 300)
+  --area-sigma NUMBER
+                 relative uncertainty f of the electrode area of the --analyze files (0 &lt;= f &lt; 1); shows the error of N from the area, 2 f N (example: --area-sigma 0.05)
   -h, --help     show this help and exit
   --version      show the version and exit
 Qt's options (-platform NAME, -style NAME and the like) work too.
@@ -1052,6 +1112,10 @@ Qt's options (-platform NAME, -style NAME and the like) work too.
     <message>
         <source>%1 は --analyze とともに指定して下さい</source>
         <translation>%1 is only valid with --analyze</translation>
+    </message>
+    <message>
+        <source>--area-sigma には 0 以上 1 未満の数を指定して下さい: %1</source>
+        <translation>--area-sigma needs a number at least 0 and less than 1: %1</translation>
     </message>
 </context>
 <context>

@@ -71,9 +71,13 @@ constexpr TableColumn kColumns[] = {
     {QT_TRANSLATE_NOOP("AnalysisWindow", "点数"), SummaryColumn::kPoints},
     {nullptr, SummaryColumn::kDensity},
     {nullptr, SummaryColumn::kDensitySigma},
-    {nullptr, SummaryColumn::kIntercept},
-    {nullptr, SummaryColumn::kVbi},
+    {nullptr, SummaryColumn::kDensitySigmaArea},
+    {nullptr, SummaryColumn::kDensitySigmaRange},
+    {nullptr, SummaryColumn::kIntercept},  // with its σ
+    {nullptr, SummaryColumn::kVbi},        // with its σ
     {nullptr, SummaryColumn::kR2},
+    {nullptr, SummaryColumn::kFrequency},
+    {nullptr, SummaryColumn::kBiasConvention},
     {QT_TRANSLATE_NOOP("AnalysisWindow", "警告・エラー"), std::nullopt},
 };
 constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
@@ -117,6 +121,12 @@ QStringList WarningTexts(const analysis::SessionCurve& curve) {
   return texts;
 }
 
+// A value the curve may lack (T, f, the area's σ) is an empty cell.
+QString Optional(std::optional<double> value, int digits, NumberFormat f) {
+  if (!value) return {};
+  return Q(digits > 0 ? Rounded(*value, digits, f) : FieldText(*value, f));
+}
+
 QStringList RowTexts(const analysis::SessionCurve& curve, NumberFormat f) {
   QStringList row{QString(), QFileInfo(Q(curve.file)).fileName(), QString::number(curve.sweep),
                   Q(FieldText(curve.inputs.temperature_k, f))};
@@ -124,14 +134,20 @@ QStringList RowTexts(const analysis::SessionCurve& curve, NumberFormat f) {
     for (int i = 4; i < kColumnCount - 1; ++i) row.append(QString());
   } else {
     const analysis::CurveAnalysis& a = *curve.analysis;
-    const analysis::SummaryCurve summary{curve.file, curve.sweep, curve.inputs.temperature_k, a};
-    const auto value = [&summary](SummaryColumn c) { return *SummaryValue(c, summary); };
-    const auto rounded = [&](SummaryColumn c) { return Q(Rounded(value(c), ShownDigits(c), f)); };
-    row << RangeText(a, f) << QString::number(static_cast<qlonglong>(value(SummaryColumn::kPoints)))
-        << rounded(SummaryColumn::kDensity) << rounded(SummaryColumn::kDensitySigma)
-        << rounded(SummaryColumn::kIntercept)
-        << Q(WithSigma(value(SummaryColumn::kVbi), value(SummaryColumn::kVbiSigma), f))
-        << rounded(SummaryColumn::kR2);
+    const analysis::SummaryCurve summary = analysis::SummaryCurveOf(curve);
+    const auto value = [&summary](SummaryColumn c) { return SummaryValue(c, summary); };
+    const auto shown = [&](SummaryColumn c) { return Optional(value(c), ShownDigits(c), f); };
+    const auto with_sigma = [&](SummaryColumn c, SummaryColumn sigma) {
+      return Q(WithSigma(*value(c), *value(sigma), f));
+    };
+    row << RangeText(a, f)
+        << QString::number(static_cast<qlonglong>(*value(SummaryColumn::kPoints)))
+        << shown(SummaryColumn::kDensity) << shown(SummaryColumn::kDensitySigma)
+        << shown(SummaryColumn::kDensitySigmaArea) << shown(SummaryColumn::kDensitySigmaRange)
+        << with_sigma(SummaryColumn::kIntercept, SummaryColumn::kInterceptSigma)
+        << with_sigma(SummaryColumn::kVbi, SummaryColumn::kVbiSigma) << shown(SummaryColumn::kR2)
+        << shown(SummaryColumn::kFrequency)
+        << Q(SummaryText(SummaryColumn::kBiasConvention, summary));
   }
   row.append(WarningTexts(curve).join(QStringLiteral("; ")));
   return row;
@@ -286,7 +302,11 @@ QWidget* AnalysisWindow::CreatePanel() {
   sources_label_ = MakeResult("sources_label");
   choices_ = std::make_unique<CurveChoiceControls>(*this, *form, controller_);
   density_name_label_ = Named(new QLabel, "density_name_label");
+  area_sigma_label_ = MakeResult("area_sigma_result_label");
+  range_sigma_label_ = MakeResult("range_sigma_result_label");
   form->addRow(density_name_label_, density_label_);
+  form->addRow(Q(analysis::LabelHeader(SummaryColumn::kDensitySigmaArea)), area_sigma_label_);
+  form->addRow(Q(analysis::LabelHeader(SummaryColumn::kDensitySigmaRange)), range_sigma_label_);
   form->addRow(QStringLiteral("V0 [V]"), intercept_label_);
   form->addRow(QStringLiteral("Vbi [V]"), vbi_label_);
   form->addRow(QStringLiteral("R²"), r2_label_);
@@ -362,7 +382,7 @@ void AnalysisWindow::ShowCurrent() {
     edit->setEnabled(current.has_value());
   const NumberFormat f = field_format_;
   shown_ = {};
-  QStringList results(6);
+  QStringList results(8);
   warnings_->clear();
   const analysis::SessionCurve* shown_curve =
       current ? &controller_.session().curve(*current) : nullptr;
@@ -390,6 +410,10 @@ void AnalysisWindow::ShowCurrent() {
       results[2] = Q(WithSigma(fit.vbi_v, fit.vbi_sigma_v, f));
       results[3] = Q(Rounded(fit.line.r2, analysis::ShownDigits(SummaryColumn::kR2), f));
       results[4] = QString::number(a.range.last - a.range.first);
+      const QString none = AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "なし"));
+      const int sigma_digits = analysis::ShownDigits(SummaryColumn::kDensitySigmaArea);
+      results[6] = a.nd_sigma_area_cm3 ? Q(Rounded(*a.nd_sigma_area_cm3, sigma_digits, f)) : none;
+      results[7] = a.nd_sigma_range_cm3 ? Q(Rounded(*a.nd_sigma_range_cm3, sigma_digits, f)) : none;
     }
     const analysis::CurveSources& s = curve.sources;
     results[5] =
@@ -408,8 +432,8 @@ void AnalysisWindow::ShowCurrent() {
        {permittivity_edit_, area_edit_, temperature_edit_, from_edit_, to_edit_}) {
     if (!edit->hasFocus()) edit->setCursorPosition(0);
   }
-  for (QLabel* label :
-       {density_label_, intercept_label_, vbi_label_, r2_label_, points_label_, sources_label_}) {
+  for (QLabel* label : {density_label_, intercept_label_, vbi_label_, r2_label_, points_label_,
+                        sources_label_, area_sigma_label_, range_sigma_label_}) {
     label->setText(results.takeFirst());
   }
 }
@@ -471,8 +495,9 @@ AnalysisWindow::CurveFields AnalysisWindow::Fields() const {
 }
 
 QStringList AnalysisWindow::Results() const {
-  return {density_label_->text(), intercept_label_->text(), vbi_label_->text(),
-          r2_label_->text(),      points_label_->text(),    sources_label_->text()};
+  return {density_label_->text(),    intercept_label_->text(),  vbi_label_->text(),
+          r2_label_->text(),         points_label_->text(),     sources_label_->text(),
+          area_sigma_label_->text(), range_sigma_label_->text()};
 }
 
 QStringList AnalysisWindow::Warnings() const {

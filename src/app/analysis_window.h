@@ -10,7 +10,10 @@
 //
 //   one curve of cigs-303K.txt, automatic range
 //     -> Rows()[0] = {"", "cigs-303K.txt", "1", "303", "-0.25 – 0.35 (自動)", "13",
-//                     "2.647E16", "1.2E14", "0.5183", "0.5444 ± 0.0050", "0.999700", ""}
+//                     "2.647E16", "1.2E14", "", "3.1E14", "0.5183 ± 0.0050",
+//                     "0.5444 ± 0.0050", "0.999700", "", "forward-positive", ""}
+//        (N, its statistical σ, the area's σ (none without one), the range's,
+//        V0, Vbi, R², f, the bias convention, the warnings)
 //        CurrentRow() = 0, Fields().area = "57"
 
 #include <QStringList>
@@ -71,7 +74,8 @@ class AnalysisWindow : public QWidget {
   std::vector<QStringList> Rows() const;
   std::optional<std::size_t> CurrentRow() const;
   CurveFields Fields() const;
-  // Nd, V0, Vbi, R², points and the sources of es, S and T, as labelled.
+  // Nd, V0, Vbi, R², points, the sources of es, S and T, and N's σ from the
+  // area and from the range ("なし" when none), as labelled.
   QStringList Results() const;
   QStringList Warnings() const;
   bool LoadingShown() const;
@@ -103,6 +107,8 @@ class AnalysisWindow : public QWidget {
   QLabel* r2_label_ = nullptr;
   QLabel* points_label_ = nullptr;
   QLabel* sources_label_ = nullptr;
+  QLabel* area_sigma_label_ = nullptr;
+  QLabel* range_sigma_label_ = nullptr;
   QListWidget* warnings_ = nullptr;
   ProfileChart* profile_chart_ = nullptr;
   QPushButton* open_button_ = nullptr;

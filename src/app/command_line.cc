@@ -68,14 +68,17 @@ std::string Help(std::string_view program) {
           "  --temperature 数値\n"
           "                 --analyze のファイルの温度 [K] (既定値: ファイルの値。例: "
           "--temperature 300)\n"
+          "  --area-sigma 数値\n"
+          "                 --analyze のファイルの電極面積の相対不確かさ f (0 以上 1 未満)。"
+          "面積による N の誤差 2 f N を示す (例: --area-sigma 0.05)\n"
           "  -h, --help     この説明を表示して終了する\n"
           "  --version      バージョンを表示して終了する\n"
           "Qt のオプション (-platform 名前、-style 名前 など) も使えます。\n")),
       {program});
 }
 
-// --eps, --area or --temperature with its value read into options; an error
-// text when the value is refused.
+// --eps, --area, --temperature or --area-sigma with its value read into
+// options; an error text when the value is refused.
 std::optional<GuiCommandLine> ReadAnalyzeOption(std::string_view name, std::string_view value,
                                                 analysis::AnalysisSettings& options) {
   const auto usable = [](double number) { return number > 0 && std::isfinite(number); };
@@ -91,6 +94,16 @@ std::optional<GuiCommandLine> ReadAnalyzeOption(std::string_view name, std::stri
     return std::nullopt;
   }
   const ParseResult number = ParseFloat(value, NumberFormat{'.'});
+  if (name == "--area-sigma") {
+    if (!number || !analysis::ValidAreaSigma(number.value)) {
+      return UsageError(
+          TOMVELA_TRANSLATE_NOOP("GuiCommandLine",
+                                 "--area-sigma には 0 以上 1 未満の数を指定して下さい: %1"),
+          value);
+    }
+    options.area_sigma = number.value;
+    return std::nullopt;
+  }
   if (!number || !usable(number.value)) {
     return UsageError(Substitute(
         Tr(TOMVELA_TRANSLATE_NOOP("GuiCommandLine", "%1 には正の数を指定して下さい: %2")),
@@ -101,7 +114,7 @@ std::optional<GuiCommandLine> ReadAnalyzeOption(std::string_view name, std::stri
 }
 
 bool IsAnalyzeOption(std::string_view name) {
-  return name == "--eps" || name == "--area" || name == "--temperature";
+  return name == "--eps" || name == "--area" || name == "--temperature" || name == "--area-sigma";
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 #pragma once
 // The desktop program's own options, read before any window is made:
 //   tomvela [--lang ja|en] [Qt's options such as -platform NAME or -style NAME]
-//           [--analyze FILE... [--eps NUMBER|MATERIAL] [--area MM2] [--temperature K]]
+//           [--analyze FILE... [--eps NUMBER|MATERIAL] [--area MM2] [--temperature K]
+//                              [--area-sigma FRACTION]]
 //   tomvela -h | --help | --version
 // --analyze opens the files in the analysis window at start; its options mean
 // what tomvela-cli's do (the file's values unless given).
@@ -26,7 +27,7 @@ struct GuiCommandLine {
   std::optional<Language> language;  // --lang
   std::string error;                 // with kUsageError
   // --analyze's files (none: the program starts as it always does) and
-  // --eps (permittivity and material), --area, --temperature.
+  // --eps (permittivity and material), --area, --temperature, --area-sigma.
   std::vector<std::string> analyze_files;
   analysis::AnalysisSettings analyze_options;
 };
@@ -43,6 +44,8 @@ struct GuiCommandLine {
 //   {"--analyze", "a.txt", "--area=-1"}
 //                          -> kUsageError "--area には正の数を指定して下さい: -1"
 //   {"--eps", "10"}        -> kUsageError "--eps は --analyze とともに指定して下さい"
+//   {"--analyze", "a.txt", "--area-sigma", "1"}
+//                          -> kUsageError "--area-sigma には 0 以上 1 未満の数を指定して下さい: 1"
 GuiCommandLine ParseGuiCommandLine(const std::vector<std::string>& arguments);
 
 // The program's name as it was started: argv[0]'s file name.

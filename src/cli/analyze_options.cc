@@ -14,6 +14,7 @@
 #include "core/files/files.h"
 #include "core/language/language.h"
 #include "core/series/series.h"
+#include "core/text/text.h"
 
 namespace tomvela::cli {
 namespace {
@@ -33,6 +34,7 @@ constexpr Rule kRules[] = {
     {"--nc", &AnalyzeOptions::nc},
     {"--bias", &AnalyzeOptions::bias},
     {"--type", &AnalyzeOptions::type},
+    {"--area-sigma", &AnalyzeOptions::area_sigma_text},
     {"--profile", &AnalyzeOptions::profile},
     {"--profile-window", &AnalyzeOptions::profile_window_text},
     {"--summary", &AnalyzeOptions::summary},
@@ -110,6 +112,19 @@ std::string ReadProfileWindow(AnalyzeOptions& o) {
   return "";
 }
 
+// The area's relative uncertainty, a plain number with 0 <= f < 1.
+std::string ReadAreaSigma(AnalyzeOptions& o) {
+  if (!o.area_sigma_text) return "";
+  const ParseResult parsed = ParseFloat(*o.area_sigma_text, NumberFormat{'.'});
+  if (!parsed || !analysis::ValidAreaSigma(parsed.value)) {
+    return CliMessage(
+        TOMVELA_TRANSLATE_NOOP("Cli", "--area-sigma には 0 以上 1 未満の数を指定して下さい: %1"),
+        {*o.area_sigma_text});
+  }
+  o.area_sigma = parsed.value;
+  return "";
+}
+
 std::string BadChoice(std::string_view option, const std::string& value, std::string_view choices) {
   return CliMessage(TOMVELA_TRANSLATE_NOOP(
                         "Cli", "%1 の値が正しくありません: %2 (%3 のどちらかを指定して下さい)"),
@@ -175,6 +190,7 @@ ParsedAnalyzeOptions ParseAnalyzeOptions(const std::vector<std::string>& argumen
   parsed.error = ReadProfileWindow(o);
   if (parsed.error.empty()) parsed.error = ReadChoices(o);
   if (parsed.error.empty()) parsed.error = ReadPlotOptions(o);
+  if (parsed.error.empty()) parsed.error = ReadAreaSigma(o);
   if (!parsed.error.empty()) return parsed;
   if (o.files.empty())
     parsed.error = CliMessage(

@@ -6,10 +6,10 @@
 //               [--from V] [--to V] [--voltage-column NAME]
 //               [--capacitance-column NAME] [--capacitance-unit UNIT]
 //               [--nc CM3] [--bias forward-positive|reverse-positive]
-//               [--type n|p] [--profile OUT] [--profile-window N]
-//               [--summary OUT.csv] [--series temperature|frequency]
-//               [--plot OUT.png|OUT.svg|OUT.pdf] [--picture-size WxHin|WxHpx]
-//               [--dpi N] [--json] [--lang ja|en]
+//               [--type n|p] [--area-sigma FRACTION] [--profile OUT]
+//               [--profile-window N] [--summary OUT.csv]
+//               [--series temperature|frequency] [--plot OUT.png|OUT.svg|OUT.pdf]
+//               [--picture-size WxHin|WxHpx] [--dpi N] [--json] [--lang ja|en]
 // The arguments after --analyze that do not start with "--" are the files.
 // Every other option takes the next argument as its value ("--from -5"), or
 // "--from=-5". OUT "-" is standard output. The numbers stay texts here; the
@@ -23,6 +23,10 @@
 //        (N is read here, unlike the numbers: 1, 4, "x" and "5.0" are usage errors)
 //   {"--analyze"} -> error "--analyze には 1 つ以上のファイルを指定して下さい"
 //                    ("--analyze needs at least one file" under English)
+//   {"--analyze", "a.txt", "--area-sigma", "1"}
+//     -> error "--area-sigma には 0 以上 1 未満の数を指定して下さい: 1"
+//        (read here too: a text that is no number, a negative or 1 and above
+//        are usage errors)
 //   {"--analyze", "m.txt", "--bias", "up"}
 //     -> error "--bias の値が正しくありません: up (forward-positive|reverse-positive
 //     のどちらかを指定して下さい)"
@@ -66,6 +70,8 @@ struct AnalyzeOptions {
   std::optional<std::string> plot;                               // the figure's file
   std::optional<std::string> picture_size, dpi;                  // as given
   PictureOptions picture;                                        // and as understood
+  std::optional<std::string> area_sigma_text;                    // --area-sigma as given
+  std::optional<double> area_sigma;                              // and as understood
   std::optional<std::string> lang;                               // --lang as given
   std::optional<Language> language;                              // and as understood
   bool json = false;

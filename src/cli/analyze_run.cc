@@ -44,6 +44,7 @@ AnalysisSettings SettingsOf(const AnalyzeOptions& o) {
   s.profile_window = o.profile_window;
   s.bias = o.convention;
   s.doping_type = o.doping_type;
+  s.area_sigma = o.area_sigma;
   return s;
 }
 

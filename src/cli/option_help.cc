@@ -93,6 +93,11 @@ constexpr OptionHelp kOptionHelps[] = {
                             "半導体の伝導型: n (ドナー密度 N_D) か p (アクセプター密度 N_A) "
                             "(--analyze)"),
      "", TOMVELA_TRANSLATE_NOOP("Cli", "ドーピング密度 (伝導型を示さない)"), "--type p"},
+    {"--area-sigma", kNumber,
+     TOMVELA_TRANSLATE_NOOP("Cli",
+                            "電極面積の相対不確かさ f (0 以上 1 未満)。面積による N の誤差 2 f N "
+                            "を加える (--analyze)"),
+     "", TOMVELA_TRANSLATE_NOOP("Cli", "面積の誤差を含めない"), "--area-sigma 0.05"},
     {"--profile", kFile,
      TOMVELA_TRANSLATE_NOOP("Cli",
                             "ドーピング分布 N(W) の CSV の保存先 (- は標準出力) (--analyze)"),
@@ -150,19 +155,19 @@ std::string OptionText(const OptionHelp& o) {
   return text.append("\n");
 }
 
-// What --eps takes under --analyze besides a number, and where each value
-// comes from.
+// What --eps takes under --analyze besides a number, each material's
+// permittivity and band gap (the bound of Vbi), and where they come from.
 std::string MaterialsText() {
   std::string text =
       std::string(Tr(TOMVELA_TRANSLATE_NOOP(
           "Cli",
           "--analyze では --eps に材料名も指定できます (大文字と小文字は区別しません。"
-          "室温の静的な比誘電率):"))) +
+          "室温の静的な比誘電率と、拡散電位 Vbi の上限とする 300 K のバンドギャップ Eg):"))) +
       "\n ";
   std::string_view source;
   for (const analysis::Material& m : analysis::Materials()) {
-    char value[16];
-    std::snprintf(value, sizeof value, "%g", m.permittivity);
+    char value[48];
+    std::snprintf(value, sizeof value, "%g (Eg %g eV)", m.permittivity, m.band_gap_ev);
     text.append(" ").append(m.name).append(" ").append(value);
     source = m.source;
   }

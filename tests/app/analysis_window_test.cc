@@ -114,11 +114,17 @@ TEST_F(AnalysisWindowTest, OpensSeveralFilesThroughTheMenuWithTheAutomaticRange)
   EXPECT_NEAR(Fit(0).vbi_v, kVbi, 1e-9);
   // Four significant digits in the table and the fields alike, zeros kept.
   EXPECT_EQ(rows[0][6], "1.000E16");
-  EXPECT_EQ(rows[0][9].left(9), QString::fromUtf8("0.7000 ± "));
+  EXPECT_EQ(rows[0][11].left(9), QString::fromUtf8("0.7000 ± "));
+  EXPECT_EQ(rows[0][8], "") << "no relative σ of the area given";
+  EXPECT_EQ(rows[0][14], "forward-positive");
   EXPECT_EQ(Window().Results()[2].left(9), QString::fromUtf8("0.7000 ± "));
   EXPECT_EQ(Window().Fields(), (AnalysisWindow::CurveFields{"11.7", "2", "", "-2", "0.4"}));
   EXPECT_EQ(Window().Results()[5],
             QString::fromUtf8("εs: メインウィンドウ, S: メインウィンドウ, T: なし"));
+  // No area σ was given; the exact curve's range does not move N.
+  EXPECT_EQ(Window().Results()[6], QString::fromUtf8("なし"));
+  EXPECT_LT(std::fabs(Window().Results()[7].toDouble()), 1e16 * 1e-9)
+      << Window().Results()[7].toStdString();
   // The file's area and temperature win over the main window's S.
   EXPECT_DOUBLE_EQ(Analysis().session().curve(1).inputs.area_mm2.value(), 57.0);
   EXPECT_EQ(Analysis().session().curve(1).sources.area, analysis::ValueSource::kFile);
@@ -400,9 +406,10 @@ TEST_F(AnalysisWindowTest, ABadFileShowsOneBoxNamingItAndKeepsTheCurvesListed) {
 TEST_F(AnalysisWindowTest, CtrlCAndTheCopyButtonPutTheSummaryOnTheClipboard) {
   SetFields("", "11.7", "", "2");
   OpenThroughMenu({Uniform(), Cigs()});
-  const QString header = QString::fromUtf8(
-      "file\tsweep\tT [K]\tfrom [V]\tto [V]\tpoints\tNd [cm⁻³]\tσNd [cm⁻³]\tV0 [V]\tVbi "
-      "[V]\tσVbi [V]\tR²");
+  const QString header = QStringLiteral(
+      "file\tsweep\ttemperature_K\tfrequency_Hz\tfrom_V\tto_V\tpoints\tnd_cm3\tnd_sigma_cm3\t"
+      "nd_sigma_area_cm3\tnd_sigma_range_cm3\tintercept_V\tintercept_sigma_V\tvbi_V\t"
+      "vbi_sigma_V\tr2\tdoping_type\tbias_convention\twarnings");
   const std::pair<const char*, std::function<void()>> copies[] = {
       {"Ctrl+C",
        [this] {
@@ -455,6 +462,12 @@ TEST(AnalyzeCommandLineTest, ReadsTheFilesAndTheirOptions) {
       {{"--analyze", "a.txt", "--temperature"}, {}, {}, {}, {}, "--temperature には値が必要です"},
       {{"--eps", "10"}, {}, {}, {}, {}, "--eps は --analyze とともに指定して下さい"},
       {{"a.txt"}, {}, {}, {}, {}, "不明なオプションです: a.txt"},
+      {{"--analyze", "a.txt", "--area-sigma", "1"},
+       {},
+       {},
+       {},
+       {},
+       "--area-sigma には 0 以上 1 未満の数を指定して下さい: 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.front() + " " + c.arguments.back());
@@ -470,6 +483,9 @@ TEST(AnalyzeCommandLineTest, ReadsTheFilesAndTheirOptions) {
     EXPECT_EQ(parsed.analyze_options.area_mm2, c.area);
     EXPECT_EQ(parsed.analyze_options.temperature_k, c.temperature);
   }
+  EXPECT_EQ(
+      ParseGuiCommandLine({"--analyze", "a.txt", "--area-sigma=0.05"}).analyze_options.area_sigma,
+      0.05);
 }
 
 TEST(ShownNumberTest, ResultsAreRoundedWithTheFieldsSeparatorKeepingTheirZeros) {

@@ -61,7 +61,8 @@ std::string SummaryRow(const std::string& table) { return table.substr(table.fin
 TEST(AnalyzeCli, JsonCarriesTheContractKeysInOrder) {
   TempDir dir;
   WriteFile(dir.File("cell.txt"), SolarCell(1, "[F]"));
-  Cli r = RunTool({"--analyze", dir.File("cell.txt"), "--eps", "10", "--json"});
+  Cli r =
+      RunTool({"--analyze", dir.File("cell.txt"), "--eps", "10", "--area-sigma", "0.05", "--json"});
   ASSERT_EQ(r.status, 0) << r.err;
   const char* keys[] = {"{\"files\":[{",
                         "\"file\":",
@@ -84,6 +85,8 @@ TEST(AnalyzeCli, JsonCarriesTheContractKeysInOrder) {
                         "\"vbi_V\":",
                         "\"vbi_sigma_V\":",
                         "\"r2\":",
+                        "\"nd_sigma_area_cm3\":",
+                        "\"nd_sigma_range_cm3\":",
                         "\"warnings\":["};
   std::size_t at = 0;
   for (const char* key : keys) {
@@ -111,9 +114,10 @@ TEST(AnalyzeCli, CapacitanceUnitsGiveOneDensity) {
     Cli r = RunTool(run);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
-              "file,sweep,temperature_K,from_V,to_V,nd_cm3,nd_sigma_cm3,vbi_V,vbi_sigma_V,r2,"
-              "points");
-    densities.push_back(Field(SummaryRow(r.out), 5));
+              "file,sweep,temperature_K,frequency_Hz,from_V,to_V,points,nd_cm3,nd_sigma_cm3,"
+              "nd_sigma_area_cm3,nd_sigma_range_cm3,intercept_V,intercept_sigma_V,vbi_V,"
+              "vbi_sigma_V,r2,doping_type,bias_convention,warnings");
+    densities.push_back(Field(SummaryRow(r.out), 7));
     EXPECT_NE(r.err.find("ドーピング密度 N"), std::string::npos) << "the report moves to stderr";
   }
   EXPECT_NEAR(densities[0] / 2.65e16, 1, 0.01);
@@ -311,6 +315,12 @@ TEST(AnalyzeCli, UsageErrorsExitTwo) {
        "tomvela-cli: The name for --plot must end in .png, .svg or .pdf: -"},
       {{"--analyze", "a.txt", "--plot", "f.png", "--picture-size", "3x2"},
        "tomvela-cli: --picture-size takes WxHin or WxHpx, such as 3x2in or 900x600px"},
+      {{"--analyze", "a.txt", "--area-sigma", "1"},
+       "tomvela-cli: --area-sigma needs a number at least 0 and less than 1: 1"},
+      {{"--analyze", "a.txt", "--area-sigma=-0.01"},
+       "tomvela-cli: --area-sigma needs a number at least 0 and less than 1: -0.01"},
+      {{"--analyze", "a.txt", "--area-sigma", "5%"},
+       "tomvela-cli: --area-sigma needs a number at least 0 and less than 1: 5%"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> arguments = {"--lang", "en"};
@@ -394,8 +404,8 @@ TEST(AnalyzeCli, BatchReportsEveryFileAndMarksTheFailedOnes) {
         "{\"file\":\"" + flat + "\",\"error\":{\"code\":\"analysis_failed\",\"text\":\"" +
             flat_text}},
       {{"--summary", "-"},
-       {"file,sweep,", "\n" + empty + ",failed,,,,,,,,,\n" + good + ",1,303,",
-        "\n" + flat + ",failed,,,,,,,,,\n"}},
+       {"file,sweep,", "\n" + empty + ",failed,,,,,,,,,,,,,,,,,\n" + good + ",1,303,",
+        "\n" + flat + ",failed,,,,,,,,,,,,,,,,,\n"}},
       {{"--profile", "-"},
        {"V,W_um,N_cm3\n# " + empty + ": " + empty_text + ".\n# " + good + " sweep 1\n0,",
         "# " + flat + ": " + flat_text}},

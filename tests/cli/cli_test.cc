@@ -179,7 +179,7 @@ TEST(Cli, HelpListsEveryOptionWithItsUnitDefaultAndExample) {
        {"unit: cm^-3; example: --nd 1E15", "unit: V; default: -10; example: --start -5",
         "unit: V; default: 0.59; example: --end 0.5", "unit: V; default: 0.1; example: --step 0.01",
         "unit: mm^2; example: --area 1E-6", "unit: V; default: automatic; example: --from 0",
-        "Si 11.7 Ge 16.2"}) {
+        "Si 11.7 (Eg 1.12 eV) Ge 16.2 (Eg 0.661 eV)"}) {
     EXPECT_NE(en.find(detail), std::string::npos) << detail;
   }
   EXPECT_NE(

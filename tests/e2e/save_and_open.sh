@@ -129,14 +129,15 @@ copy_summary() {
   (($(wc -l <"$work/summary.tsv") == 2))
 }
 wait_for 20 copy_summary || fail "no summary row on the clipboard: $(cat "$work/summary.tsv")"
-# file sweep T from to points Nd σNd V0 Vbi σVbi R² against tomvela-cli's
-# file,sweep,temperature_K,from_V,to_V,nd_cm3,nd_sigma_cm3,vbi_V,vbi_sigma_V,r2,points
+# The window's Copy has tomvela-cli --summary's columns and cells, by tabs:
+# every cell after the file's name must agree.
 "$cli" --analyze "$measured" --eps 10 --summary "$work/cli.csv" >/dev/null ||
   fail "tomvela-cli --analyze failed"
-shown=$(tail -n1 "$work/summary.tsv" | awk -F'\t' '{print $2, $3, $4, $5, $6, $7, $8, $10, $11, $12}')
-expected=$(tail -n1 "$work/cli.csv" | awk -F, '{print $2, $3, $4, $5, $11, $6, $7, $8, $9, $10}')
+shown=$(tail -n1 "$work/summary.tsv" | cut -f2- | tr '\t' ',')
+expected=$(tail -n1 "$work/cli.csv" | cut -d, -f2-)
 [[ $shown == "$expected" ]] || fail "analysis window shows '$shown', tomvela-cli '$expected'"
-[[ $(head -n1 "$work/summary.tsv") == file$'\t'sweep$'\t'* ]] || fail "summary header"
+[[ $(head -n1 "$work/summary.tsv" | tr '\t' ',') == "$(head -n1 "$work/cli.csv")" ]] ||
+  fail "summary headers differ"
 
 # 5. A screenshot with the charts drawn, then File > 終了.
 import -window root "$work/screen.png"

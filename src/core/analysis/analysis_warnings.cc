@@ -16,6 +16,11 @@ constexpr double kDegenerateCm3 = 1e19;
 constexpr double kMinDebyeLengths = 3;
 constexpr double kMaxDissipation = 0.1;
 
+texts::WarningText DegenerateWarning(std::optional<DopingType> type) {
+  if (!type) return texts::kDegenerate;
+  return *type == DopingType::kN ? texts::kDegenerateDonor : texts::kDegenerateAcceptor;
+}
+
 double ShallowestDepth(const WarningFacts& f) {
   const auto& y = f.curve.inv_c2;
   const auto low = std::min_element(y.begin() + static_cast<std::ptrdiff_t>(f.range.first),
@@ -75,7 +80,7 @@ std::vector<texts::WarningText> FitWarnings(const WarningFacts& f) {
   std::vector<texts::WarningText> warnings;
   if (f.range.last - f.range.first < kFewPoints) warnings.push_back(texts::kFewPoints);
   if (f.fit.line.r2 < kMinR2) warnings.push_back(texts::kPoorFit);
-  if (f.fit.nd_cm3 > kDegenerateCm3) warnings.push_back(texts::kDegenerate);
+  if (f.fit.nd_cm3 > kDegenerateCm3) warnings.push_back(DegenerateWarning(f.doping_type));
   const double debye =
       DebyeLength(f.permittivity, f.temperature_k.value_or(kDebyeTemperatureK), f.fit.nd_cm3);
   if (ShallowestDepth(f) < kMinDebyeLengths * debye) {

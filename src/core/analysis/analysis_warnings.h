@@ -5,7 +5,8 @@
 // warning is a stable code and text (report_texts.h), in this order:
 //   few_points    fewer than 5 points in the range
 //   poor_fit      R² < 0.99
-//   degenerate    N > 1e19 cm⁻³
+//   degenerate    N > 1e19 cm⁻³, its text naming N as the report does
+//                 (donor, acceptor or doping density by the type given)
 //   shallow       the range's shallowest depth W_min < 3 Debye lengths,
 //                 L_D = sqrt(es e0 k T / (q² N)) with the fitted N and the
 //                 curve's T, or 300 K when the curve's T is unknown: within
@@ -45,6 +46,7 @@ struct WarningFacts {
   std::optional<double> temperature_k;
   std::size_t skipped_rows = 0;      // the reader's and the preparation's
   std::optional<double> band_gap_v;  // Eg / q of the named material
+  std::optional<DopingType> doping_type;
 };
 
 // L_D [m] for N [cm⁻³].

@@ -41,6 +41,7 @@ void ResolveFacts(const MeasuredFile& m, const AnalysisSettings& s, FileAnalysis
   a.density_of_states =
       Resolve(s.density_of_states, std::nullopt, ignored, texts::kBadDensityOfStates);
   a.doping_type = s.doping_type;
+  a.area_sigma = s.area_sigma;
 }
 
 // The band gap of the material --eps named; none for a bare number.
@@ -57,6 +58,8 @@ void CheckSettings(const CurveSettings& s) {
   refuse_unless_positive(s.area_mm2, texts::kBadArea);
   refuse_unless_positive(s.temperature_k, texts::kBadTemperature);
   refuse_unless_positive(s.density_of_states, texts::kBadDensityOfStates);
+  if (s.area_sigma && !ValidAreaSigma(*s.area_sigma))
+    throw Error(std::string(Translate(texts::kBadAreaSigma)));
   if (!ValidProfileWindow(s.profile_window))
     throw Error(std::string(Translate(texts::kBadProfileWindow)));
   // The slope per area is divided by the area squared.
@@ -96,7 +99,11 @@ void RefitCurve(CurveAnalysis& a, const CurveSettings& s) {
                       {s.permittivity, s.temperature_k, s.density_of_states, s.bias});
   std::vector<texts::WarningText> warnings =
       FitWarnings({a.curve, a.profile, range, fit, s.permittivity, s.temperature_k, a.skipped_rows,
-                   s.band_gap_v});
+                   s.band_gap_v, s.doping_type});
+  const std::optional<double> range_sigma =
+      RangeDensitySigma(a.curve, range, fit.nd_cm3, s.permittivity);
+  a.nd_sigma_area_cm3 = AreaDensitySigma(fit.nd_cm3, s.area_sigma, a.per_area);
+  a.nd_sigma_range_cm3 = range_sigma;
   a.range = range;
   a.warnings = std::move(warnings);
   a.fit = std::move(fit);
@@ -136,9 +143,9 @@ FileAnalysis AnalyzeFile(const std::string& file, MeasuredFile measured,
     const int sweep = curve.sweep;
     try {
       a.curves.push_back(AnalyzeCurve(
-          std::move(curve),
-          {a.permittivity, a.area_mm2, a.temperature_k, a.density_of_states, settings.from_v,
-           settings.to_v, settings.profile_window, settings.bias, BandGapOf(a.material)}));
+          std::move(curve), {a.permittivity, a.area_mm2, a.temperature_k, a.density_of_states,
+                             settings.from_v, settings.to_v, settings.profile_window, settings.bias,
+                             BandGapOf(a.material), settings.area_sigma, settings.doping_type}));
     } catch (const Error& e) {
       throw Error(Substitute(Translate(texts::kInSweep), {file, std::to_string(sweep), e.what()}));
     }

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/analysis/density_uncertainty.h"
 #include "core/analysis/doping_profile.h"
 #include "core/analysis/fit_range.h"
 #include "core/analysis/mott_schottky.h"
@@ -25,9 +26,6 @@
 #include "core/measured/measured.h"
 
 namespace tomvela::analysis {
-
-// The majority carriers of the depleted semiconductor: which density N is.
-enum class DopingType { kN, kP };  // donors N_D, acceptors N_A
 
 // What the user gave; empty where the file or the automatic choice decides.
 struct AnalysisSettings {
@@ -41,6 +39,7 @@ struct AnalysisSettings {
   std::size_t profile_window = kDefaultProfileWindow;  // points per N(W) slope
   std::optional<BiasConvention> bias;                  // none: from each fit's slope
   std::optional<DopingType> doping_type;               // none: "doping density"
+  std::optional<double> area_sigma;                    // relative σ of the area, 0 <= f < 1
 };
 
 enum class Source { kNone, kOption, kFile };
@@ -53,6 +52,9 @@ struct CurveAnalysis {
   std::vector<double> profile;
   FitRange range;
   MottSchottkyFit fit;
+  // N's budget beside the fit's statistical σ (density_uncertainty.h).
+  std::optional<double> nd_sigma_area_cm3;   // 2 f N; none without f or per area
+  std::optional<double> nd_sigma_range_cm3;  // none when no shifted range fits
   std::size_t skipped_rows = 0;
   std::vector<texts::WarningText> warnings;
 };
@@ -80,7 +82,8 @@ struct FileAnalysis {
   Source frequency_source = Source::kNone;
   std::optional<double> density_of_states;
   std::optional<DopingType> doping_type;
-  std::vector<Note> notes;  // the reader's
+  std::optional<double> area_sigma;  // the area's relative σ, when given
+  std::vector<Note> notes;           // the reader's
   std::vector<CurveAnalysis> curves;
 };
 
@@ -104,12 +107,15 @@ struct CurveSettings {
   std::size_t profile_window = kDefaultProfileWindow;  // odd, >= 3
   std::optional<BiasConvention> bias;                  // none: from the slope
   std::optional<double> band_gap_v;                    // Eg / q of the named material, if any
+  std::optional<double> area_sigma;                    // relative σ of the area
+  std::optional<DopingType> doping_type;               // names N in the warnings
 };
 
 // One curve from start to end: prepare, profile, range, fit, warnings. Throws
 // Error with the bare message (no file or sweep) when a value is not positive
 // and finite, a needed area is missing, the profile window is not odd and at
-// least 3, or the curve cannot be fitted.
+// least 3, the area's relative σ is not in [0, 1), or the curve cannot be
+// fitted.
 //   uniform Si curve, {11.7, 0.1 mm², 300 K}, automatic -> all points, N 1e16
 //   absolute C, no area                                -> throws kNoArea
 CurveAnalysis AnalyzeCurve(MeasuredCurve measured, const CurveSettings& settings);

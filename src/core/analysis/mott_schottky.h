@@ -29,6 +29,9 @@ namespace tomvela::analysis {
 
 enum class BiasConvention { kForwardPositive, kReversePositive };
 
+// The majority carriers of the depleted semiconductor: which density N is.
+enum class DopingType { kN, kP };  // donors N_D, acceptors N_A
+
 struct MottSchottkyInput {
   double permittivity = 0;                  // es
   std::optional<double> temperature_k;      // T; none: no thermal correction

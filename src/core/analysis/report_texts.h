@@ -50,6 +50,8 @@ inline constexpr std::string_view kBadDensityOfStates =
     TOMVELA_TRANSLATE_NOOP("Core", "有効状態密度 Nc が正しくありません");
 inline constexpr std::string_view kBadProfileWindow =
     TOMVELA_TRANSLATE_NOOP("Core", "N(W) の窓の点数は 3 以上の奇数にして下さい");
+inline constexpr std::string_view kBadAreaSigma =
+    TOMVELA_TRANSLATE_NOOP("Core", "電極面積の相対不確かさは 0 以上 1 未満にして下さい");
 inline constexpr std::string_view kBadRange =
     TOMVELA_TRANSLATE_NOOP("Core", "電圧範囲が正しくありません");
 inline constexpr std::string_view kNoAutoRange = TOMVELA_TRANSLATE_NOOP(
@@ -69,10 +71,20 @@ inline constexpr WarningText kFewPoints{
     "few_points", TOMVELA_TRANSLATE_NOOP("Core", "範囲内の測定点が 5 点未満です")};
 inline constexpr WarningText kPoorFit{
     "poor_fit", TOMVELA_TRANSLATE_NOOP("Core", "決定係数 R^2 が 0.99 未満です")};
+// The density named as the report names it: doping (no type given), donor
+// (n) or acceptor (p).
 inline constexpr WarningText kDegenerate{
     "degenerate",
     TOMVELA_TRANSLATE_NOOP(
+        "Core", "ドーピング密度が 1e19 cm^-3 を超えています (縮退のため空乏近似が成り立ちません)")};
+inline constexpr WarningText kDegenerateDonor{
+    "degenerate",
+    TOMVELA_TRANSLATE_NOOP(
         "Core", "ドナー密度が 1e19 cm^-3 を超えています (縮退のため空乏近似が成り立ちません)")};
+inline constexpr WarningText kDegenerateAcceptor{
+    "degenerate", TOMVELA_TRANSLATE_NOOP("Core",
+                                         "アクセプター密度が 1e19 cm^-3 を超えています "
+                                         "(縮退のため空乏近似が成り立ちません)")};
 inline constexpr WarningText kShallow{
     "shallow", TOMVELA_TRANSLATE_NOOP(
                    "Core", "当てはめた範囲の最も浅い空乏層幅がデバイ長の 3 倍より小さいです")};
@@ -134,6 +146,23 @@ inline constexpr std::string_view kAcceptorDensityLabel =
     TOMVELA_TRANSLATE_NOOP("Core", "アクセプター密度 N_A");
 inline constexpr std::string_view kDopingDensityLabel =
     TOMVELA_TRANSLATE_NOOP("Core", "ドーピング密度 N");
+// N's uncertainty budget: the fit's statistical σ, the area's and the range's.
+inline constexpr std::string_view kStatisticalSigmaLabel =
+    TOMVELA_TRANSLATE_NOOP("Core", "N の統計的な標準誤差 (当てはめ)");
+inline constexpr std::string_view kAreaSigmaLabel =
+    TOMVELA_TRANSLATE_NOOP("Core", "電極面積の不確かさによる N の誤差");
+inline constexpr std::string_view kRangeSigmaLabel =
+    TOMVELA_TRANSLATE_NOOP("Core", "当てはめ範囲による N の変化");
+// "2 × 0.05 × N": the area's relative uncertainty counts twice.
+inline constexpr std::string_view kAreaSigmaHow = TOMVELA_TRANSLATE_NOOP("Core", "2 × %1 × N");
+inline constexpr std::string_view kAreaSigmaNotGiven =
+    TOMVELA_TRANSLATE_NOOP("Core", "なし (面積の相対不確かさが指定されていません)");
+inline constexpr std::string_view kAreaSigmaPerArea =
+    TOMVELA_TRANSLATE_NOOP("Core", "なし (単位面積あたりの容量のため面積によりません)");
+inline constexpr std::string_view kRangeSigmaHow = TOMVELA_TRANSLATE_NOOP(
+    "Core", "範囲の両端を 1 端ずつ %1 点内側と外側に動かして当てはめ直した N の変化の最大");
+inline constexpr std::string_view kRangeSigmaNone =
+    TOMVELA_TRANSLATE_NOOP("Core", "なし (範囲の端を動かすと当てはめられません)");
 // Which sign of the file's voltage is forward bias, and how it was known.
 inline constexpr std::string_view kBiasLabel = TOMVELA_TRANSLATE_NOOP("Core", "バイアスの向き");
 inline constexpr std::string_view kForwardPositive =

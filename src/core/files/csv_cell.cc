@@ -26,11 +26,11 @@ bool StartsFormula(std::string_view text) {
 
 }  // namespace
 
-std::string CsvCell(std::string_view text) {
+std::string CsvCell(std::string_view text, char separator) {
   std::string cell;
   if (StartsFormula(text) && !IsNumber(text)) cell += '\'';
   cell += text;
-  return QuotedField(cell, ',');
+  return QuotedField(cell, separator);
 }
 
 std::string QuotedField(std::string_view text, char separator) {

@@ -15,6 +15,9 @@
 //   CsvCell("-1.5e3")     -> -1.5e3        (a number stays a number)
 //   CsvCell("a\nb")       -> "a
 //                            b"
+// With another separator (a tab-separated table) the same, the quoting for
+// that separator:
+//   CsvCell("=a,b.txt", '\t') -> '=a,b.txt
 //
 // QuotedField: the quoting alone, for a table separated by any character: a
 // field holding the separator, a quote or a line end goes in double quotes,
@@ -32,7 +35,7 @@
 
 namespace tomvela {
 
-std::string CsvCell(std::string_view text);
+std::string CsvCell(std::string_view text, char separator = ',');
 std::string QuotedField(std::string_view text, char separator);
 std::string CsvCommentLine(std::string_view text);
 

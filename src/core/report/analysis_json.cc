@@ -60,6 +60,10 @@ void WriteFit(JsonWriter& w, const FileAnalysis& file, const CurveAnalysis& c) {
   w.Number(f.barrier_v);
   w.Key("barrier_sigma_V");
   w.Number(f.barrier_sigma_v);
+  w.Key("nd_sigma_area_cm3");
+  w.Number(c.nd_sigma_area_cm3);
+  w.Key("nd_sigma_range_cm3");
+  w.Number(c.nd_sigma_range_cm3);
   w.EndObject();
 }
 

@@ -7,11 +7,15 @@
 //     "curves": [{"sweep", "points",
 //       "fit": {"auto", "from_V", "to_V", "points", "slope", "nd_cm3",
 //               "nd_sigma_cm3", "intercept_V", "intercept_sigma_V", "vbi_V",
-//               "vbi_sigma_V", "r2"},
+//               "vbi_sigma_V", "r2", ...,
+//               "nd_sigma_area_cm3" (2 f N with --area-sigma f; null without
+//               it or for C per area), "nd_sigma_range_cm3" (the range
+//               sensitivity of density_uncertainty.h, or null)},
 //       "warnings": [{"code", "text"}], ...,
 //       "bias_convention" ("forward-positive" or "reverse-positive"),
 //       "bias_convention_source" ("option" or "slope"),
 //       "doping_type" ("n", "p" or null)}]}]}
+// nd_sigma_cm3 is the fit's statistical σ.
 // nd_cm3 is the doping density whatever the type, vbi_V the built-in
 // potential in the forward direction whatever the file's sign.
 // A file that could not be analysed has {"file", "error": {"code", "text"}}

@@ -44,11 +44,13 @@ std::string ProfileCsv(const std::vector<FileAnalysis>& files) {
 }
 
 std::string SummaryCsv(const std::vector<FileAnalysis>& files) {
-  std::string out = SummaryHeaderLine(kOptionSummary);
+  std::string out = SummaryHeaderLine(kCsvSeparator);
   for (const FileAnalysis& f : files) {
-    if (f.failure) out += SummaryFailedLine(f.file, kOptionSummary);
-    for (const CurveAnalysis& c : f.curves)
-      out += SummaryRowLine({f.file, c.sweep, f.temperature_k, c}, kOptionSummary);
+    if (f.failure) out += SummaryFailedLine(f.file, kCsvSeparator);
+    for (const CurveAnalysis& c : f.curves) {
+      out += SummaryRowLine({f.file, c.sweep, f.temperature_k, f.frequency_hz, f.doping_type, c},
+                            kCsvSeparator);
+    }
   }
   return out;
 }

@@ -11,12 +11,12 @@
 //   V,W_um,N_cm3
 //   -10,1.1856e+00,1e+16
 //
-// The summary (--summary): one row per curve of every file, under
-//   file,sweep,temperature_K,from_V,to_V,nd_cm3,nd_sigma_cm3,vbi_V,vbi_sigma_V,r2,points
-// temperature_K empty when unknown; a file that could not be analysed has one
-// row "<file>,failed" and empty cells. The file name is one cell
-// (csv_cell.h, CsvCell: quoted as needed, a formula neutralised). Its columns
-// are summary_table.h's kOptionSummary.
+// The summary (--summary): one row per curve of every file, in the columns of
+// summary_table.h (the analysis window's CSV and Copy have the same):
+//   file,sweep,temperature_K,frequency_Hz,from_V,to_V,points,nd_cm3,...,warnings
+// A file that could not be analysed has one row "<file>,failed" and empty
+// cells. The file name is one cell (csv_cell.h, CsvCell: quoted as needed, a
+// formula neutralised).
 
 #include <string>
 #include <vector>

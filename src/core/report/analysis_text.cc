@@ -101,12 +101,29 @@ std::string BiasText(const MottSchottkyFit& f) {
   return text + ")";
 }
 
+// The statistical σ, then what the area and the range add to N's uncertainty.
+void DensitySigmaLines(Report& r, const FileAnalysis& file, const CurveAnalysis& c) {
+  r.Line(3, texts::kStatisticalSigmaLabel, Num(c.fit.nd_sigma_cm3, kSigmaDigits) + " cm^-3");
+  std::string area = Tr(c.per_area ? texts::kAreaSigmaPerArea : texts::kAreaSigmaNotGiven);
+  if (c.nd_sigma_area_cm3 && file.area_sigma) {
+    area = Num(*c.nd_sigma_area_cm3, kSigmaDigits) + " cm^-3 (" +
+           Substitute(Translate(texts::kAreaSigmaHow), {Num(*file.area_sigma)}) + ")";
+  }
+  r.Line(3, texts::kAreaSigmaLabel, area);
+  const std::string how =
+      Substitute(Translate(texts::kRangeSigmaHow), {std::to_string(kRangeShiftPoints)});
+  r.Line(3, texts::kRangeSigmaLabel,
+         c.nd_sigma_range_cm3 ? Num(*c.nd_sigma_range_cm3, kSigmaDigits) + " cm^-3 (" + how + ")"
+                              : Tr(texts::kRangeSigmaNone));
+}
+
 void FitLines(Report& r, const FileAnalysis& file, const CurveAnalysis& c) {
   const MottSchottkyFit& f = c.fit;
   r.Line(2, texts::kRangeLabel, RangeText(c));
   const Slope slope = ReportedSlope(file, c);
   r.Line(2, texts::kSlopeLabel, Num(slope.value) + " " + std::string(slope.unit));
   r.Line(2, DensityLabel(file.doping_type), WithSigma(f.nd_cm3, f.nd_sigma_cm3, "cm^-3"));
+  DensitySigmaLines(r, file, c);
   r.Line(2, texts::kBiasLabel, BiasText(f));
   r.Line(2, texts::kInterceptLabel, WithSigma(f.intercept_v, f.intercept_sigma_v, "V"));
   std::string vbi = WithSigma(f.vbi_v, f.vbi_sigma_v, "V");

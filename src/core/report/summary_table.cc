@@ -20,20 +20,48 @@ struct ColumnText {
   int shown_digits;
 };
 
+// In SummaryColumn's order, which is the tables' order.
 constexpr ColumnText kColumnTexts[] = {
     {SummaryColumn::kFile, "file", "", "file", "", 0},
     {SummaryColumn::kSweep, "sweep", "", "sweep", "", 0},
     {SummaryColumn::kTemperature, "temperature", "K", "T", "K", 0},
+    {SummaryColumn::kFrequency, "frequency", "Hz", "f", "Hz", 0},
     {SummaryColumn::kFrom, "from", "V", "from", "V", 0},
     {SummaryColumn::kTo, "to", "V", "to", "V", 0},
     {SummaryColumn::kPoints, "points", "", "points", "", 0},
-    {SummaryColumn::kDensity, "nd", "cm3", "Nd", "cm⁻³", 4},
-    {SummaryColumn::kDensitySigma, "nd_sigma", "cm3", "σNd", "cm⁻³", 2},
-    {SummaryColumn::kIntercept, "v0", "V", "V0", "V", 4},
+    {SummaryColumn::kDensity, "nd", "cm3", "N", "cm⁻³", 4},
+    {SummaryColumn::kDensitySigma, "nd_sigma", "cm3", "σN", "cm⁻³", 2},
+    {SummaryColumn::kDensitySigmaArea, "nd_sigma_area", "cm3", "σN area", "cm⁻³", 2},
+    {SummaryColumn::kDensitySigmaRange, "nd_sigma_range", "cm3", "σN range", "cm⁻³", 2},
+    {SummaryColumn::kIntercept, "intercept", "V", "V0", "V", 4},
+    {SummaryColumn::kInterceptSigma, "intercept_sigma", "V", "σV0", "V", 2},
     {SummaryColumn::kVbi, "vbi", "V", "Vbi", "V", 0},  // shown with its σ
     {SummaryColumn::kVbiSigma, "vbi_sigma", "V", "σVbi", "V", 0},
     {SummaryColumn::kR2, "r2", "", "R²", "", 6},
+    {SummaryColumn::kDopingType, "doping_type", "", "type", "", 0},
+    {SummaryColumn::kBiasConvention, "bias_convention", "", "convention", "", 0},
+    {SummaryColumn::kWarnings, "warnings", "", "warnings", "", 0},
 };
+
+constexpr SummaryColumn kColumns[] = {SummaryColumn::kFile,
+                                      SummaryColumn::kSweep,
+                                      SummaryColumn::kTemperature,
+                                      SummaryColumn::kFrequency,
+                                      SummaryColumn::kFrom,
+                                      SummaryColumn::kTo,
+                                      SummaryColumn::kPoints,
+                                      SummaryColumn::kDensity,
+                                      SummaryColumn::kDensitySigma,
+                                      SummaryColumn::kDensitySigmaArea,
+                                      SummaryColumn::kDensitySigmaRange,
+                                      SummaryColumn::kIntercept,
+                                      SummaryColumn::kInterceptSigma,
+                                      SummaryColumn::kVbi,
+                                      SummaryColumn::kVbiSigma,
+                                      SummaryColumn::kR2,
+                                      SummaryColumn::kDopingType,
+                                      SummaryColumn::kBiasConvention,
+                                      SummaryColumn::kWarnings};
 
 const ColumnText& TextOf(SummaryColumn column) {
   return kColumnTexts[static_cast<std::size_t>(column)];
@@ -43,34 +71,20 @@ bool IsCount(SummaryColumn column) {
   return column == SummaryColumn::kSweep || column == SummaryColumn::kPoints;
 }
 
-std::string NumberCell(double value, SummaryLayout::NotFinite not_finite) {
-  if (not_finite == SummaryLayout::NotFinite::kEmptyCell && !std::isfinite(value)) return {};
-  return FiniteNumber(value);
-}
-
-std::string Cell(SummaryColumn column, const SummaryCurve& curve, const SummaryLayout& layout) {
-  if (column == SummaryColumn::kFile) return layout.file_cell(curve.file, layout.separator);
+std::string Cell(SummaryColumn column, const SummaryCurve& curve, char separator) {
+  if (column == SummaryColumn::kFile) return CsvCell(curve.file, separator);
+  if (column == SummaryColumn::kWarnings || column == SummaryColumn::kDopingType ||
+      column == SummaryColumn::kBiasConvention)
+    return SummaryText(column, curve);
   const std::optional<double> value = SummaryValue(column, curve);
-  if (!value) return {};
+  if (!value || !std::isfinite(*value)) return {};
   if (IsCount(column)) return std::to_string(static_cast<long long>(*value));
-  return NumberCell(*value, layout.not_finite);
+  return FiniteNumber(*value);
 }
-
-std::string CsvFileCell(std::string_view file, char) { return CsvCell(file); }
-
-constexpr SummaryColumn kOptionColumns[] = {
-    SummaryColumn::kFile,         SummaryColumn::kSweep, SummaryColumn::kTemperature,
-    SummaryColumn::kFrom,         SummaryColumn::kTo,    SummaryColumn::kDensity,
-    SummaryColumn::kDensitySigma, SummaryColumn::kVbi,   SummaryColumn::kVbiSigma,
-    SummaryColumn::kR2,           SummaryColumn::kPoints};
-
-constexpr SummaryColumn kCopyColumns[] = {
-    SummaryColumn::kFile,    SummaryColumn::kSweep,        SummaryColumn::kTemperature,
-    SummaryColumn::kFrom,    SummaryColumn::kTo,           SummaryColumn::kPoints,
-    SummaryColumn::kDensity, SummaryColumn::kDensitySigma, SummaryColumn::kIntercept,
-    SummaryColumn::kVbi,     SummaryColumn::kVbiSigma,     SummaryColumn::kR2};
 
 }  // namespace
+
+std::span<const SummaryColumn> SummaryColumns() { return kColumns; }
 
 int ShownDigits(SummaryColumn column) { return TextOf(column).shown_digits; }
 
@@ -92,12 +106,12 @@ std::optional<double> SummaryValue(SummaryColumn column, const SummaryCurve& cur
   const CurveAnalysis& a = curve.analysis;
   const MottSchottkyFit& fit = a.fit;
   switch (column) {
-    case SummaryColumn::kFile:
-      return std::nullopt;
     case SummaryColumn::kSweep:
       return static_cast<double>(curve.sweep);
     case SummaryColumn::kTemperature:
       return curve.temperature_k;
+    case SummaryColumn::kFrequency:
+      return curve.frequency_hz;
     case SummaryColumn::kFrom:
       return a.curve.voltage[a.range.first];
     case SummaryColumn::kTo:
@@ -108,49 +122,75 @@ std::optional<double> SummaryValue(SummaryColumn column, const SummaryCurve& cur
       return fit.nd_cm3;
     case SummaryColumn::kDensitySigma:
       return fit.nd_sigma_cm3;
+    case SummaryColumn::kDensitySigmaArea:
+      return a.nd_sigma_area_cm3;
+    case SummaryColumn::kDensitySigmaRange:
+      return a.nd_sigma_range_cm3;
     case SummaryColumn::kIntercept:
       return fit.intercept_v;
+    case SummaryColumn::kInterceptSigma:
+      return fit.intercept_sigma_v;
     case SummaryColumn::kVbi:
       return fit.vbi_v;
     case SummaryColumn::kVbiSigma:
       return fit.vbi_sigma_v;
     case SummaryColumn::kR2:
       return fit.line.r2;
+    case SummaryColumn::kFile:
+    case SummaryColumn::kDopingType:
+    case SummaryColumn::kBiasConvention:
+    case SummaryColumn::kWarnings:
+      break;
   }
   return std::nullopt;
 }
 
-const SummaryLayout kOptionSummary{kOptionColumns, SummaryLayout::Header::kKeys, ',', &CsvFileCell,
-                                   SummaryLayout::NotFinite::kRefused};
-
-SummaryLayout CopySummary(char separator) {
-  return {kCopyColumns, SummaryLayout::Header::kLabels, separator, &QuotedField,
-          SummaryLayout::NotFinite::kEmptyCell};
+std::string SummaryText(SummaryColumn column, const SummaryCurve& curve) {
+  switch (column) {
+    case SummaryColumn::kFile:
+      return std::string(curve.file);
+    case SummaryColumn::kDopingType:
+      if (!curve.doping_type) return {};
+      return *curve.doping_type == DopingType::kN ? "n" : "p";
+    case SummaryColumn::kBiasConvention:
+      return curve.analysis.fit.bias == BiasConvention::kForwardPositive ? "forward-positive"
+                                                                         : "reverse-positive";
+    case SummaryColumn::kWarnings: {
+      std::string codes;
+      for (const texts::WarningText& w : curve.analysis.warnings) {
+        if (!codes.empty()) codes += ';';
+        codes += w.code;
+      }
+      return codes;
+    }
+    default:
+      return Cell(column, curve, kCsvSeparator);
+  }
 }
 
-std::string SummaryHeaderLine(const SummaryLayout& layout) {
+std::string SummaryHeaderLine(char separator) {
   std::string line;
-  for (const SummaryColumn column : layout.columns) {
-    if (!line.empty()) line += layout.separator;
-    line += layout.header == SummaryLayout::Header::kKeys ? KeyHeader(column) : LabelHeader(column);
+  for (const SummaryColumn column : kColumns) {
+    if (!line.empty()) line += separator;
+    line += KeyHeader(column);
   }
   return line + '\n';
 }
 
-std::string SummaryRowLine(const SummaryCurve& curve, const SummaryLayout& layout) {
+std::string SummaryRowLine(const SummaryCurve& curve, char separator) {
   std::string line;
-  for (std::size_t i = 0; i < layout.columns.size(); ++i) {
-    if (i > 0) line += layout.separator;
-    line += Cell(layout.columns[i], curve, layout);
+  for (std::size_t i = 0; i < std::size(kColumns); ++i) {
+    if (i > 0) line += separator;
+    line += Cell(kColumns[i], curve, separator);
   }
   return line + '\n';
 }
 
-std::string SummaryFailedLine(std::string_view file, const SummaryLayout& layout) {
-  std::string line = layout.file_cell(file, layout.separator);
-  line += layout.separator;
+std::string SummaryFailedLine(std::string_view file, char separator) {
+  std::string line = CsvCell(file, separator);
+  line += separator;
   line += "failed";
-  line.append(layout.columns.size() - 2, layout.separator);
+  line.append(std::size(kColumns) - 2, separator);
   return line + '\n';
 }
 

@@ -1,18 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The summary table of analysed curves, one row per curve: its columns (the
-// quantity, its name, its unit, how its cell is written) are defined here
-// once, and every table of them (tomvela-cli --summary, the analysis
-// window's table, its Copy and its CSV) chooses its columns from them in its
-// order and says how its header, fields and values that are not finite go.
-//
-// Each column has a name for programs and one for people:
-//   KeyHeader(kDensity)   -> "nd_cm3"      LabelHeader(kDensity)   -> "Nd [cm⁻³]"
-//   KeyHeader(kFile)      -> "file"        LabelHeader(kVbiSigma)  -> "σVbi [V]"
-// A row of kOptionSummary (cigs, sweep 1, 303 K, fitted over 9 points):
-//   "cigs.txt,1,303,0,0.4,2.647...e+16,...,9\n"
-// The same curve in kCopySummary: "cigs.txt\t1\t303\t0\t0.4\t9\t2.647...e+16\t...\n"
+// The summary table of analysed curves, one row per curve, defined here once:
+// tomvela-cli --summary, the analysis window's CSV (both separated by commas)
+// and its Copy (by tabs) write the same columns in the same order under the
+// same ASCII headers, with the same cells:
+//   file,sweep,temperature_K,frequency_Hz,from_V,to_V,points,nd_cm3,
+//   nd_sigma_cm3,nd_sigma_area_cm3,nd_sigma_range_cm3,intercept_V,
+//   intercept_sigma_V,vbi_V,vbi_sigma_V,r2,doping_type,bias_convention,warnings
+// nd_sigma_cm3 is the fit's statistical σ; the area's and the range's are
+// density_uncertainty.h's. Numbers are written in full (the shortest text
+// that reads back to the same double); counts as integers; doping_type "n",
+// "p" or empty, bias_convention "forward-positive" or "reverse-positive",
+// warnings the codes joined by ";". A value the curve does not have (an
+// unknown T or frequency, no area σ) is an empty cell, and so is a value
+// that is not finite: the fit refuses such results, so none reaches a real
+// table, and a batch's table is not lost for one cell. The file is a safe
+// cell (csv_cell.h, CsvCell, with the table's separator): quoted as needed,
+// a formula neutralised.
+//   cigs.txt, sweep 1, 303 K, fitted 0..0.4 V over 9 points, no warning:
+//   "cigs.txt,1,303,,0,0.4,9,2.647...e+16,...,,forward-positive,\n"
+// The window's on-screen table picks some of the columns, under the labels
+// for people and rounded (LabelHeader, ShownDigits).
+//   KeyHeader(kDensity) -> "nd_cm3"     LabelHeader(kDensity)  -> "N [cm⁻³]"
+//   KeyHeader(kFile)    -> "file"       LabelHeader(kVbiSigma) -> "σVbi [V]"
 
 #include <optional>
 #include <span>
@@ -26,17 +37,30 @@ namespace tomvela::analysis {
 enum class SummaryColumn {
   kFile,
   kSweep,
-  kTemperature,   // empty when unknown
-  kFrom,          // the first fitted point's voltage, also for an automatic range
-  kTo,            // the last fitted point's voltage
-  kPoints,        // fitted
-  kDensity,       // Nd
-  kDensitySigma,  // its standard error
-  kIntercept,     // V0, the fitted line's voltage intercept
+  kTemperature,        // empty when unknown
+  kFrequency,          // the test signal's; empty when unknown
+  kFrom,               // the first fitted point's voltage, also for an automatic range
+  kTo,                 // the last fitted point's voltage
+  kPoints,             // fitted
+  kDensity,            // N
+  kDensitySigma,       // the fit's statistical σ
+  kDensitySigmaArea,   // 2 f N; empty without f or for C per area
+  kDensitySigmaRange,  // the range sensitivity; empty when none
+  kIntercept,          // V0, the fitted line's voltage intercept
+  kInterceptSigma,
   kVbi,
   kVbiSigma,
   kR2,
+  kDopingType,      // "n", "p" or empty
+  kBiasConvention,  // "forward-positive" or "reverse-positive"
+  kWarnings,        // the codes joined by ";"
 };
+
+// Every column, in the tables' order.
+std::span<const SummaryColumn> SummaryColumns();
+
+inline constexpr char kCsvSeparator = ',';
+inline constexpr char kTsvSeparator = '\t';
 
 // Significant digits of the column's value where people read it (the
 // analysis window); 0 for the columns that are not rounded numbers or are
@@ -47,41 +71,28 @@ int ShownDigits(SummaryColumn column);
 std::string KeyHeader(SummaryColumn column);
 std::string LabelHeader(SummaryColumn column);
 
-// One analysed curve.
+// One analysed curve and the facts of its file that the table shows.
 struct SummaryCurve {
   std::string_view file;
   int sweep = 1;
   std::optional<double> temperature_k;
+  std::optional<double> frequency_hz;
+  std::optional<DopingType> doping_type;
   const CurveAnalysis& analysis;
 };
 
-// The column's value for the curve; empty for the file and an unknown
-// temperature.
+// The column's value for the curve; empty for the columns of texts and for a
+// value the curve does not have.
 std::optional<double> SummaryValue(SummaryColumn column, const SummaryCurve& curve);
+// The column's cell as the tables write it (the file as it is, unquoted).
+//   kBiasConvention -> "reverse-positive"   kWarnings -> "non_uniform;extrapolated_vbi"
+std::string SummaryText(SummaryColumn column, const SummaryCurve& curve);
 
-// How a table is written. Integers (sweep, points) are written in full,
-// numbers as their shortest round-trip text; the file through file_cell.
-struct SummaryLayout {
-  std::span<const SummaryColumn> columns;
-  enum class Header { kKeys, kLabels } header;
-  char separator;
-  std::string (*file_cell)(std::string_view file, char separator);
-  enum class NotFinite { kRefused, kEmptyCell } not_finite;  // kRefused: throws Error
-};
-
-// tomvela-cli --summary: key headers, commas, the file a safe CSV cell
-// (csv_cell.h, CsvCell), a value that is not finite refused.
-extern const SummaryLayout kOptionSummary;
-// The analysis window's Copy (separator '\t') and CSV (','): label headers,
-// the file quoted as needed (QuotedField), a value that is not finite an
-// empty cell.
-SummaryLayout CopySummary(char separator);
-
-// "a,b,...\n"
-std::string SummaryHeaderLine(const SummaryLayout& layout);
-std::string SummaryRowLine(const SummaryCurve& curve, const SummaryLayout& layout);
+// "file,sweep,...\n" with the separator.
+std::string SummaryHeaderLine(char separator);
+std::string SummaryRowLine(const SummaryCurve& curve, char separator);
 // A file that could not be analysed: "<file>,failed" and the other cells
 // empty.
-std::string SummaryFailedLine(std::string_view file, const SummaryLayout& layout);
+std::string SummaryFailedLine(std::string_view file, char separator);
 
 }  // namespace tomvela::analysis

@@ -54,8 +54,15 @@ CurveSettings SettingsFor(const CurveInputs& in, const MeasuredCurve& measured) 
   if (!in.permittivity) throw Error(std::string(Translate(texts::kNoPermittivityField)));
   if (!in.area_mm2 && !measured.per_area) throw Error(std::string(Translate(texts::kNoAreaField)));
   // The window has no material choice: no band gap to hold Vbi to.
-  return {*in.permittivity, in.area_mm2,       in.temperature_k, std::nullopt, in.from_v,
-          in.to_v,          in.profile_window, in.bias,          std::nullopt};
+  return {.permittivity = *in.permittivity,
+          .area_mm2 = in.area_mm2,
+          .temperature_k = in.temperature_k,
+          .from_v = in.from_v,
+          .to_v = in.to_v,
+          .profile_window = in.profile_window,
+          .bias = in.bias,
+          .area_sigma = in.area_sigma,
+          .doping_type = in.doping_type};
 }
 
 // The whole analysis from the points as read, into the curve; a failure
@@ -106,11 +113,10 @@ void Update(SessionCurve& c, const CurveInputs& inputs, const CurveSources& sour
   c.sources = sources;
 }
 
-std::string Table(const std::vector<SessionCurve>& curves, const SummaryLayout& layout) {
-  std::string out = SummaryHeaderLine(layout);
+std::string Table(const std::vector<SessionCurve>& curves, char separator) {
+  std::string out = SummaryHeaderLine(separator);
   for (const SessionCurve& c : curves) {
-    if (c.analysis)
-      out += SummaryRowLine({c.file, c.sweep, c.inputs.temperature_k, *c.analysis}, layout);
+    if (c.analysis) out += SummaryRowLine(SummaryCurveOf(c), separator);
   }
   return out;
 }
@@ -138,6 +144,7 @@ std::vector<SessionCurve> LoadMeasured(const std::string& path, const CurveDefau
   inputs.bias = defaults.options.bias;
   inputs.doping_type = defaults.options.doping_type;
   inputs.profile_window = defaults.options.profile_window;
+  inputs.area_sigma = defaults.options.area_sigma;
   // In the order the values were chosen in.
   const AnalysisSettings& o = defaults.options;
   const FileFacts& f = file.facts;
@@ -302,7 +309,17 @@ void AnalysisSession::Remove(std::size_t index) {
 
 void AnalysisSession::Clear() { curves_.clear(); }
 
-std::string AnalysisSession::SummaryTsv() const { return Table(curves_, CopySummary('\t')); }
-std::string AnalysisSession::SummaryCsv() const { return Table(curves_, CopySummary(',')); }
+std::string AnalysisSession::SummaryTsv() const { return Table(curves_, kTsvSeparator); }
+std::string AnalysisSession::SummaryCsv() const { return Table(curves_, kCsvSeparator); }
+
+SummaryCurve SummaryCurveOf(const SessionCurve& curve) {
+  if (!curve.analysis) throw Error(curve.error);
+  return {curve.file,
+          curve.sweep,
+          curve.inputs.temperature_k,
+          curve.facts.frequency_hz,
+          curve.inputs.doping_type,
+          *curve.analysis};
+}
 
 }  // namespace tomvela::analysis

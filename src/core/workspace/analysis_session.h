@@ -16,9 +16,8 @@
 //   EnterPermittivity(0, "x")
 //     -> throws Error "'x' は浮動小数点数ではありません"; curve(0) unchanged
 //   SummaryTsv()
-//     -> "file\tsweep\tT [K]\tfrom [V]\tto [V]\tpoints\tNd [cm⁻³]\tσNd [cm⁻³]\t"
-//        "V0 [V]\tVbi [V]\tσVbi [V]\tR²\n"
-//        "cigs-303K.txt\t1\t303\t0\t0.4\t9\t2.647...e+16\t...\n"
+//     -> "file\tsweep\ttemperature_K\tfrequency_Hz\tfrom_V\tto_V\tpoints\tnd_cm3\t...\n"
+//        "cigs-303K.txt\t1\t303\t\t0\t0.4\t9\t2.647...e+16\t...\n"
 
 #include <cstddef>
 #include <memory>
@@ -30,6 +29,7 @@
 #include "core/analysis/analysis.h"
 #include "core/measured/measured.h"
 #include "core/model/model.h"
+#include "core/report/report.h"
 #include "core/text/text.h"
 #include "core/workspace/fitted_model.h"
 
@@ -39,7 +39,7 @@ namespace tomvela::analysis {
 // command line's options win over the file, the file over the main window's
 // fields (given as numbers; empty when the field is not a usable number).
 struct CurveDefaults {
-  AnalysisSettings options;  // --eps, --area, --temperature (range options unused)
+  AnalysisSettings options;  // --eps, --area, --temperature, --area-sigma (range unused)
   std::optional<double> field_permittivity;
   std::optional<double> field_area_mm2;
 };
@@ -74,6 +74,7 @@ struct CurveInputs {
   std::optional<BiasConvention> bias;
   std::optional<DopingType> doping_type;
   std::size_t profile_window = kDefaultProfileWindow;  // points per N(W) slope
+  std::optional<double> area_sigma;  // the area's relative σ (tomvela --area-sigma)
 
   bool operator==(const CurveInputs&) const = default;
 };
@@ -170,13 +171,12 @@ class AnalysisSession {
   //   curve with 57 mm², main S "x" -> {{..., "57"}, {...}};  per area, none, "x" -> throws
   ModelTexts ModelForFit(std::size_t index, std::string_view main_area_text) const;
 
-  // The table of every analysed curve, numbers as their shortest round-trip
-  // text with "." (header as in the example above), LF line ends; curves
-  // without results are left out, a value that is not finite is an empty
-  // cell. from/to are the first and last fitted points' voltages, also for an
-  // automatic range. SummaryCsv is the same table separated by commas. In
-  // both, a field holding the separator, a quote or a line end is quoted with
-  // its quotes doubled ("a,b.csv" -> "\"a,b.csv\"" in the CSV only).
+  // The table of every analysed curve, tomvela-cli --summary's columns and
+  // cells (report/summary_table.h) separated by tabs, LF line ends; curves
+  // without results are left out. SummaryCsv is the same table separated by
+  // commas, the same bytes as --summary for the same curves. The file is a
+  // safe cell in both ("=a,b.csv" -> "\"'=a,b.csv\"" in the CSV, "'=a,b.csv"
+  // in the tab-separated table).
   std::string SummaryTsv() const;
   std::string SummaryCsv() const;
 
@@ -186,5 +186,9 @@ class AnalysisSession {
   int next_id_ = 0;
   int next_colour_ = 0;
 };
+
+// The curve as a row of the summary (its file's frequency, its T); throws
+// Error when the curve has no results.
+SummaryCurve SummaryCurveOf(const SessionCurve& curve);
 
 }  // namespace tomvela::analysis

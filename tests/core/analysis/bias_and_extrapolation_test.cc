@@ -72,6 +72,28 @@ TEST(BiasConvention, VbiIsTheForwardBuiltInPotentialWhicheverSignTheFileUses) {
   }
 }
 
+// A degenerate N is named as the report names it: by the type given.
+TEST(DopingType, DegenerateWarningNamesTheDensityByTheType) {
+  const Junction j{.nd_cm3 = 2e19};
+  struct Case {
+    std::optional<DopingType> type;
+    std::string_view text;
+  } cases[] = {
+      {std::nullopt, "ドーピング密度が"},
+      {DopingType::kN, "ドナー密度が"},
+      {DopingType::kP, "アクセプター密度が"},
+  };
+  for (const Case& c : cases) {
+    const CurveAnalysis a =
+        AnalyzeOne(UniformCurve(j, Voltages(-10, 0, 0.1)),
+                   {.permittivity = j.es, .area_mm2 = j.area_mm2, .doping_type = c.type});
+    const auto degenerate = std::find_if(a.warnings.begin(), a.warnings.end(),
+                                         [](const auto& w) { return w.code == "degenerate"; });
+    ASSERT_NE(degenerate, a.warnings.end());
+    EXPECT_EQ(degenerate->text.substr(0, c.text.size()), c.text);
+  }
+}
+
 // N 5e12 cm⁻³ down to 30 µm, 7.5e12 below, Vbi 0.6 V, es 11.9, no T. Depleted
 // to W: Vbi - V = q/(e0 es) ∫ x N(x) dx, so in the deep part
 // W² = (2 e0 es (Vbi - V) / q - N1 W1²) / N2 + W1², a line in V whose 1/c² = 0

@@ -6,11 +6,15 @@
 #include <string>
 
 #include "core/analysis/analysis.h"
-#include "core/errors/errors.h"
 #include "core/report/report.h"
 
 namespace tomvela::analysis {
 namespace {
+
+constexpr char kHeader[] =
+    "file,sweep,temperature_K,frequency_Hz,from_V,to_V,points,nd_cm3,nd_sigma_cm3,"
+    "nd_sigma_area_cm3,nd_sigma_range_cm3,intercept_V,intercept_sigma_V,vbi_V,vbi_sigma_V,r2,"
+    "doping_type,bias_convention,warnings\n";
 
 // A fit over points 1..3 of four, made by hand: only the summary reads it.
 CurveAnalysis Fitted(double vbi_sigma_v) {
@@ -20,34 +24,33 @@ CurveAnalysis Fitted(double vbi_sigma_v) {
   a.range = {1, 4};
   a.fit.nd_cm3 = 1e16;
   a.fit.nd_sigma_cm3 = 2.5e13;
-  a.fit.intercept_v = 0.5;
+  a.nd_sigma_range_cm3 = 1.25e14;
+  a.fit.intercept_v = -0.5;
+  a.fit.intercept_sigma_v = 0.01;
   a.fit.vbi_v = 0.525;
   a.fit.vbi_sigma_v = vbi_sigma_v;
   a.fit.line.r2 = 0.999;
+  a.fit.bias = BiasConvention::kReversePositive;
+  a.warnings = {texts::kNonUniform, texts::kExtrapolatedVbi};
   return a;
 }
 
-// The two layouts share the cells but not their order, their headers, the
-// file's quoting or what becomes of a value that is not finite.
-TEST(SummaryTable, EachLayoutWritesTheSameCurveItsOwnWay) {
-  const CurveAnalysis a = Fitted(0.01);
-  const SummaryCurve curve{"=a,b.txt", a.sweep, 300, a};
+// Every cell of a row: numbers in full, what the curve lacks empty, the texts
+// as scripts read them; a value that is not finite is an empty cell too.
+TEST(SummaryTable, RowsWriteEveryColumnInFull) {
+  CurveAnalysis a = Fitted(0.01);
+  EXPECT_EQ(SummaryHeaderLine(kCsvSeparator), kHeader);
+  EXPECT_EQ(SummaryRowLine({"=a,b.txt", a.sweep, 300, 1e6, DopingType::kP, a}, kCsvSeparator),
+            "\"'=a,b.txt\",2,300,1e+06,-2,0,3,1e+16,2.5e+13,,1.25e+14,-0.5,0.01,0.525,0.01,0.999,"
+            "p,reverse-positive,non_uniform;extrapolated_vbi\n");
+  a.nd_sigma_area_cm3 = 1e15;
+  a.fit.vbi_sigma_v = std::numeric_limits<double>::quiet_NaN();
+  a.warnings.clear();
   EXPECT_EQ(
-      SummaryHeaderLine(kOptionSummary),
-      "file,sweep,temperature_K,from_V,to_V,nd_cm3,nd_sigma_cm3,vbi_V,vbi_sigma_V,r2,points\n");
-  EXPECT_EQ(SummaryRowLine(curve, kOptionSummary),
-            "\"'=a,b.txt\",2,300,-2,0,1e+16,2.5e+13,0.525,0.01,0.999,3\n");
-  EXPECT_EQ(SummaryFailedLine("x.txt", kOptionSummary), "x.txt,failed,,,,,,,,,\n");
-  EXPECT_EQ(SummaryRowLine(curve, CopySummary('\t')),
-            "=a,b.txt\t2\t300\t-2\t0\t3\t1e+16\t2.5e+13\t0.5\t0.525\t0.01\t0.999\n");
-  EXPECT_EQ(SummaryRowLine({"a.txt", 1, std::nullopt, a}, CopySummary(',')),
-            "a.txt,1,,-2,0,3,1e+16,2.5e+13,0.5,0.525,0.01,0.999\n");
-
-  const CurveAnalysis unknown_sigma = Fitted(std::numeric_limits<double>::quiet_NaN());
-  const SummaryCurve nan{"a.txt", 1, 300, unknown_sigma};
-  EXPECT_EQ(SummaryRowLine(nan, CopySummary(',')),
-            "a.txt,1,300,-2,0,3,1e+16,2.5e+13,0.5,0.525,,0.999\n");
-  EXPECT_THROW(SummaryRowLine(nan, kOptionSummary), Error);
+      SummaryRowLine({"=a,b.txt", 1, std::nullopt, std::nullopt, std::nullopt, a}, kTsvSeparator),
+      "'=a,b.txt\t1\t\t\t-2\t0\t3\t1e+16\t2.5e+13\t1e+15\t1.25e+14\t-0.5\t0.01\t0.525\t\t"
+      "0.999\t\treverse-positive\t\n");
+  EXPECT_EQ(SummaryFailedLine("=x.txt", kCsvSeparator), "'=x.txt,failed,,,,,,,,,,,,,,,,,\n");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <set>
@@ -15,6 +16,7 @@
 
 #include "core/errors/errors.h"
 #include "core/measured/measured.h"
+#include "core/report/report.h"
 #include "core/workspace/workspace.h"
 #include "session_curves.h"
 
@@ -433,52 +435,62 @@ TEST(DefaultsOf, FieldsThatAreNoNumberGiveNothing) {
   EXPECT_FALSE(DefaultsOf({}, "11.7", "x", {','}).field_permittivity);
 }
 
-TEST(AnalysisSession, SummaryRowsReadBackToTheAnalysis) {
+// The same curves in tomvela-cli --summary, the window's CSV and its Copy:
+// one header, the same cells, and a name a spreadsheet would run made safe
+// in all three.
+TEST(SummaryTables, CliSummaryWindowCsvAndCopyAgree) {
   TempDir dir;
-  CurveDefaults no_es = OptionsOf(kSi);
-  no_es.options.permittivity.reset();
-  CurveDefaults no_t = OptionsOf(kSi);
-  no_t.options.temperature_k.reset();
-  AnalysisSession s;
-  s.Add(LoadUniform(dir, "si.csv", kSi, Voltages(-10, 0, 0.5), OptionsOf(kSi)));
-  s.Add(LoadUniform(dir, "no-es.csv", kSi, Voltages(-10, 0, 0.5), no_es));  // left out
-  s.Add(LoadUniform(dir, "a,b.csv", kSi, Voltages(-10, 0, 0.5), no_t));
-  s.SetRange(0, -6.0, -2.0);
+  const std::string names[] = {"=si.csv", "a,b.csv"};
+  for (const std::string& name : names)
+    tomvela::testing::WriteFile(dir.File(name), UniformCsv(kSi, Voltages(-10, 0, 0.5)));
+  CurveDefaults defaults = OptionsOf(kSi);
+  defaults.options.area_sigma = 0.05;
+  // Relative names, as a user types them.
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  AnalysisSession session;
+  std::vector<FileAnalysis> files;
+  for (const std::string& name : names) {
+    session.Add(LoadMeasured(name, defaults));
+    files.push_back(ReadAndAnalyzeFile(name, {}, defaults.options));
+  }
+  std::filesystem::current_path(was);
 
-  const std::vector<std::string> tsv = Lines(s.SummaryTsv());
+  const std::string cli = SummaryCsv(files), csv = session.SummaryCsv();
+  EXPECT_EQ(csv, cli);
+  const std::vector<std::string> tsv = Lines(session.SummaryTsv()), rows = Lines(csv);
   ASSERT_EQ(tsv.size(), 3u);
-  EXPECT_EQ(tsv[0],
-            "file\tsweep\tT [K]\tfrom [V]\tto [V]\tpoints\tNd [cm⁻³]\tσNd [cm⁻³]\tV0 [V]\tVbi "
-            "[V]\tσVbi [V]\tR²");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(Split(tsv[0], '\t'), Split(rows[0], ','));
+  EXPECT_EQ(rows[0],
+            "file,sweep,temperature_K,frequency_Hz,from_V,to_V,points,nd_cm3,nd_sigma_cm3,"
+            "nd_sigma_area_cm3,nd_sigma_range_cm3,intercept_V,intercept_sigma_V,vbi_V,"
+            "vbi_sigma_V,r2,doping_type,bias_convention,warnings");
+  EXPECT_EQ(Split(tsv[1], '\t'), Split(rows[1], ','));
+  EXPECT_EQ(Split(tsv[1], '\t').at(0), "'=si.csv");
+  EXPECT_EQ(tsv[2].rfind("a,b.csv\t", 0), 0u) << tsv[2];
+  EXPECT_EQ(rows[2].rfind("\"a,b.csv\",", 0), 0u) << rows[2];
+  EXPECT_EQ(tsv[2].substr(tsv[2].find('\t')), tsv[1].substr(tsv[1].find('\t')));
+
+  // The cells read back to the analysis, in full.
   const std::vector<std::string> row = Split(tsv[1], '\t');
-  ASSERT_EQ(row.size(), 12u);
-  const CurveAnalysis& a = *s.curve(0).analysis;
-  EXPECT_EQ(row[0], dir.File("si.csv"));
+  ASSERT_EQ(row.size(), 19u);
+  const CurveAnalysis& a = *session.curve(0).analysis;
+  const auto number = [&row](std::size_t column) {
+    return std::strtod(row[column].c_str(), nullptr);
+  };
   EXPECT_EQ(row[1], "1");
   EXPECT_EQ(row[2], "300");
-  EXPECT_EQ(row[5], "9");
-  const double expected[] = {-6,
-                             -2,
-                             a.fit.nd_cm3,
-                             a.fit.nd_sigma_cm3,
-                             a.fit.intercept_v,
-                             a.fit.vbi_v,
-                             a.fit.vbi_sigma_v,
-                             a.fit.line.r2};
-  const std::size_t columns[] = {3, 4, 6, 7, 8, 9, 10, 11};
-  for (int k = 0; k < 8; ++k) {
-    EXPECT_EQ(std::strtod(row[columns[k]].c_str(), nullptr), expected[k]) << row[columns[k]];
-  }
-  // The third curve: T unknown, and its name quoted only where the comma is
-  // the separator.
-  EXPECT_EQ(Split(tsv[2], '\t').at(0), dir.File("a,b.csv"));
-  EXPECT_EQ(Split(tsv[2], '\t').at(2), "");
-  const std::vector<std::string> csv = Lines(s.SummaryCsv());
-  ASSERT_EQ(csv.size(), 3u);
-  EXPECT_EQ(csv[0],
-            "file,sweep,T [K],from [V],to [V],points,Nd [cm⁻³],σNd [cm⁻³],V0 [V],Vbi [V],σVbi "
-            "[V],R²");
-  EXPECT_EQ(csv[2].rfind("\"" + dir.File("a,b.csv") + "\",1,,", 0), 0u) << csv[2];
+  EXPECT_EQ(row[3], "") << "no frequency";
+  EXPECT_EQ(row[6], "21");
+  EXPECT_EQ(number(7), a.fit.nd_cm3);
+  EXPECT_NEAR(number(7) / 1e16, 1, 1e-9);
+  EXPECT_NEAR(number(9), 2 * 0.05 * number(7), number(7) * 1e-15);
+  EXPECT_LT(number(10) / number(7), 1e-9) << "uniform: the range does not move N";
+  EXPECT_NEAR(number(13), 0.7, 1e-9) << "Vbi = V0 + kT/q";
+  EXPECT_EQ(row[16], "");
+  EXPECT_EQ(row[17], "forward-positive");
+  EXPECT_EQ(row[18], "");
 }
 
 }  // namespace

@@ -57,10 +57,12 @@ CurveSettings SettingsFor(const CurveInputs& in, const MeasuredCurve& measured) 
   return {.permittivity = *in.permittivity,
           .area_mm2 = in.area_mm2,
           .temperature_k = in.temperature_k,
+          .density_of_states = std::nullopt,
           .from_v = in.from_v,
           .to_v = in.to_v,
           .profile_window = in.profile_window,
           .bias = in.bias,
+          .band_gap_v = std::nullopt,
           .area_sigma = in.area_sigma,
           .doping_type = in.doping_type};
 }

@@ -30,6 +30,9 @@ constexpr Rule kRules[] = {
     {"--nc", &AnalyzeOptions::nc},
     {"--bias", &AnalyzeOptions::bias},
     {"--type", &AnalyzeOptions::type},
+    {"--model", &AnalyzeOptions::model},
+    {"--frequency", &AnalyzeOptions::frequency},
+    {"--rs", &AnalyzeOptions::rs},
     {"--profile", &AnalyzeOptions::profile},
     {"--profile-window", &AnalyzeOptions::profile_window_text},
     {"--summary", &AnalyzeOptions::summary},
@@ -84,7 +87,7 @@ std::string BadChoice(std::string_view option, const std::string& value, std::st
                     {option, value, choices});
 }
 
-// --bias and --type as the analysis takes them; "" or the usage error.
+// --bias, --type and --model as the analysis takes them; "" or the usage error.
 std::string ReadChoices(AnalyzeOptions& o) {
   using analysis::BiasConvention;
   using analysis::DopingType;
@@ -103,6 +106,14 @@ std::string ReadChoices(AnalyzeOptions& o) {
       o.doping_type = DopingType::kP;
     else
       return BadChoice("--type", *o.type, "n|p");
+  }
+  if (o.model) {
+    if (*o.model == "parallel")
+      o.capacitance_model = analysis::CapacitanceModel::kParallel;
+    else if (*o.model == "series")
+      o.capacitance_model = analysis::CapacitanceModel::kSeries;
+    else
+      return BadChoice("--model", *o.model, "parallel|series");
   }
   return "";
 }

@@ -6,7 +6,8 @@
 //               [--from V] [--to V] [--voltage-column NAME]
 //               [--capacitance-column NAME] [--capacitance-unit UNIT]
 //               [--nc CM3] [--bias forward-positive|reverse-positive]
-//               [--type n|p] [--profile OUT] [--profile-window N]
+//               [--type n|p] [--model parallel|series] [--frequency HZ]
+//               [--rs OHM] [--profile OUT] [--profile-window N]
 //               [--summary OUT.csv] [--json] [--lang ja|en]
 // The arguments after --analyze that do not start with "--" are the files.
 // Every other option takes the next argument as its value ("--from -5"), or
@@ -24,6 +25,8 @@
 //   {"--analyze", "m.txt", "--bias", "up"}
 //     -> error "--bias の値が正しくありません: up (forward-positive|reverse-positive
 //     のどちらかを指定して下さい)"
+//   {"--analyze", "m.txt", "--model", "cs"}
+//     -> error "--model の値が正しくありません: cs (parallel|series のどちらかを指定して下さい)"
 //   {"--analyze", "m.txt", "--profile", "./m.txt"}
 //     -> error "--profile が測定ファイルを指しています: ./m.txt"
 //   {"--analyze", "m.txt", "--profile", "p.csv", "--summary", "./p.csv"}
@@ -44,10 +47,11 @@ namespace tomvela::cli {
 
 struct AnalyzeOptions {
   std::vector<std::string> files;
-  std::optional<std::string> eps, area, temperature, from, to, nc;
-  std::optional<std::string> bias, type;               // as given
+  std::optional<std::string> eps, area, temperature, from, to, nc, frequency, rs;
+  std::optional<std::string> bias, type, model;        // as given
   std::optional<analysis::BiasConvention> convention;  // and as understood
   std::optional<analysis::DopingType> doping_type;
+  std::optional<analysis::CapacitanceModel> capacitance_model;
   std::string voltage_column, capacitance_column, capacitance_unit;
   std::optional<std::string> profile, summary;                   // "-" is standard output
   std::optional<std::string> profile_window_text;                // --profile-window as given

@@ -43,6 +43,9 @@ AnalysisSettings SettingsOf(const AnalyzeOptions& o) {
   s.profile_window = o.profile_window;
   s.bias = o.convention;
   s.doping_type = o.doping_type;
+  s.model = o.capacitance_model;
+  s.frequency_hz = Number(o.frequency);
+  s.rs_ohm = Number(o.rs);
   return s;
 }
 

@@ -19,6 +19,7 @@
 
 #include "core/analysis/doping_profile.h"
 #include "core/analysis/fit_range.h"
+#include "core/analysis/impedance.h"
 #include "core/analysis/mott_schottky.h"
 #include "core/analysis/prepared_curve.h"
 #include "core/analysis/report_texts.h"
@@ -41,6 +42,8 @@ struct AnalysisSettings {
   std::size_t profile_window = kDefaultProfileWindow;  // points per N(W) slope
   std::optional<BiasConvention> bias;                  // none: from each fit's slope
   std::optional<DopingType> doping_type;               // none: "doping density"
+  std::optional<CapacitanceModel> model;               // none: parallel (impedance.h)
+  std::optional<double> rs_ohm;                        // series resistance removed first
 };
 
 enum class Source { kNone, kOption, kFile };
@@ -48,7 +51,9 @@ enum class Source { kNone, kOption, kFile };
 struct CurveAnalysis {
   int sweep = 1;
   bool per_area = false;
-  std::string voltage_column, capacitance_column;
+  std::string voltage_column, capacitance_column, partner_column;
+  ImpedanceOutcome impedance;   // the model analysed, f, Rs
+  std::optional<double> d_max;  // the largest D in the range; none without D
   PreparedCurve curve;
   std::vector<double> profile;
   FitRange range;
@@ -104,12 +109,14 @@ struct CurveSettings {
   std::size_t profile_window = kDefaultProfileWindow;  // odd, >= 3
   std::optional<BiasConvention> bias;                  // none: from the slope
   std::optional<double> band_gap_v;                    // Eg / q of the named material, if any
+  ImpedanceSettings impedance;                         // how C comes from the file's pair
 };
 
-// One curve from start to end: prepare, profile, range, fit, warnings. Throws
-// Error with the bare message (no file or sweep) when a value is not positive
-// and finite, a needed area is missing, the profile window is not odd and at
-// least 3, or the curve cannot be fitted.
+// One curve from start to end: the capacitance from the file's pair
+// (impedance.h), prepare, profile, range, fit, warnings. Throws Error with
+// the bare message (no file or sweep) when a value is not positive and
+// finite, a needed area or frequency is missing, the profile window is not
+// odd and at least 3, or the curve cannot be fitted.
 //   uniform Si curve, {11.7, 0.1 mm², 300 K}, automatic -> all points, N 1e16
 //   absolute C, no area                                -> throws kNoArea
 CurveAnalysis AnalyzeCurve(MeasuredCurve measured, const CurveSettings& settings);

@@ -56,7 +56,7 @@ CurveSettings SettingsFor(const CurveInputs& in, const MeasuredCurve& measured) 
   // The window has no profile window, bias or material choice yet: the
   // default window, and the slope decides the bias.
   return {*in.permittivity, in.area_mm2,           in.temperature_k, std::nullopt, in.from_v,
-          in.to_v,          kDefaultProfileWindow, std::nullopt,     std::nullopt};
+          in.to_v,          kDefaultProfileWindow, std::nullopt,     std::nullopt, in.impedance};
 }
 
 // The whole analysis from the points as read, into the curve; a failure
@@ -136,6 +136,9 @@ std::vector<SessionCurve> LoadMeasured(const std::string& path, const CurveDefau
   inputs.area_mm2 =
       FirstOf({defaults.options.area_mm2, file.facts.area_mm2, defaults.field_area_mm2});
   inputs.temperature_k = FirstOf({defaults.options.temperature_k, file.facts.temperature_k});
+  const AnalysisSettings& given = defaults.options;
+  inputs.impedance = {given.model, FirstOf({given.frequency_hz, file.facts.frequency_hz}),
+                      given.frequency_hz.has_value(), given.rs_ohm};
   // In the order the values were chosen in.
   const AnalysisSettings& o = defaults.options;
   const FileFacts& f = file.facts;

@@ -69,6 +69,7 @@ struct CurveInputs {
   std::optional<double> area_mm2;
   std::optional<double> temperature_k;
   std::optional<double> from_v, to_v;
+  ImpedanceSettings impedance;  // from the options and the file's frequency
 
   bool operator==(const CurveInputs&) const = default;
 };

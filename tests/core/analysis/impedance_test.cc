@@ -218,6 +218,15 @@ TEST(Impedance, PhotodiodeRowsMatchTheAnalysersOwnConversion) {
     EXPECT_NEAR(curve.capacitance[i] / file_cs, 1, 1e-9);
     EXPECT_NEAR(curve.dissipation[i] / (w * curve.capacitance[i]) / file_rs, 1, 1e-9);
   }
+
+  // The other way: the file's own Cs and Rs, named, give back its Cp.
+  MeasuredCurve series = ReadMeasuredFile(path, {.capacitance = "Cs"}).curves.at(0);
+  ASSERT_EQ(series.form, ImpedanceForm::kCsRs);
+  ConvertToCapacitance(series, {.frequency_hz = 1e6});
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(series.capacitance[i] / rows[i][1], 1, 1e-9);
+  }
 }
 
 }  // namespace

@@ -79,6 +79,13 @@ double ColumnFactor(const HeaderColumn& column, Parse parse, std::string_view fi
   return *factor;
 }
 
+double VoltageFactor(const HeaderColumn& column, std::string_view file_name) {
+  if (column.unit.empty()) return 1;
+  const auto factor = ParseVoltageUnit(column.unit);
+  if (!factor) throw Error(reader_messages::UnknownVoltageUnit(file_name, column.unit));
+  return *factor;
+}
+
 void UsePartner(const std::vector<HeaderColumn>& header, std::size_t at, ImpedanceForm form,
                 std::string_view file_name, ColumnPlan& plan) {
   const HeaderColumn& column = header[at];
@@ -180,7 +187,7 @@ PlanResult PlanColumns(const std::vector<HeaderColumn>& header, const ColumnChoi
     ColumnPlan plan;
     plan.voltage = *voltage;
     plan.voltage_name = header[*voltage].text;
-    plan.voltage_factor = ColumnFactor(header[*voltage], ParseVoltageUnit, file_name);
+    plan.voltage_factor = VoltageFactor(header[*voltage], file_name);
     PlanImpedancePair(header, file_name, &plan);
     PlanFrequency(header, file_name, plan);
     return {std::move(plan), PlanFailure::kNone};
@@ -195,11 +202,7 @@ PlanResult PlanColumns(const std::vector<HeaderColumn>& header, const ColumnChoi
   plan.capacitance = *capacitance;
   plan.voltage_name = header[*voltage].text;
   plan.capacitance_name = header[*capacitance].text;
-  if (!header[*voltage].unit.empty()) {
-    const auto factor = ParseVoltageUnit(header[*voltage].unit);
-    if (!factor) throw Error(reader_messages::UnknownVoltageUnit(file_name, header[*voltage].unit));
-    plan.voltage_factor = *factor;
-  }
+  plan.voltage_factor = VoltageFactor(header[*voltage], file_name);
   PlanCapacitanceUnit(header[*capacitance], choice, file_name, plan);
   PlanCapacitancePair(header, *capacitance, file_name, plan);
   PlanFrequency(header, file_name, plan);

@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/measured/measured.h"
 #include "core/errors/errors.h"
+#include "core/measured/measured.h"
 #include "fuzz_check.h"
 
 namespace {
@@ -43,14 +43,22 @@ void CheckCurves(const MeasuredFile& file) {
   FUZZ_CHECK(!file.curves.empty(), "a file read without error has no curve");
   for (const auto& curve : file.curves) {
     FUZZ_CHECK(!curve.voltage.empty(), "sweep %d is empty", curve.sweep);
-    FUZZ_CHECK(curve.capacitance.size() == curve.voltage.size(), "sweep %d: %zu C, %zu V",
-               curve.sweep, curve.capacitance.size(), curve.voltage.size());
+    using tomvela::analysis::ImpedanceForm;
+    const bool impedance =
+        curve.form == ImpedanceForm::kZTheta || curve.form == ImpedanceForm::kZReIm;
+    const auto& first = impedance ? curve.impedance : curve.capacitance;
+    FUZZ_CHECK(first.size() == curve.voltage.size(), "sweep %d: %zu C or Z, %zu V", curve.sweep,
+               first.size(), curve.voltage.size());
     FUZZ_CHECK(curve.dissipation.empty() || curve.dissipation.size() == curve.voltage.size(),
                "sweep %d: %zu D", curve.sweep, curve.dissipation.size());
+    FUZZ_CHECK(curve.partner.empty() || curve.partner.size() == curve.voltage.size(),
+               "sweep %d: %zu partner values", curve.sweep, curve.partner.size());
+    FUZZ_CHECK(curve.frequency.empty() || curve.frequency.size() == curve.voltage.size(),
+               "sweep %d: %zu f", curve.sweep, curve.frequency.size());
     for (std::size_t i = 0; i < curve.voltage.size(); ++i) {
       FUZZ_CHECK(std::isfinite(curve.voltage[i]), "V[%zu] = %g", i, curve.voltage[i]);
-      FUZZ_CHECK(std::isfinite(curve.capacitance[i]) && curve.capacitance[i] > 0, "C[%zu] = %g", i,
-                 curve.capacitance[i]);
+      FUZZ_CHECK(std::isfinite(first[i]) && (impedance || first[i] > 0), "C or Z[%zu] = %g", i,
+                 first[i]);
     }
   }
 }
@@ -60,6 +68,7 @@ bool SameCurves(const MeasuredFile& a, const MeasuredFile& b) {
   for (std::size_t i = 0; i < a.curves.size(); ++i) {
     if (a.curves[i].voltage != b.curves[i].voltage ||
         a.curves[i].capacitance != b.curves[i].capacitance ||
+        a.curves[i].impedance != b.curves[i].impedance ||
         a.curves[i].rejected_rows != b.curves[i].rejected_rows) {
       return false;
     }

@@ -434,6 +434,30 @@
         <source>面積の誤差を含めない</source>
         <translation>no error from the area</translation>
     </message>
+    <message>
+        <source>解析する容量のモデル: parallel (並列 Cp) か series (直列 Cs)。Cp-G, Cp-Rp, Cs-Rs, Cp-D, Cs-D, |Z|-θ, Z′-Z″ の列から厳密に換算する (--analyze)</source>
+        <translation>Capacitance model analysed: parallel (Cp) or series (Cs), converted exactly from the columns Cp-G, Cp-Rp, Cs-Rs, Cp-D, Cs-D, |Z|-theta or Z'-Z'' (--analyze)</translation>
+    </message>
+    <message>
+        <source>parallel (Cs だけのファイルは Cs)</source>
+        <translation>parallel (Cs for a file with Cs alone)</translation>
+    </message>
+    <message>
+        <source>測定周波数。ファイルの周波数の列と見出しより優先する (--analyze)</source>
+        <translation>Measurement frequency; wins over the file's frequency column and header (--analyze)</translation>
+    </message>
+    <message>
+        <source>ファイルの周波数の列、なければ見出しの値</source>
+        <translation>the file's frequency column, else its header's value</translation>
+    </message>
+    <message>
+        <source>当てはめの前に測定した並列アドミタンスから取り除く直列抵抗 (--analyze)</source>
+        <translation>Series resistance removed from the measured parallel admittance before the fit (--analyze)</translation>
+    </message>
+    <message>
+        <source>補正しない</source>
+        <translation>no correction</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -1020,6 +1044,78 @@
     <message>
         <source>アクセプター密度が 1e19 cm^-3 を超えています (縮退のため空乏近似が成り立ちません)</source>
         <translation>The acceptor density exceeds 1e19 cm^-3 (degenerate: the depletion approximation does not hold)</translation>
+    </message>
+    <message>
+        <source>測定周波数がわかりません (--frequency で Hz 単位で指定して下さい)</source>
+        <translation>The measurement frequency is unknown (give it in Hz with --frequency)</translation>
+    </message>
+    <message>
+        <source>測定周波数が正しくありません</source>
+        <translation>Invalid measurement frequency</translation>
+    </message>
+    <message>
+        <source>直列抵抗 Rs が正しくありません</source>
+        <translation>Invalid series resistance Rs</translation>
+    </message>
+    <message>
+        <source>損失 (D, Rs) の列がないため直列容量を並列モデルに換算できません</source>
+        <translation>The series capacitance cannot be converted to the parallel model: there is no loss column (D, Rs)</translation>
+    </message>
+    <message>
+        <source>損失 (D, G, Rp) の列がないため並列容量を直列モデルに換算できません</source>
+        <translation>The parallel capacitance cannot be converted to the series model: there is no loss column (D, G, Rp)</translation>
+    </message>
+    <message>
+        <source>損失 (D, G, Rp, Rs または位相) の列がないため直列抵抗を補正できません</source>
+        <translation>The series resistance cannot be corrected: there is no loss column (D, G, Rp, Rs or phase)</translation>
+    </message>
+    <message>
+        <source>容量モデル</source>
+        <translation>Capacitance model</translation>
+    </message>
+    <message>
+        <source>並列</source>
+        <translation>parallel</translation>
+    </message>
+    <message>
+        <source>直列</source>
+        <translation>series</translation>
+    </message>
+    <message>
+        <source>周波数 %1 Hz</source>
+        <translation>frequency %1 Hz</translation>
+    </message>
+    <message>
+        <source>周波数 不明</source>
+        <translation>frequency unknown</translation>
+    </message>
+    <message>
+        <source>直列抵抗 %1 Ω を補正</source>
+        <translation>series resistance %1 Ω removed</translation>
+    </message>
+    <message>
+        <source>直列抵抗の補正なし</source>
+        <translation>no series-resistance correction</translation>
+    </message>
+    <message>
+        <source>範囲内の D 最大 %1</source>
+        <translation>largest D in the range %1</translation>
+    </message>
+    <message>
+        <source>ファイル %1: 列 &apos;%2&apos; の単位 &apos;%3&apos; が分かりません</source>
+        <translation>File %1: unknown unit &apos;%3&apos; of column &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>ファイル %1: 位相の列 &apos;%2&apos; に単位がなく、値がすべて 0.1 未満のため度かラジアンか決められません (見出しに [deg] か [rad] を書いて下さい)</source>
+        <translation>File %1: the phase column &apos;%2&apos; has no unit and all its values are below 0.1, so degrees and radians cannot be told apart (write [deg] or [rad] in the header)</translation>
+    </message>
+    <message>
+        <source>位相 %1 は単位がなく、値がすべて ±π/2 以内のためラジアンとして読みました</source>
+        <translation>Phase %1 has no unit and every value lies within ±π/2: read as radians</translation>
+    </message>
+    <message>
+        <source>位相 %1 は単位がなく、±π/2 を超える値があるため度として読みました</source>
+        <translation>Phase %1 has no unit and some values exceed ±π/2: read as degrees</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,9 @@ constexpr Rule kRules[] = {
     {"--bias", &AnalyzeOptions::bias},
     {"--type", &AnalyzeOptions::type},
     {"--area-sigma", &AnalyzeOptions::area_sigma_text},
+    {"--model", &AnalyzeOptions::model},
+    {"--frequency", &AnalyzeOptions::frequency},
+    {"--rs", &AnalyzeOptions::rs},
     {"--profile", &AnalyzeOptions::profile},
     {"--profile-window", &AnalyzeOptions::profile_window_text},
     {"--summary", &AnalyzeOptions::summary},
@@ -131,7 +134,7 @@ std::string BadChoice(std::string_view option, const std::string& value, std::st
                     {option, value, choices});
 }
 
-// --bias and --type as the analysis takes them; "" or the usage error.
+// --bias, --type and --model as the analysis takes them; "" or the usage error.
 std::string ReadChoices(AnalyzeOptions& o) {
   using analysis::BiasConvention;
   using analysis::DopingType;
@@ -158,6 +161,14 @@ std::string ReadChoices(AnalyzeOptions& o) {
       o.series_by = analysis::SeriesBy::kFrequency;
     else
       return BadChoice("--series", *o.series, "temperature|frequency");
+  }
+  if (o.model) {
+    if (*o.model == "parallel")
+      o.capacitance_model = analysis::CapacitanceModel::kParallel;
+    else if (*o.model == "series")
+      o.capacitance_model = analysis::CapacitanceModel::kSeries;
+    else
+      return BadChoice("--model", *o.model, "parallel|series");
   }
   return "";
 }

@@ -6,7 +6,8 @@
 //               [--from V] [--to V] [--voltage-column NAME]
 //               [--capacitance-column NAME] [--capacitance-unit UNIT]
 //               [--nc CM3] [--bias forward-positive|reverse-positive]
-//               [--type n|p] [--area-sigma FRACTION] [--profile OUT]
+//               [--type n|p] [--model parallel|series] [--frequency HZ]
+//               [--rs OHM] [--area-sigma FRACTION] [--profile OUT]
 //               [--profile-window N] [--summary OUT.csv]
 //               [--series temperature|frequency] [--plot OUT.png|OUT.svg|OUT.pdf]
 //               [--picture-size WxHin|WxHpx] [--dpi N] [--json] [--lang ja|en]
@@ -30,6 +31,8 @@
 //   {"--analyze", "m.txt", "--bias", "up"}
 //     -> error "--bias の値が正しくありません: up (forward-positive|reverse-positive
 //     のどちらかを指定して下さい)"
+//   {"--analyze", "m.txt", "--model", "cs"}
+//     -> error "--model の値が正しくありません: cs (parallel|series のどちらかを指定して下さい)"
 //   {"--analyze", "m.txt", "--profile", "./m.txt"}
 //     -> error "--profile が測定ファイルを指しています: ./m.txt"
 //   {"--analyze", "a.txt", "b.txt", "--series", "temperature"} -> series_by kTemperature
@@ -57,10 +60,11 @@ namespace tomvela::cli {
 
 struct AnalyzeOptions {
   std::vector<std::string> files;
-  std::optional<std::string> eps, area, temperature, from, to, nc;
-  std::optional<std::string> bias, type;               // as given
+  std::optional<std::string> eps, area, temperature, from, to, nc, frequency, rs;
+  std::optional<std::string> bias, type, model;        // as given
   std::optional<analysis::BiasConvention> convention;  // and as understood
   std::optional<analysis::DopingType> doping_type;
+  std::optional<analysis::CapacitanceModel> capacitance_model;
   std::string voltage_column, capacitance_column, capacitance_unit;
   std::optional<std::string> profile, summary;                   // "-" is standard output
   std::optional<std::string> profile_window_text;                // --profile-window as given

@@ -98,6 +98,22 @@ constexpr OptionHelp kOptionHelps[] = {
                             "電極面積の相対不確かさ f (0 以上 1 未満)。面積による N の誤差 2 f N "
                             "を加える (--analyze)"),
      "", TOMVELA_TRANSLATE_NOOP("Cli", "面積の誤差を含めない"), "--area-sigma 0.05"},
+    {"--model", "parallel|series",
+     TOMVELA_TRANSLATE_NOOP("Cli",
+                            "解析する容量のモデル: parallel (並列 Cp) か series (直列 Cs)。"
+                            "Cp-G, Cp-Rp, Cs-Rs, Cp-D, Cs-D, |Z|-θ, Z′-Z″ の列から厳密に換算する "
+                            "(--analyze)"),
+     "", TOMVELA_TRANSLATE_NOOP("Cli", "parallel (Cs だけのファイルは Cs)"), "--model series"},
+    {"--frequency", kNumber,
+     TOMVELA_TRANSLATE_NOOP("Cli",
+                            "測定周波数。ファイルの周波数の列と見出しより優先する (--analyze)"),
+     "Hz", TOMVELA_TRANSLATE_NOOP("Cli", "ファイルの周波数の列、なければ見出しの値"),
+     "--frequency 1E6"},
+    {"--rs", kNumber,
+     TOMVELA_TRANSLATE_NOOP("Cli",
+                            "当てはめの前に測定した並列アドミタンスから取り除く直列抵抗 "
+                            "(--analyze)"),
+     "ohm", TOMVELA_TRANSLATE_NOOP("Cli", "補正しない"), "--rs 1000"},
     {"--profile", kFile,
      TOMVELA_TRANSLATE_NOOP("Cli",
                             "ドーピング分布 N(W) の CSV の保存先 (- は標準出力) (--analyze)"),

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <filesystem>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -217,6 +219,72 @@ std::string JsonText(const std::string& json, const std::string& key) {
   return json.substr(start, json.find_first_of(",}", start) - start);
 }
 
+// A true 100 pF behind 1 kΩ at 1 MHz at every bias, written as Cp and G:
+// --rs gives back 100 pF; the JSON and the text name the model, f and Rs.
+TEST(AnalyzeCli, ImpedanceOptionsReachBothReports) {
+  const double w = 2 * std::numbers::pi * 1e6, c_true = 100e-12, rs = 1000;
+  const std::complex<double> y = 1.0 / (rs + 1.0 / std::complex<double>(0, w * c_true));
+  std::ostringstream text;
+  text.precision(17);
+  text << "V,Cp [pF],G [uS]\n";
+  // 1/C² linear in V needs C to vary: the true C is that of a uniform
+  // junction scaled to 100 pF at 0 V.
+  for (int i = 0; i <= 10; ++i) {
+    const double v = -0.5 * i, c = c_true * std::sqrt(0.7 / (0.7 - v));
+    const std::complex<double> yi = 1.0 / (rs + 1.0 / std::complex<double>(0, w * c));
+    text << v << ',' << yi.imag() / w * 1e12 << ',' << yi.real() * 1e6 << '\n';
+  }
+  ASSERT_NEAR(y.imag() / w, 71.69568e-12, 1e-17);
+  TempDir dir;
+  WriteFile(dir.File("cpg.csv"), text.str());
+  const std::string file = dir.File("cpg.csv");
+
+  Cli no_frequency = RunTool({"--analyze", file, "--eps", "11.7", "--area", "1"});
+  EXPECT_EQ(no_frequency.status, 1);
+  EXPECT_NE(no_frequency.err.find("cpg.csv"), std::string::npos) << no_frequency.err;
+  EXPECT_NE(no_frequency.err.find("--frequency"), std::string::npos) << no_frequency.err;
+
+  Cli corrected = RunTool({"--analyze", file, "--eps", "11.7", "--area", "1", "--frequency", "1e6",
+                           "--rs", "1000", "--from", "-5", "--to", "0", "--json"});
+  ASSERT_EQ(corrected.status, 0) << corrected.err;
+  EXPECT_EQ(JsonText(corrected.out, "model"), "\"parallel\"");
+  EXPECT_EQ(JsonNumber(corrected.out, "frequency_Hz"), 1e6);
+  EXPECT_EQ(JsonNumber(corrected.out, "rs_ohm"), 1000);
+  EXPECT_NEAR(JsonNumber(corrected.out, "d_max"), 0, 1e-9);
+  EXPECT_EQ(corrected.out.find("lossy"), std::string::npos);
+  // The intercept of the true junction: 1/C² = (0.7 - V) / (0.7 C0²) meets 0 at 0.7 V.
+  EXPECT_NEAR(JsonNumber(corrected.out, "intercept_V"), 0.7, 1e-9);
+
+  Cli as_read = RunTool({"--analyze", file, "--eps", "11.7", "--area", "1", "--frequency", "1e6",
+                         "--model", "series", "--lang", "en"});
+  ASSERT_EQ(as_read.status, 0) << as_read.err;
+  EXPECT_NE(as_read.out.find("Capacitance model: series (Cp [pF], G [uS]), frequency 1e+06 Hz, "
+                             "no series-resistance correction, largest D in the range"),
+            std::string::npos)
+      << as_read.out;
+  EXPECT_NE(as_read.out.find("dissipation factor D above 0.1"), std::string::npos);
+}
+
+// The solar cell's Rp and its header's 100 kHz give D up to 0.29 in
+// 0..0.4 V: the loss is flagged; a capacitance alone adds null keys only.
+TEST(AnalyzeCli, LossFromTheSolarCellsRpIsFlagged) {
+  Cli cell = RunTool({"--analyze", TOMVELA_TEST_DATA "/measured/cigs-303K.txt", "--eps", "10",
+                      "--from", "0", "--to", "0.4", "--json"});
+  ASSERT_EQ(cell.status, 0) << cell.err;
+  EXPECT_NE(cell.out.find("\"code\":\"lossy\""), std::string::npos);
+  EXPECT_EQ(JsonNumber(cell.out, "frequency_Hz"), 1e5);
+  EXPECT_NEAR(JsonNumber(cell.out, "d_max"), 0.29, 0.01);
+  EXPECT_EQ(JsonText(cell.out, "rs_ohm"), "null");
+
+  TempDir dir;
+  WriteFile(dir.File("c.txt"), SolarCell(1, "[F]"));
+  Cli plain = RunTool({"--analyze", dir.File("c.txt"), "--eps", "10", "--json"});
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  EXPECT_EQ(JsonText(plain.out, "model"), "\"parallel\"");
+  EXPECT_EQ(JsonText(plain.out, "frequency_Hz"), "null");
+  EXPECT_EQ(JsonText(plain.out, "d_max"), "null");
+}
+
 TEST(AnalyzeCli, BiasConventionAndTypeAreNamedInBothReports) {
   TempDir dir;
   WriteFile(dir.File("rev.txt"), ReverseRecordedSilicon());
@@ -276,6 +344,10 @@ TEST(AnalyzeCli, RefusalsExitOneWithAMessageAndWriteNothing) {
       {{"--analyze", cell, "--eps", "10", "--capacitance-column", "Cs"}, "'Cs'"},
       {{"--analyze", cell, "--eps", "10", "--area", "1e308"}, "電極面積が範囲外です"},
       {{"--analyze", cell, "--eps", "10", "--area", "1e-300"}, "電極面積が範囲外です"},
+      {{"--analyze", cell, "--eps", "10", "--frequency", "-5"}, "測定周波数が正しくありません"},
+      {{"--analyze", cell, "--eps", "10", "--rs", "x"}, "'x' は浮動小数点数ではありません."},
+      {{"--analyze", cell, "--eps", "10", "--model", "series"},
+       "並列容量を直列モデルに換算できません"},
   };
   for (Case& c : cases) {
     c.arguments.insert(c.arguments.end(), {"--profile", out});
@@ -299,6 +371,9 @@ TEST(AnalyzeCli, UsageErrorsExitTwo) {
        "tomvela-cli: invalid value for --bias: up (give one of forward-positive|reverse-positive)"},
       {{"--analyze", "a.txt", "--type=x"},
        "tomvela-cli: invalid value for --type: x (give one of n|p)"},
+      {{"--analyze", "a.txt", "--model", "cs"},
+       "tomvela-cli: invalid value for --model: cs (give one of parallel|series)"},
+      {{"--analyze", "a.txt", "--rs"}, "tomvela-cli: option --rs needs a value"},
       {{"--analyze", "a.txt", "--profile", "x.csv", "--summary", "x.csv"},
        "tomvela-cli: --profile and --summary name the same file: x.csv"},
       {{"--analyze", "a.txt", "--profile-window", "4"},

@@ -11,6 +11,7 @@
 #include "core/analysis/doping_profile.h"
 #include "core/analysis/file_batch.h"
 #include "core/analysis/fit_range.h"
+#include "core/analysis/impedance.h"
 #include "core/analysis/line_fit.h"
 #include "core/analysis/materials.h"
 #include "core/analysis/mott_schottky.h"

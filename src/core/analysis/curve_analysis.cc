@@ -34,9 +34,8 @@ void ResolveFacts(const MeasuredFile& m, const AnalysisSettings& s, FileAnalysis
   a.area_mm2 = Resolve(s.area_mm2, m.facts.area_mm2, a.area_source, texts::kBadArea);
   a.temperature_k =
       Resolve(s.temperature_k, m.facts.temperature_k, a.temperature_source, texts::kBadTemperature);
-  a.frequency_source =
-      s.frequency_hz ? Source::kOption : m.facts.frequency_hz ? Source::kFile : Source::kNone;
-  a.frequency_hz = s.frequency_hz ? s.frequency_hz : m.facts.frequency_hz;
+  a.frequency_hz =
+      Resolve(s.frequency_hz, m.facts.frequency_hz, a.frequency_source, texts::kBadFrequency);
   Source ignored;
   a.density_of_states =
       Resolve(s.density_of_states, std::nullopt, ignored, texts::kBadDensityOfStates);
@@ -48,6 +47,16 @@ void ResolveFacts(const MeasuredFile& m, const AnalysisSettings& s, FileAnalysis
 std::optional<double> BandGapOf(std::string_view material) {
   const Material* m = material.empty() ? nullptr : FindMaterial(material);
   return m ? std::optional<double>(m->band_gap_ev) : std::nullopt;
+}
+
+// The largest D over [first, last), NaNs aside; none when there is none.
+std::optional<double> LargestDissipation(const PreparedCurve& c, const FitRange& range) {
+  std::optional<double> largest;
+  for (std::size_t i = range.first; i < range.last && i < c.dissipation.size(); ++i) {
+    if (std::isfinite(c.dissipation[i]) && (!largest || c.dissipation[i] > *largest))
+      largest = c.dissipation[i];
+  }
+  return largest;
 }
 
 void CheckSettings(const CurveSettings& s) {
@@ -81,6 +90,8 @@ CurveAnalysis AnalyzeCurve(MeasuredCurve measured, const CurveSettings& settings
   a.per_area = measured.per_area;
   a.voltage_column = measured.voltage_column;
   a.capacitance_column = measured.capacitance_column;
+  a.partner_column = measured.partner_column;
+  a.impedance = ConvertToCapacitance(measured, settings.impedance);
   const std::size_t rejected_rows = measured.rejected_rows;
   a.curve = PrepareCurve(std::move(measured), area_m2);
   a.skipped_rows = rejected_rows + a.curve.dropped;
@@ -105,6 +116,7 @@ void RefitCurve(CurveAnalysis& a, const CurveSettings& s) {
   a.nd_sigma_area_cm3 = AreaDensitySigma(fit.nd_cm3, s.area_sigma, a.per_area);
   a.nd_sigma_range_cm3 = range_sigma;
   a.range = range;
+  a.d_max = LargestDissipation(a.curve, range);
   a.warnings = std::move(warnings);
   a.fit = std::move(fit);
 }
@@ -143,9 +155,20 @@ FileAnalysis AnalyzeFile(const std::string& file, MeasuredFile measured,
     const int sweep = curve.sweep;
     try {
       a.curves.push_back(AnalyzeCurve(
-          std::move(curve), {a.permittivity, a.area_mm2, a.temperature_k, a.density_of_states,
-                             settings.from_v, settings.to_v, settings.profile_window, settings.bias,
-                             BandGapOf(a.material), settings.area_sigma, settings.doping_type}));
+          std::move(curve), {.permittivity = a.permittivity,
+                             .area_mm2 = a.area_mm2,
+                             .temperature_k = a.temperature_k,
+                             .density_of_states = a.density_of_states,
+                             .from_v = settings.from_v,
+                             .to_v = settings.to_v,
+                             .profile_window = settings.profile_window,
+                             .bias = settings.bias,
+                             .band_gap_v = BandGapOf(a.material),
+                             .area_sigma = settings.area_sigma,
+                             .doping_type = settings.doping_type,
+                             .impedance = {settings.model, a.frequency_hz,
+                                           a.frequency_source == Source::kOption,
+                                           settings.rs_ohm}}));
     } catch (const Error& e) {
       throw Error(Substitute(Translate(texts::kInSweep), {file, std::to_string(sweep), e.what()}));
     }

@@ -20,6 +20,7 @@
 #include "core/analysis/density_uncertainty.h"
 #include "core/analysis/doping_profile.h"
 #include "core/analysis/fit_range.h"
+#include "core/analysis/impedance.h"
 #include "core/analysis/mott_schottky.h"
 #include "core/analysis/prepared_curve.h"
 #include "core/analysis/report_texts.h"
@@ -40,6 +41,8 @@ struct AnalysisSettings {
   std::optional<BiasConvention> bias;                  // none: from each fit's slope
   std::optional<DopingType> doping_type;               // none: "doping density"
   std::optional<double> area_sigma;                    // relative σ of the area, 0 <= f < 1
+  std::optional<CapacitanceModel> model;               // none: parallel (impedance.h)
+  std::optional<double> rs_ohm;                        // series resistance removed first
 };
 
 enum class Source { kNone, kOption, kFile };
@@ -47,7 +50,9 @@ enum class Source { kNone, kOption, kFile };
 struct CurveAnalysis {
   int sweep = 1;
   bool per_area = false;
-  std::string voltage_column, capacitance_column;
+  std::string voltage_column, capacitance_column, partner_column;
+  ImpedanceOutcome impedance;   // the model analysed, f, Rs
+  std::optional<double> d_max;  // the largest D in the range; none without D
   PreparedCurve curve;
   std::vector<double> profile;
   FitRange range;
@@ -109,13 +114,15 @@ struct CurveSettings {
   std::optional<double> band_gap_v;                    // Eg / q of the named material, if any
   std::optional<double> area_sigma;                    // relative σ of the area
   std::optional<DopingType> doping_type;               // names N in the warnings
+  ImpedanceSettings impedance;                         // how C comes from the file's pair
 };
 
-// One curve from start to end: prepare, profile, range, fit, warnings. Throws
-// Error with the bare message (no file or sweep) when a value is not positive
-// and finite, a needed area is missing, the profile window is not odd and at
-// least 3, the area's relative σ is not in [0, 1), or the curve cannot be
-// fitted.
+// One curve from start to end: the capacitance from the file's pair
+// (impedance.h), prepare, profile, range, fit, warnings. Throws Error with
+// the bare message (no file or sweep) when a value is not positive and
+// finite, a needed area or frequency is missing, the profile window is not
+// odd and at least 3, the area's relative σ is not in [0, 1), or the curve
+// cannot be fitted.
 //   uniform Si curve, {11.7, 0.1 mm², 300 K}, automatic -> all points, N 1e16
 //   absolute C, no area                                -> throws kNoArea
 CurveAnalysis AnalyzeCurve(MeasuredCurve measured, const CurveSettings& settings);

@@ -56,6 +56,18 @@ inline constexpr std::string_view kBadRange =
     TOMVELA_TRANSLATE_NOOP("Core", "電圧範囲が正しくありません");
 inline constexpr std::string_view kNoAutoRange = TOMVELA_TRANSLATE_NOOP(
     "Core", "電圧切片より手前に測定点が 3 点以上ないため範囲を自動で選べません");
+inline constexpr std::string_view kNoFrequency = TOMVELA_TRANSLATE_NOOP(
+    "Core", "測定周波数がわかりません (--frequency で Hz 単位で指定して下さい)");
+inline constexpr std::string_view kBadFrequency =
+    TOMVELA_TRANSLATE_NOOP("Core", "測定周波数が正しくありません");
+inline constexpr std::string_view kBadSeriesResistance =
+    TOMVELA_TRANSLATE_NOOP("Core", "直列抵抗 Rs が正しくありません");
+inline constexpr std::string_view kNoLossForParallel = TOMVELA_TRANSLATE_NOOP(
+    "Core", "損失 (D, Rs) の列がないため直列容量を並列モデルに換算できません");
+inline constexpr std::string_view kNoLossForSeries = TOMVELA_TRANSLATE_NOOP(
+    "Core", "損失 (D, G, Rp) の列がないため並列容量を直列モデルに換算できません");
+inline constexpr std::string_view kNoLossForRs = TOMVELA_TRANSLATE_NOOP(
+    "Core", "損失 (D, G, Rp, Rs または位相) の列がないため直列抵抗を補正できません");
 // A refusal names the file, and the sweep when the file has several:
 //   Substitute(Translate(kInFile), {"a.csv", message}) -> "ファイル a.csv: <message>"
 inline constexpr std::string_view kInFile = TOMVELA_TRANSLATE_NOOP("Core", "ファイル %1: %2");
@@ -187,6 +199,19 @@ inline constexpr std::string_view kDepthRangeLabel =
     TOMVELA_TRANSLATE_NOOP("Core", "当てはめ範囲の空乏層幅 W");
 inline constexpr std::string_view kErrorLabel = TOMVELA_TRANSLATE_NOOP("Core", "エラー");
 inline constexpr std::string_view kWarningsLabel = TOMVELA_TRANSLATE_NOOP("Core", "警告");
+// The capacitance analysed: "並列 (Cp, G), 周波数 1e+06 Hz, 直列抵抗の補正なし, D 最大 0.21"
+inline constexpr std::string_view kCapacitanceModelLabel =
+    TOMVELA_TRANSLATE_NOOP("Core", "容量モデル");
+inline constexpr std::string_view kParallelModel = TOMVELA_TRANSLATE_NOOP("Core", "並列");
+inline constexpr std::string_view kSeriesModel = TOMVELA_TRANSLATE_NOOP("Core", "直列");
+inline constexpr std::string_view kFrequencyValue = TOMVELA_TRANSLATE_NOOP("Core", "周波数 %1 Hz");
+inline constexpr std::string_view kFrequencyUnknown = TOMVELA_TRANSLATE_NOOP("Core", "周波数 不明");
+inline constexpr std::string_view kSeriesResistanceRemoved =
+    TOMVELA_TRANSLATE_NOOP("Core", "直列抵抗 %1 Ω を補正");
+inline constexpr std::string_view kNoSeriesResistance =
+    TOMVELA_TRANSLATE_NOOP("Core", "直列抵抗の補正なし");
+inline constexpr std::string_view kLargestDissipation =
+    TOMVELA_TRANSLATE_NOOP("Core", "範囲内の D 最大 %1");
 inline constexpr std::string_view kNotesLabel = TOMVELA_TRANSLATE_NOOP("Core", "注記");
 inline constexpr std::string_view kMergedNote =
     TOMVELA_TRANSLATE_NOOP("Core", "同じ電圧の測定点を平均して 1 点にしました");

@@ -2,8 +2,10 @@
 
 #include "core/measured/column_plan.h"
 
-#include "core/measured/reader_messages.h"
+#include <numbers>
+
 #include "core/errors/errors.h"
+#include "core/measured/reader_messages.h"
 
 namespace tomvela::analysis {
 namespace {
@@ -67,6 +69,95 @@ void NoteOtherCapacitances(const std::vector<HeaderColumn>& header, std::size_t 
   }
 }
 
+// A unit's factor by its parser; an empty unit is the base unit (factor 1),
+// a unit not understood throws.
+template <typename Parse>
+double ColumnFactor(const HeaderColumn& column, Parse parse, std::string_view file_name) {
+  if (column.unit.empty()) return 1;
+  const std::optional<double> factor = parse(column.unit);
+  if (!factor) throw Error(reader_messages::UnknownColumnUnit(file_name, column.text, column.unit));
+  return *factor;
+}
+
+double VoltageFactor(const HeaderColumn& column, std::string_view file_name) {
+  if (column.unit.empty()) return 1;
+  const auto factor = ParseVoltageUnit(column.unit);
+  if (!factor) throw Error(reader_messages::UnknownVoltageUnit(file_name, column.unit));
+  return *factor;
+}
+
+void UsePartner(const std::vector<HeaderColumn>& header, std::size_t at, ImpedanceForm form,
+                std::string_view file_name, ColumnPlan& plan) {
+  const HeaderColumn& column = header[at];
+  plan.form = form;
+  plan.partner = at;
+  plan.partner_name = column.text;
+  if (column.role == ColumnRole::kConductance) {
+    plan.partner_factor = ColumnFactor(column, ParseConductanceUnit, file_name);
+  } else if (column.role == ColumnRole::kPhase) {
+    const std::optional<AngleUnit> unit = ParseAngleUnit(column.unit);
+    if (!column.unit.empty() && !unit) {
+      throw Error(reader_messages::UnknownColumnUnit(file_name, column.text, column.unit));
+    }
+    plan.angle_unit_known = unit.has_value();
+    if (unit == AngleUnit::kDegrees) plan.partner_factor = std::numbers::pi / 180;
+  } else {
+    plan.partner_factor = ColumnFactor(column, ParseResistanceUnit, file_name);
+    if (column.negated) plan.partner_factor = -plan.partner_factor;
+  }
+}
+
+// The loss beside a capacitance column (see the header for the order).
+void PlanCapacitancePair(const std::vector<HeaderColumn>& header, std::size_t capacitance,
+                         std::string_view file_name, ColumnPlan& plan) {
+  const HeaderColumn& c = header[capacitance];
+  const bool by_name = c.role == ColumnRole::kCapacitance && !plan.capacitance_scale.per_area;
+  const auto g = FindRole(header, ColumnRole::kConductance);
+  const auto rp = FindRole(header, ColumnRole::kParallelResistance);
+  const auto rs = FindRole(header, ColumnRole::kSeriesResistance);
+  const auto d = FindRole(header, ColumnRole::kDissipation);
+  const bool series = c.role == ColumnRole::kCapacitance &&
+                      (c.rank == kSeriesRank || (c.rank != kParallelRank && rs && !g && !rp));
+  if (by_name && !series && g) return UsePartner(header, *g, ImpedanceForm::kCpG, file_name, plan);
+  if (by_name && !series && rp) {
+    return UsePartner(header, *rp, ImpedanceForm::kCpRp, file_name, plan);
+  }
+  if (by_name && series && rs)
+    return UsePartner(header, *rs, ImpedanceForm::kCsRs, file_name, plan);
+  plan.form = series ? ImpedanceForm::kCs : ImpedanceForm::kCp;
+  if (d) {
+    plan.dissipation = d;
+    plan.form = series ? ImpedanceForm::kCsD : ImpedanceForm::kCpD;
+  }
+}
+
+// |Z| with θ, else Z′ with Z″; false when the header has neither pair.
+bool PlanImpedancePair(const std::vector<HeaderColumn>& header, std::string_view file_name,
+                       ColumnPlan* plan) {
+  const auto magnitude = FindRole(header, ColumnRole::kImpedanceMagnitude);
+  const auto phase = FindRole(header, ColumnRole::kPhase);
+  const auto real = FindRole(header, ColumnRole::kResistance);
+  const auto imaginary = FindRole(header, ColumnRole::kReactance);
+  const bool polar = magnitude && phase;
+  if (!polar && !(real && imaginary)) return false;
+  if (!plan) return true;
+  const std::size_t first = polar ? *magnitude : *real;
+  plan->capacitance = first;
+  plan->capacitance_name = header[first].text;
+  plan->capacitance_scale = {ColumnFactor(header[first], ParseResistanceUnit, file_name), false};
+  UsePartner(header, polar ? *phase : *imaginary,
+             polar ? ImpedanceForm::kZTheta : ImpedanceForm::kZReIm, file_name, *plan);
+  return true;
+}
+
+void PlanFrequency(const std::vector<HeaderColumn>& header, std::string_view file_name,
+                   ColumnPlan& plan) {
+  const auto frequency = FindRole(header, ColumnRole::kFrequency);
+  if (!frequency) return;
+  plan.frequency = frequency;
+  plan.frequency_factor = ColumnFactor(header[*frequency], ParseFrequencyUnit, file_name);
+}
+
 std::vector<std::string> Texts(const std::vector<HeaderColumn>& header) {
   std::vector<std::string> texts;
   for (const HeaderColumn& column : header) texts.push_back(column.text);
@@ -83,13 +174,23 @@ PlanResult PlanColumns(const std::vector<HeaderColumn>& header, const ColumnChoi
       named_voltage ? FindNamed(header, choice.voltage) : FindRole(header, ColumnRole::kVoltage);
   const auto capacitance = named_capacitance ? FindNamed(header, choice.capacitance)
                                              : FindRole(header, ColumnRole::kCapacitance);
-  if (!voltage && !capacitance && !FindRole(header, ColumnRole::kVoltage) &&
+  const bool impedance = !named_capacitance && PlanImpedancePair(header, file_name, nullptr);
+  if (!voltage && !capacitance && !impedance && !FindRole(header, ColumnRole::kVoltage) &&
       !FindRole(header, ColumnRole::kCapacitance)) {
     return {std::nullopt, PlanFailure::kNotAHeader};
   }
   if (!voltage) {
     return {std::nullopt,
             named_voltage ? PlanFailure::kNamedVoltageMissing : PlanFailure::kNoVoltage};
+  }
+  if (!capacitance && impedance) {
+    ColumnPlan plan;
+    plan.voltage = *voltage;
+    plan.voltage_name = header[*voltage].text;
+    plan.voltage_factor = VoltageFactor(header[*voltage], file_name);
+    PlanImpedancePair(header, file_name, &plan);
+    PlanFrequency(header, file_name, plan);
+    return {std::move(plan), PlanFailure::kNone};
   }
   if (!capacitance) {
     return {std::nullopt, named_capacitance ? PlanFailure::kNamedCapacitanceMissing
@@ -101,15 +202,10 @@ PlanResult PlanColumns(const std::vector<HeaderColumn>& header, const ColumnChoi
   plan.capacitance = *capacitance;
   plan.voltage_name = header[*voltage].text;
   plan.capacitance_name = header[*capacitance].text;
-  if (const auto dissipation = FindRole(header, ColumnRole::kDissipation)) {
-    plan.dissipation = dissipation;
-  }
-  if (!header[*voltage].unit.empty()) {
-    const auto factor = ParseVoltageUnit(header[*voltage].unit);
-    if (!factor) throw Error(reader_messages::UnknownVoltageUnit(file_name, header[*voltage].unit));
-    plan.voltage_factor = *factor;
-  }
+  plan.voltage_factor = VoltageFactor(header[*voltage], file_name);
   PlanCapacitanceUnit(header[*capacitance], choice, file_name, plan);
+  PlanCapacitancePair(header, *capacitance, file_name, plan);
+  PlanFrequency(header, file_name, plan);
   if (!named_capacitance) NoteOtherCapacitances(header, *capacitance, plan);
   return {std::move(plan), PlanFailure::kNone};
 }

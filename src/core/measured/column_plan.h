@@ -7,7 +7,11 @@
 //   header {"Voltage", "Capacitance [pF]", "D"}, choice {}
 //     -> plan {voltage 0, capacitance 1 (x1e-12), dissipation 2}
 //   header {"Vanode", "Cp", "G", "Cs"}, choice {}
-//     -> plan {0, 1}, notes {"Cp を使用 (Cs もあります)"}
+//     -> plan {0, 1, form kCpG, partner 2}, notes {"Cp を使用 (Cs もあります)"}
+//   header {"V", "Cs [nF]", "Rs [kOhm]"} -> plan {0, 1 (x1e-9), kCsRs, partner 2 (x1e3)}
+//   header {"V", "Z", "Theta", "Freq [kHz]"}
+//     -> plan {0, 1, kZTheta, partner 2, angle unit none, frequency 3 (x1e3)}
+//   header {"V", "Zre", "-Zim"} -> plan {0, 1, kZReIm, partner 2 (x-1)}
 //   header {"Vanode", "Cp", "Cs"}, choice {capacitance "cs"} -> plan {0, 2}
 //   header {"Voltage", "G"}          -> failure kNoCapacitance
 //   header {"Sample", "SAMPLE"}      -> failure kNotAHeader
@@ -16,6 +20,14 @@
 // Units: ColumnChoice::capacitance_unit, when given, wins over the header's
 // (a note says so when they differ); else the header's; else farads. A unit
 // that is not understood throws Error naming the file (reader_messages.h).
+//
+// The pair: a Cp (or C) column takes G, else Rp, else D beside it; a Cs
+// column Rs, else D; a C column beside Rs and no G or Rp is a Cs. Without a
+// capacitance column, |Z| with θ or Z′ with Z″ is read. G, Rp and Rs pair
+// only with an absolute capacitance found by its name (a per-area or
+// user-named column of another name pairs with D alone). Units: Ω, S and Hz
+// with their prefixes; θ in degrees or radians as the header says, else
+// decided from the values when the file is read (phase_angle.h).
 
 #include <cstddef>
 #include <optional>
@@ -31,12 +43,19 @@ namespace tomvela::analysis {
 
 struct ColumnPlan {
   std::size_t voltage = 0;
-  std::size_t capacitance = 1;
+  std::size_t capacitance = 1;  // |Z| or Z′ for kZTheta and kZReIm
   std::optional<std::size_t> dissipation;
+  ImpedanceForm form = ImpedanceForm::kCp;
+  std::optional<std::size_t> partner;  // G, Rp, Rs, θ or Z″
+  double partner_factor = 1;           // to S, Ω or (θ given in radians or degrees) rad
+  std::optional<std::size_t> frequency;
+  double frequency_factor = 1;   // to Hz
+  bool angle_unit_known = true;  // false: θ without a unit, decided from the values
   double voltage_factor = 1;
-  CapacitanceScale capacitance_scale;
+  CapacitanceScale capacitance_scale;  // for |Z| and Z′: {ohms per unit, absolute}
   std::string voltage_name;
   std::string capacitance_name;
+  std::string partner_name;
   std::vector<Note> notes;
 };
 

@@ -8,10 +8,11 @@
 #include <limits>
 #include <utility>
 
+#include "core/errors/errors.h"
 #include "core/measured/ascii_text.h"
 #include "core/measured/metadata_line.h"
+#include "core/measured/phase_angle.h"
 #include "core/measured/reader_messages.h"
-#include "core/errors/errors.h"
 
 namespace tomvela::analysis {
 namespace {
@@ -122,19 +123,26 @@ bool DelimitedTable::TakeDataRow(std::string_view line) {
     return ParseNumberField(fields_[at], decimal_comma);
   };
   MeasuredCurve& curve = CurrentCurve(line.size() + 1);
-  const std::optional<double> capacitance = number_at(plan.capacitance);
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const std::optional<double> first = number_at(plan.capacitance);
   const double volts = *voltage * plan.voltage_factor;
-  const double farads = capacitance ? *capacitance * plan.capacitance_scale.factor
-                                    : std::numeric_limits<double>::quiet_NaN();
-  if (!std::isfinite(volts) || !std::isfinite(farads) || !(farads > 0)) {
+  const double value = first ? *first * plan.capacitance_scale.factor : kNaN;
+  const bool impedance =
+      curve.form == ImpedanceForm::kZTheta || curve.form == ImpedanceForm::kZReIm;
+  // A capacitance must be above zero; an impedance's sign is the analysis's.
+  const bool usable = std::isfinite(volts) && std::isfinite(value) && (impedance || value > 0);
+  if (!usable) {
     ++curve.rejected_rows;
     return true;
   }
   curve.voltage.push_back(volts);
-  curve.capacitance.push_back(farads);
-  if (plan.dissipation) {
-    curve.dissipation.push_back(
-        number_at(*plan.dissipation).value_or(std::numeric_limits<double>::quiet_NaN()));
+  (impedance ? curve.impedance : curve.capacitance).push_back(value);
+  if (plan.dissipation) curve.dissipation.push_back(number_at(*plan.dissipation).value_or(kNaN));
+  if (plan.partner) {
+    curve.partner.push_back(number_at(*plan.partner).value_or(kNaN) * plan.partner_factor);
+  }
+  if (plan.frequency) {
+    curve.frequency.push_back(number_at(*plan.frequency).value_or(kNaN) * plan.frequency_factor);
   }
   return true;
 }
@@ -246,13 +254,21 @@ MeasuredCurve& DelimitedTable::CurrentCurve(std::size_t line_bytes) {
       // first row before long ones cannot reserve more than the bytes left.
       const std::size_t left = std::min(expected_bytes_ - bytes_taken_, kMaxReservedAheadBytes);
       const std::size_t rows = std::min(left / line_bytes, left / kMinReservedRowBytes) + 1;
+      const ColumnPlan& plan = columns_->plan;
       curve.voltage.reserve(rows);
-      curve.capacitance.reserve(rows);
-      if (columns_->plan.dissipation) curve.dissipation.reserve(rows);
+      const bool impedance =
+          plan.form == ImpedanceForm::kZTheta || plan.form == ImpedanceForm::kZReIm;
+      (impedance ? curve.impedance : curve.capacitance).reserve(rows);
+      if (plan.dissipation) curve.dissipation.reserve(rows);
+      if (plan.partner) curve.partner.reserve(rows);
+      if (plan.frequency) curve.frequency.reserve(rows);
     }
     curve.sweep = static_cast<int>(curves_.size()) + 1;
+    curve.form = columns_->plan.form;
     curve.voltage_column = columns_->plan.voltage_name;
     curve.capacitance_column = columns_->plan.capacitance_name;
+    curve.partner_column = columns_->plan.partner_name;
+    curve.angle_unit_known = columns_->plan.angle_unit_known;
     curve.per_area = columns_->plan.capacitance_scale.per_area;
     curves_.push_back(std::move(curve));
     in_block_ = true;
@@ -282,6 +298,9 @@ MeasuredFile DelimitedTable::Finish() {
       curve.voltage.shrink_to_fit();
       curve.capacitance.shrink_to_fit();
       curve.dissipation.shrink_to_fit();
+      curve.impedance.shrink_to_fit();
+      curve.partner.shrink_to_fit();
+      curve.frequency.shrink_to_fit();
     }
     if (curve.voltage.empty()) {
       file.notes.push_back(reader_messages::SweepWithoutPoints(curve.sweep));
@@ -290,6 +309,7 @@ MeasuredFile DelimitedTable::Finish() {
     }
   }
   if (file.curves.empty()) throw Error(reader_messages::NoUsablePoints(file_name_, rejected));
+  ReadPhaseInRadians(file, file_name_);
   return file;
 }
 

@@ -24,7 +24,7 @@ struct KnownName {
   int rank;
 };
 
-constexpr std::array<KnownName, 31> kKnownNames = {{
+constexpr std::array<KnownName, 72> kKnownNames = {{
     {"v", ColumnRole::kVoltage, 0},
     {"voltage", ColumnRole::kVoltage, 0},
     {"bias", ColumnRole::kVoltage, 0},
@@ -56,6 +56,47 @@ constexpr std::array<KnownName, 31> kKnownNames = {{
     {"tanδ", ColumnRole::kDissipation, 0},
     {"lossfactor", ColumnRole::kDissipation, 0},
     {"損失係数", ColumnRole::kDissipation, 0},
+    {"g", ColumnRole::kConductance, 0},
+    {"gp", ColumnRole::kConductance, 0},
+    {"conductance", ColumnRole::kConductance, 0},
+    {"rp", ColumnRole::kParallelResistance, 0},
+    {"rs", ColumnRole::kSeriesResistance, 0},
+    {"esr", ColumnRole::kSeriesResistance, 0},
+    {"z", ColumnRole::kImpedanceMagnitude, 0},
+    {"|z|", ColumnRole::kImpedanceMagnitude, 0},
+    {"absz", ColumnRole::kImpedanceMagnitude, 0},
+    {"abs(z)", ColumnRole::kImpedanceMagnitude, 0},
+    {"zabs", ColumnRole::kImpedanceMagnitude, 0},
+    {"zmag", ColumnRole::kImpedanceMagnitude, 0},
+    {"impedance", ColumnRole::kImpedanceMagnitude, 0},
+    {"theta", ColumnRole::kPhase, 0},
+    {"θ", ColumnRole::kPhase, 0},
+    {"thetaz", ColumnRole::kPhase, 0},
+    {"θz", ColumnRole::kPhase, 0},
+    {"phase", ColumnRole::kPhase, 0},
+    {"phaseangle", ColumnRole::kPhase, 0},
+    {"phi", ColumnRole::kPhase, 0},
+    {"φ", ColumnRole::kPhase, 0},
+    {"位相", ColumnRole::kPhase, 0},
+    {"r", ColumnRole::kResistance, 0},
+    {"zre", ColumnRole::kResistance, 0},
+    {"zreal", ColumnRole::kResistance, 0},
+    {"rez", ColumnRole::kResistance, 0},
+    {"re(z)", ColumnRole::kResistance, 0},
+    {"z'", ColumnRole::kResistance, 0},
+    {"z′", ColumnRole::kResistance, 0},
+    {"x", ColumnRole::kReactance, 0},
+    {"zim", ColumnRole::kReactance, 0},
+    {"zimag", ColumnRole::kReactance, 0},
+    {"imz", ColumnRole::kReactance, 0},
+    {"im(z)", ColumnRole::kReactance, 0},
+    {"z''", ColumnRole::kReactance, 0},
+    {"z\"", ColumnRole::kReactance, 0},
+    {"z″", ColumnRole::kReactance, 0},
+    {"f", ColumnRole::kFrequency, 0},
+    {"freq", ColumnRole::kFrequency, 0},
+    {"frequency", ColumnRole::kFrequency, 0},
+    {"周波数", ColumnRole::kFrequency, 0},
 }};
 
 const KnownName* Find(std::string_view name) {
@@ -84,7 +125,10 @@ bool SplitTrailingUnit(std::string_view text, std::string_view& name, std::strin
   const std::size_t at = text.find_first_of("/ ");
   if (at == std::string_view::npos || !Find(text.substr(0, at))) return false;
   const std::string_view after = TrimBlanks(text.substr(at + 1));
-  if (!ParseCapacitanceUnit(after) && !ParseVoltageUnit(after)) return false;
+  if (!ParseCapacitanceUnit(after) && !ParseVoltageUnit(after) && !ParseResistanceUnit(after) &&
+      !ParseConductanceUnit(after) && !ParseFrequencyUnit(after) && !ParseAngleUnit(after)) {
+    return false;
+  }
   name = TrimBlanks(text.substr(0, at));
   unit = after;
   return true;
@@ -107,6 +151,8 @@ HeaderColumn ReadHeaderColumn(std::string_view field) {
   if (const KnownName* known = Find(name)) {
     column.role = known->role;
     column.rank = known->rank;
+    // "-Z''" and "-Im(Z)": the name's "-" is ignored above, its sign is not.
+    column.negated = known->role == ColumnRole::kReactance && TrimBlanks(name).starts_with('-');
   }
   return column;
 }

@@ -27,15 +27,38 @@ enum class FileKind {
   kParameterAnalyser,  // DataName / DataValue blocks, one block per sweep
 };
 
+// What a curve's columns hold, as the instrument measured it: a capacitance
+// of the parallel (Cp) or series (Cs) model, alone or with its loss, or an
+// impedance. A column named C, Capacitance or Cap counts as Cp, the
+// instruments' default, unless an Rs stands beside it. The analysis turns
+// each into the capacitance it fits (core/analysis/impedance.h).
+enum class ImpedanceForm {
+  kCp,      // capacitance: Cp (dissipation may hold D)
+  kCs,      // capacitance: Cs alone
+  kCpG,     // capacitance Cp, partner G [S]
+  kCpRp,    // capacitance Cp, partner Rp [Ω]
+  kCpD,     // capacitance Cp, dissipation D
+  kCsRs,    // capacitance Cs, partner Rs [Ω]
+  kCsD,     // capacitance Cs, dissipation D
+  kZTheta,  // impedance |Z| [Ω], partner θ [rad]
+  kZReIm,   // impedance Z′ [Ω], partner Z″ [Ω]
+};
+
 // One sweep, in the file's order (not sorted, duplicates kept).
 struct MeasuredCurve {
-  int sweep = 1;                    // 1, 2, ... in the file's order
+  int sweep = 1;  // 1, 2, ... in the file's order
+  ImpedanceForm form = ImpedanceForm::kCp;
   std::vector<double> voltage;      // applied bias V [V], forward positive
-  std::vector<double> capacitance;  // C [F], or [F/m²] when per_area
+  std::vector<double> capacitance;  // C [F], or [F/m²] when per_area; empty for kZTheta, kZReIm
   std::vector<double> dissipation;  // D per point; empty when the file has none
+  std::vector<double> impedance;    // |Z| or Z′ [Ω] for kZTheta, kZReIm; else empty
+  std::vector<double> partner;      // G, Rp, Rs, θ or Z″ as the form says; else empty
+  std::vector<double> frequency;    // f [Hz] per point from a column; empty when none
   bool per_area = false;            // capacitance is per unit area (e.g. "F/cm2")
   std::string voltage_column;       // the header's names of the columns used
-  std::string capacitance_column;   //   e.g. "Vanode", "Cp"
+  std::string capacitance_column;   //   e.g. "Vanode", "Cp" ("Z" for an impedance)
+  std::string partner_column;       //   e.g. "G"; "" when none
+  bool angle_unit_known = true;     // false while a θ without a unit waits (phase_angle.h)
   std::size_t rejected_rows = 0;    // rows dropped: C <= 0, or a value not finite
 };
 

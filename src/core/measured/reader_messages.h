@@ -98,6 +98,18 @@ inline std::string UnknownVoltageUnit(std::string_view file, std::string_view un
   return Message(TOMVELA_TRANSLATE_NOOP("Core", "ファイル %1: 電圧の単位 '%2' が分かりません"),
                  {file, unit});
 }
+inline std::string UnknownColumnUnit(std::string_view file, std::string_view column,
+                                     std::string_view unit) {
+  return Message(TOMVELA_TRANSLATE_NOOP("Core", "ファイル %1: 列 '%2' の単位 '%3' が分かりません"),
+                 {file, column, unit});
+}
+inline std::string PhaseUnitUndecided(std::string_view file, std::string_view column) {
+  return Message(TOMVELA_TRANSLATE_NOOP("Core",
+                                        "ファイル %1: 位相の列 '%2' に単位がなく、値がすべて "
+                                        "0.1 未満のため度かラジアンか決められません "
+                                        "(見出しに [deg] か [rad] を書いて下さい)"),
+                 {file, column});
+}
 inline std::string NoUsablePoints(std::string_view file, std::size_t rejected) {
   return Message(TOMVELA_TRANSLATE_NOOP("Core",
                                         "ファイル %1 に使える測定点がありません (容量が 0 "
@@ -148,6 +160,16 @@ inline Note AreaWithoutUnit(std::string_view line) {
 inline Note TemperatureWithoutUnit(std::string_view line) {
   return {TOMVELA_TRANSLATE_NOOP("Core", "温度の単位が分からないため使いませんでした: %1"),
           std::string(line), ""};
+}
+inline Note PhaseInRadians(std::string_view column) {
+  return {TOMVELA_TRANSLATE_NOOP(
+              "Core", "位相 %1 は単位がなく、値がすべて ±π/2 以内のためラジアンとして読みました"),
+          std::string(column), ""};
+}
+inline Note PhaseInDegrees(std::string_view column) {
+  return {TOMVELA_TRANSLATE_NOOP(
+              "Core", "位相 %1 は単位がなく、±π/2 を超える値があるため度として読みました"),
+          std::string(column), ""};
 }
 
 }  // namespace tomvela::analysis::reader_messages

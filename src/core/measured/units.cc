@@ -3,6 +3,7 @@
 #include "core/measured/units.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include "core/measured/ascii_text.h"
@@ -84,6 +85,68 @@ std::optional<double> ParseVoltageUnit(std::string_view unit) {
   }
   if (text == "v") return 1.0;
   if (text == "mv") return 1e-3;
+  return std::nullopt;
+}
+
+namespace {
+
+// The SI prefixes an impedance meter writes before Ω, S or Hz, case kept.
+constexpr std::array<Named, 9> kCasedPrefixes = {{
+    {"G", 1e9},
+    {"M", 1e6},
+    {"k", 1e3},
+    {"K", 1e3},
+    {"m", 1e-3},
+    {"u", 1e-6},
+    {"n", 1e-9},
+    {"p", 1e-12},
+    {"", 1},
+}};
+
+// "kOhm" with the bases {"ohm", "Ω"} -> 1e3: a prefix (case kept), then a
+// base compared without case; blanks are ignored.
+std::optional<double> PrefixedFactor(std::string_view unit,
+                                     std::initializer_list<std::string_view> bases) {
+  std::string text;
+  for (std::size_t i = 0; i < unit.size(); ++i) {
+    const std::string_view rest = unit.substr(i);
+    if (rest.starts_with("\xc2\xb5") || rest.starts_with("\xce\xbc")) {  // µ, μ
+      text += 'u';
+      ++i;
+    } else if (unit[i] != ' ' && unit[i] != '\t') {
+      text += unit[i];
+    }
+  }
+  for (const Named& prefix : kCasedPrefixes) {
+    if (!std::string_view(text).starts_with(prefix.text)) continue;
+    const std::string_view base = std::string_view(text).substr(prefix.text.size());
+    for (const std::string_view known : bases) {
+      if (EqualNoCase(base, known)) return prefix.factor;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<double> ParseResistanceUnit(std::string_view unit) {
+  return PrefixedFactor(unit, {"ohm", "ohms", "\xce\xa9", "\xe2\x84\xa6"});  // Ω (Greek, sign)
+}
+
+std::optional<double> ParseConductanceUnit(std::string_view unit) {
+  return PrefixedFactor(unit, {"S", "siemens", "mho"});
+}
+
+std::optional<double> ParseFrequencyUnit(std::string_view unit) {
+  return PrefixedFactor(unit, {"Hz"});
+}
+
+std::optional<AngleUnit> ParseAngleUnit(std::string_view unit) {
+  const std::string text = CanonicalUnitText(unit);
+  if (text == "deg" || text == "degree" || text == "degrees" || text == "\xc2\xb0") {
+    return AngleUnit::kDegrees;
+  }
+  if (text == "rad" || text == "radian" || text == "radians") return AngleUnit::kRadians;
   return std::nullopt;
 }
 

@@ -13,6 +13,11 @@
 //   ParseCapacitanceUnit("Ohm")     -> none
 //   ParseVoltageUnit("mV") -> 1e-3     ParseVoltageUnit("V vs Ag/AgCl") -> 1
 //   ParseVoltageUnit("A")  -> none
+//   ParseResistanceUnit("kOhm") -> 1e3    ParseResistanceUnit("MΩ") -> 1e6
+//   ParseConductanceUnit("µS")  -> 1e-6   ParseConductanceUnit("mS") -> 1e-3
+//   ParseFrequencyUnit("MHz")   -> 1e6    ParseFrequencyUnit("mHz")  -> 1e-3
+//   ParseAngleUnit("°") -> kDegrees      ParseAngleUnit("rad") -> kRadians
+// The prefix of Ω, S and Hz is read with its case: "M" mega, "m" milli.
 
 #include <optional>
 #include <string>
@@ -33,5 +38,12 @@ std::optional<CapacitanceScale> ParseCapacitanceUnit(std::string_view unit);
 std::string CanonicalUnitText(std::string_view unit);
 
 std::optional<double> ParseVoltageUnit(std::string_view unit);
+
+std::optional<double> ParseResistanceUnit(std::string_view unit);   // to ohms
+std::optional<double> ParseConductanceUnit(std::string_view unit);  // to siemens
+std::optional<double> ParseFrequencyUnit(std::string_view unit);    // to hertz
+
+enum class AngleUnit { kDegrees, kRadians };
+std::optional<AngleUnit> ParseAngleUnit(std::string_view unit);
 
 }  // namespace tomvela::analysis

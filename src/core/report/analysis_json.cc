@@ -103,6 +103,14 @@ void WriteCurve(JsonWriter& w, const FileAnalysis& file, const CurveAnalysis& c)
     w.String(*file.doping_type == DopingType::kN ? "n" : "p");
   else
     w.Null();
+  w.Key("model");
+  w.String(c.impedance.model == CapacitanceModel::kParallel ? "parallel" : "series");
+  w.Key("frequency_Hz");
+  w.Number(c.impedance.frequency_hz);
+  w.Key("rs_ohm");
+  w.Number(c.impedance.rs_ohm);
+  w.Key("d_max");
+  w.Number(c.d_max);
   w.EndObject();
 }
 

@@ -64,7 +64,8 @@ CurveSettings SettingsFor(const CurveInputs& in, const MeasuredCurve& measured) 
           .bias = in.bias,
           .band_gap_v = std::nullopt,
           .area_sigma = in.area_sigma,
-          .doping_type = in.doping_type};
+          .doping_type = in.doping_type,
+          .impedance = in.impedance};
 }
 
 // The whole analysis from the points as read, into the curve; a failure
@@ -147,6 +148,9 @@ std::vector<SessionCurve> LoadMeasured(const std::string& path, const CurveDefau
   inputs.doping_type = defaults.options.doping_type;
   inputs.profile_window = defaults.options.profile_window;
   inputs.area_sigma = defaults.options.area_sigma;
+  const AnalysisSettings& given = defaults.options;
+  inputs.impedance = {given.model, FirstOf({given.frequency_hz, file.facts.frequency_hz}),
+                      given.frequency_hz.has_value(), given.rs_ohm};
   // In the order the values were chosen in.
   const AnalysisSettings& o = defaults.options;
   const FileFacts& f = file.facts;

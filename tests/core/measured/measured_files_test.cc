@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "core/measured/measured.h"
 #include "core/errors/errors.h"
+#include "core/measured/measured.h"
 #include "temp_dir.h"
 
 namespace tomvela::analysis {
@@ -25,7 +25,7 @@ const std::string kData = TOMVELA_TEST_DATA;
 struct Point {
   double voltage;
   double capacitance;
-  double dissipation;
+  double partner;  // the column paired with the capacitance
 };
 
 std::vector<std::string> Lines(const std::string& path) {
@@ -81,7 +81,8 @@ TEST(MeasuredFiles, SolarCellTabTextWithMetadata) {
 }
 
 TEST(MeasuredFiles, PhotodiodeAnalyserBlocks) {
-  // DataValue rows: ", "-separated, Vanode first, Cp second, D fifth.
+  // DataValue rows: ", "-separated, Vanode first, Cp second, G third: the
+  // pair as measured (the file's D, Rs, ... are the analyser's conversions).
   std::vector<std::vector<Point>> expected;
   for (const std::string& line : Lines(kData + "/measured/bpw34-1.csv")) {
     if (line.starts_with("DataName")) expected.emplace_back();
@@ -91,7 +92,7 @@ TEST(MeasuredFiles, PhotodiodeAnalyserBlocks) {
     for (std::string field; std::getline(row, field, ',');) {
       fields.push_back(std::strtod(field.c_str(), nullptr));
     }
-    expected.back().push_back({fields[0], fields[1], fields[4]});
+    expected.back().push_back({fields[0], fields[1], fields[2]});
   }
   ASSERT_EQ(expected.size(), 2u);
 
@@ -106,13 +107,15 @@ TEST(MeasuredFiles, PhotodiodeAnalyserBlocks) {
     const MeasuredCurve& curve = file.curves[sweep];
     EXPECT_EQ(curve.sweep, static_cast<int>(sweep) + 1);
     EXPECT_EQ(curve.capacitance_column, "Cp");
+    EXPECT_EQ(curve.partner_column, "G");
+    EXPECT_EQ(curve.form, ImpedanceForm::kCpG);
     ASSERT_EQ(curve.voltage.size(), 1001u);
     ASSERT_EQ(curve.voltage.size(), expected[sweep].size());
-    ASSERT_EQ(curve.dissipation.size(), expected[sweep].size());
+    ASSERT_EQ(curve.partner.size(), expected[sweep].size());
     for (std::size_t i = 0; i < expected[sweep].size(); ++i) {
       EXPECT_EQ(curve.voltage[i], expected[sweep][i].voltage);
       EXPECT_EQ(curve.capacitance[i], expected[sweep][i].capacitance);
-      EXPECT_EQ(curve.dissipation[i], expected[sweep][i].dissipation);
+      EXPECT_EQ(curve.partner[i], expected[sweep][i].partner);
     }
   }
   EXPECT_EQ(file.curves[1].voltage[499], -12.475);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/measured/measured.h"
 #include "core/errors/errors.h"
+#include "core/measured/measured.h"
 
 namespace tomvela::analysis {
 namespace {
@@ -227,7 +227,7 @@ TEST(MeasuredText, AnalyserBlocksAreSweeps) {
   ASSERT_EQ(file.curves.size(), 2u);
   EXPECT_EQ(file.curves[0].voltage, (std::vector<double>{0, -0.025}));
   EXPECT_EQ(file.curves[0].capacitance, (std::vector<double>{7.5e-11, 7.1e-11}));
-  EXPECT_EQ(file.curves[0].dissipation, (std::vector<double>{0.2, 0.19}));
+  EXPECT_EQ(file.curves[0].partner, (std::vector<double>{9.7e-5, 8.8e-5}));  // G, as measured
   EXPECT_EQ(file.curves[1].sweep, 2);
   EXPECT_EQ(file.curves[1].voltage, std::vector<double>{-1});
   EXPECT_EQ(file.facts.frequency_hz, 1e6);

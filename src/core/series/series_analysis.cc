@@ -86,7 +86,7 @@ Series SeriesOf(const std::vector<FileAnalysis>& files, SeriesBy by) {
   Series series;
   series.by = by;
   const texts::WarningText& missing =
-      by == SeriesBy::kTemperature ? texts::kNoTemperature : texts::kNoFrequency;
+      by == SeriesBy::kTemperature ? texts::kSeriesWithoutTemperature : texts::kSeriesWithoutFrequency;
   for (const FileAnalysis& f : files) {
     if (f.failure) continue;
     if (!ValueOf(f, by)) {

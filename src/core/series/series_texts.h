@@ -15,10 +15,10 @@
 namespace tomvela::analysis::texts {
 
 // Left out of the series: %1 the file.
-inline constexpr WarningText kNoTemperature{
+inline constexpr WarningText kSeriesWithoutTemperature{
     "no_temperature",
     TOMVELA_TRANSLATE_NOOP("Core", "ファイル %1 は温度がわからないため系列から外しました")};
-inline constexpr WarningText kNoFrequency{
+inline constexpr WarningText kSeriesWithoutFrequency{
     "no_frequency",
     TOMVELA_TRANSLATE_NOOP("Core", "ファイル %1 は周波数がわからないため系列から外しました")};
 // %1 the spread in per cent, %2 and %3 the two frequencies, lower first.

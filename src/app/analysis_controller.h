@@ -4,14 +4,14 @@
 // The analysis of measured files in the desktop program: it holds the
 // analysis session (core/workspace/analysis_session.h), which decides every
 // fact about a curve, reads files on a worker (analysis_loader.h), and shows
-// the curves in the analysis window, over the main window's two charts and in
-// the N(W) chart. The window's controls and the main window's 解析 menu call
+// the curves in the analysis window, over the main window's two charts and on
+// the window's own charts. The window's controls and the main window's 解析 menu call
 // the commands below; each hands the texts to the session, and catches its
 // errors and shows them in the error box.
 //
 // The charts take each curve's points once, when the curves listed change;
 // a new range, temperature or refusal changes only its fit. While curves are
-// listed, a drag across the 1/C²-V chart sets the current curve's range.
+// listed, a drag across either 1/C²-V chart sets the current curve's range.
 //
 //   Load({"cigs-303K.txt"}, {permittivity 10})
 //     -> later: one row, current curve 0, automatic range, markers on both charts
@@ -30,6 +30,10 @@
 #include "chart/curve_graphs.h"
 #include "core/text/text.h"
 #include "core/workspace/workspace.h"
+
+namespace tomvela {
+class WorkspaceChart;
+}
 
 namespace tomvela::app {
 
@@ -72,7 +76,8 @@ class AnalysisController {
   void ApplyToModel();
   void CopySummary();
   void SaveSummaryCsv();
-  void SaveProfilePicture();
+  // Asks for a name and a size, then saves one of the window's charts.
+  void SaveChart(WorkspaceChart& chart);
   // Stops a load in progress; what it delivered stays.
   void CancelLoading();
 

@@ -20,7 +20,6 @@
 #include <string>
 #include <vector>
 
-#include "chart/profile_chart.h"
 #include "core/text/text.h"
 
 class QAction;
@@ -32,12 +31,9 @@ class QPushButton;
 class QTableWidget;
 class QTimer;
 
-namespace tomvela {
-struct RasterSize;
-}
-
 namespace tomvela::app {
 
+class AnalysisCharts;
 class AnalysisController;
 
 class AnalysisWindow : public QWidget {
@@ -51,15 +47,8 @@ class AnalysisWindow : public QWidget {
   // and "読み込み中…" appear.
   void SetLoading(bool loading);
 
-  // The N(W) chart: every curve listed, the current one's fit window shown.
-  //   ShowProfiles({a, b}, 1) -> two curves, b's window as the band
-  void ShowProfiles(std::vector<ProfileCurve> curves, std::size_t current);
-  void ShowCurrentProfile(std::size_t current);
-  // A new fit window of one curve, its points as they were.
-  void ShowProfileWindow(std::size_t curve, double from_um, double to_um);
-  // Saves the N(W) chart as the picture path's extension names; throws
-  // Error with the user's message when it cannot ("nw.csv": no CSV of it).
-  void SaveProfilePicture(const std::string& path, const RasterSize& png) const;
+  // The workspace's charts, which the controller draws on.
+  AnalysisCharts& charts() const { return *charts_; }
 
   // What the window shows, for the tests.
   struct CurveFields {
@@ -100,7 +89,7 @@ class AnalysisWindow : public QWidget {
   QLabel* points_label_ = nullptr;
   QLabel* sources_label_ = nullptr;
   QListWidget* warnings_ = nullptr;
-  ProfileChart* profile_chart_ = nullptr;
+  AnalysisCharts* charts_ = nullptr;
   QPushButton* open_button_ = nullptr;
   QProgressBar* busy_bar_ = nullptr;
   QLabel* busy_label_ = nullptr;

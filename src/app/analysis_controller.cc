@@ -13,6 +13,7 @@
 #include "app/dialogs.h"
 #include "app/file_questions.h"
 #include "app/main_window.h"
+#include "app/window_place.h"
 #include "chart/measured_overlay.h"
 #include "chart/workspace_picture.h"
 #include "core/errors/errors.h"
@@ -67,6 +68,9 @@ std::optional<std::size_t> AnalysisController::current() const {
 bool AnalysisController::loading() const { return loader_->loading(); }
 
 void AnalysisController::ShowWindow() {
+  // Beside the main window where it stands when first shown; later where the user left it.
+  if (!placed_) ArrangeBeside(&main_window_, window_.get());
+  placed_ = true;
   window_->show();
   window_->raise();
   window_->activateWindow();

@@ -121,6 +121,7 @@ class AnalysisController {
   std::size_t current_ = 0;
   std::unique_ptr<AnalysisWindow> window_;
   std::uint64_t graphs_asked_ = 0;
+  bool placed_ = false;  // beside the main window, at the first show
   // After what their deliveries touch.
   std::unique_ptr<AnalysisLoader> loader_;
   PolledWorker<RebuiltGraphs> graph_worker_;

@@ -18,6 +18,7 @@
 #include "app/analysis_charts.h"
 #include "app/analysis_controller.h"
 #include "app/analysis_window.h"
+#include "app/window_place.h"
 #include "app_fixture.h"
 #include "chart/workspace_chart.h"
 #include "qt_application.h"
@@ -140,6 +141,40 @@ TEST_F(WorkspaceTest, EachChartSavesItsSeriesAndPicturesAndCopies) {
   InWindow<QPushButton>("copy_cv_chart_button")->click();
   const QImage copied = QGuiApplication::clipboard()->image();
   EXPECT_EQ(copied.size(), Plot(WorkspacePlot::kCv).size());
+}
+
+}  // namespace
+}  // namespace tomvela::app
+
+namespace tomvela::app {
+namespace {
+
+TEST(WindowPlace, AnalysisBesideTheMainWindow) {
+  const QRect main(279, 186, 530, 402);
+  struct Case {
+    QRect available;
+    WindowPair expected;
+  };
+  const Case cases[] = {
+      // The main window moves to the left edge to make room.
+      {{0, 0, 1280, 1024}, {{0, 186, 530, 402}, {540, 186, 740, 838}}},
+      {{0, 0, 1920, 1080}, {main, {819, 186, 1101, 894}}},
+      {{0, 0, 2560, 1440}, {main, {819, 186, 1600, 1200}}},
+      // Low: the analysis window starts higher than the main window.
+      {{0, 0, 1920, 700}, {main, {819, 140, 1101, 560}}},
+      // Too small for both: the designed frame, shrunk to the screen.
+      {{0, 0, 800, 600}, {main, {0, 0, 800, 600}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.available.width());
+    const WindowPair placed = PlaceBeside(main, c.available);
+    EXPECT_EQ(placed.main, c.expected.main);
+    EXPECT_EQ(placed.analysis, c.expected.analysis);
+    if (c.available.width() > 800) {
+      EXPECT_FALSE(placed.main.intersects(placed.analysis));
+      EXPECT_TRUE(c.available.contains(placed.analysis));
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 <context>
     <name>AnalysisWindow</name>
     <message>
+        <source>最近使ったファイル</source>
+        <translation>Recent Files</translation>
+    </message>
+    <message>
         <source>保存…</source>
         <translation>Save…</translation>
     </message>

@@ -11,8 +11,10 @@
 #include "app/analysis_loader.h"
 #include "app/analysis_window.h"
 #include "app/dialogs.h"
+#include "app/file_drops.h"
 #include "app/file_questions.h"
 #include "app/main_window.h"
+#include "app/recent_files.h"
 #include "app/window_place.h"
 #include "chart/measured_overlay.h"
 #include "chart/workspace_picture.h"
@@ -56,7 +58,12 @@ AnalysisController::AnalysisController(MainWindow& main_window, FileQuestions& q
                                                [this](bool loading) { SetLoading(loading); })),
       graph_worker_({.deliver = [this](RebuiltGraphs rebuilt) { TakeGraphs(std::move(rebuilt)); },
                      .tick = {},
-                     .done = {}}) {}
+                     .done = {}}) {
+  recent_ = std::make_unique<RecentFiles>(window_->recent_menu(),
+                                          [this](std::string path) { OpenDropped({path}); });
+  AcceptFileDrops(window_.get(),
+                  [this](std::vector<std::string> paths) { OpenDropped(std::move(paths)); });
+}
 
 AnalysisController::~AnalysisController() = default;
 
@@ -92,7 +99,13 @@ analysis::CurveDefaults AnalysisController::Defaults(
 void AnalysisController::Load(std::vector<std::string> paths,
                               const analysis::AnalysisSettings& options) {
   ShowWindow();
+  recent_->Add(paths);
   loader_->Load(std::move(paths), Defaults(options));
+}
+
+void AnalysisController::OpenDropped(std::vector<std::string> paths) {
+  if (loader_->loading() || paths.empty()) return;
+  Load(std::move(paths));
 }
 
 void AnalysisController::SetLoading(bool loading) {

@@ -41,6 +41,7 @@ class AnalysisLoader;
 class AnalysisWindow;
 class FileQuestions;
 class MainWindow;
+class RecentFiles;
 struct LoadedFile;
 
 class AnalysisController {
@@ -78,6 +79,9 @@ class AnalysisController {
   void SaveSummaryCsv();
   // Asks for a name and a size, then saves one of the window's charts.
   void SaveChart(WorkspaceChart& chart);
+  // Files dropped on the window, or picked from its recent list: loaded as
+  // Load does, unless files are loading already.
+  void OpenDropped(std::vector<std::string> paths);
   // Stops a load in progress; what it delivered stays.
   void CancelLoading();
 
@@ -120,6 +124,7 @@ class AnalysisController {
   std::unordered_map<int, CurveView> views_;  // by the session's curve id
   std::size_t current_ = 0;
   std::unique_ptr<AnalysisWindow> window_;
+  std::unique_ptr<RecentFiles> recent_;
   std::uint64_t graphs_asked_ = 0;
   bool placed_ = false;  // beside the main window, at the first show
   // After what their deliveries touch.

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -207,6 +209,7 @@ void AnalysisWindow::CreateControls() {
   splitter->setStretchFactor(1, 2);
 
   auto* layout = new QVBoxLayout(this);
+  layout->setMenuBar(CreateMenu());
   layout->addWidget(CreateButtons());
   layout->addWidget(splitter, 1);
 
@@ -215,6 +218,25 @@ void AnalysisWindow::CreateControls() {
   copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   addAction(copy);
   connect(copy, &QAction::triggered, this, [this] { controller_.CopySummary(); });
+}
+
+// Ctrl+O opens measured files while this window is active (the main
+// window's File ▸ Open opens a data file of the calculator's).
+QMenuBar* AnalysisWindow::CreateMenu() {
+  auto* bar = new QMenuBar;
+  QMenu* file = Named(bar->addMenu(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "ファイル"))),
+                      "analysis_file_menu");
+  file->setFont(WindowFont());  // menus are windows: no font of their parent
+  QAction* open =
+      Named(file->addAction(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "測定データを開く…"))),
+            "analysis_open_action");
+  open->setShortcut(QKeySequence::Open);
+  connect(open, &QAction::triggered, this, [this] { controller_.OpenMeasured(); });
+  recent_menu_ =
+      Named(file->addMenu(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "最近使ったファイル"))),
+            "recent_files_menu");
+  recent_menu_->setFont(WindowFont());
+  return bar;
 }
 
 QWidget* AnalysisWindow::CreateButtons() {

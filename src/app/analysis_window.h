@@ -26,6 +26,8 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
+class QMenuBar;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
@@ -49,6 +51,8 @@ class AnalysisWindow : public QWidget {
 
   // The workspace's charts, which the controller draws on.
   AnalysisCharts& charts() const { return *charts_; }
+  // The menu's list of recent files (recent_files.h fills it).
+  QMenu* recent_menu() const { return recent_menu_; }
 
   // What the window shows, for the tests.
   struct CurveFields {
@@ -65,6 +69,7 @@ class AnalysisWindow : public QWidget {
 
  private:
   void CreateControls();
+  QMenuBar* CreateMenu();
   QWidget* CreateButtons();
   QWidget* CreatePanel();
   void ConnectControls();
@@ -90,6 +95,7 @@ class AnalysisWindow : public QWidget {
   QLabel* sources_label_ = nullptr;
   QListWidget* warnings_ = nullptr;
   AnalysisCharts* charts_ = nullptr;
+  QMenu* recent_menu_ = nullptr;
   QPushButton* open_button_ = nullptr;
   QProgressBar* busy_bar_ = nullptr;
   QLabel* busy_label_ = nullptr;

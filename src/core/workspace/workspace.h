@@ -6,3 +6,4 @@
 
 #include "core/workspace/analysis_session.h"
 #include "core/workspace/curve_plot.h"
+#include "core/workspace/dropped_files.h"

@@ -23,12 +23,12 @@ namespace {
 
 QString ChartsTr(const char* text) { return QCoreApplication::translate("AnalysisWindow", text); }
 
-QString Number(double value) { return QString::number(value, 'g', 4); }
+QString ShortNumber(double value) { return QString::number(value, 'g', 4); }
 
 QString FrequencyText(double hz) {
-  if (hz >= 1e6) return Number(hz / 1e6) + QStringLiteral(" MHz");
-  if (hz >= 1e3) return Number(hz / 1e3) + QStringLiteral(" kHz");
-  return Number(hz) + QStringLiteral(" Hz");
+  if (hz >= 1e6) return ShortNumber(hz / 1e6) + QStringLiteral(" MHz");
+  if (hz >= 1e3) return ShortNumber(hz / 1e3) + QStringLiteral(" kHz");
+  return ShortNumber(hz) + QStringLiteral(" Hz");
 }
 
 OverlayFit CvOverlayFit(const analysis::FitPlot& fit) {
@@ -52,7 +52,7 @@ WorkspaceAxes ProfileAxes() {
           QStringLiteral("cm⁻³"), "W [um],N [cm^-3]",   Qt::AlignTop | Qt::AlignRight};
 }
 
-WorkspaceChart* MakeChart(WorkspaceAxes axes, const char* name) {
+WorkspaceChart* MakeWorkspaceChart(WorkspaceAxes axes, const char* name) {
   auto* chart = Named(new WorkspaceChart(std::move(axes)), name);
   chart->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   return chart;
@@ -64,7 +64,7 @@ QString CurveLegend(const analysis::SessionCurve& curve) {
   QString text = QFileInfo(QString::fromStdString(curve.file)).fileName();
   if (curve.sweep != 1) text += QStringLiteral(" (%1)").arg(curve.sweep);
   if (curve.inputs.temperature_k) {
-    text += QStringLiteral("  ") + Number(*curve.inputs.temperature_k) + QStringLiteral(" K");
+    text += QStringLiteral("  ") + ShortNumber(*curve.inputs.temperature_k) + QStringLiteral(" K");
   } else if (curve.facts.frequency_hz) {
     text += QStringLiteral("  ") + FrequencyText(*curve.facts.frequency_hz);
   }
@@ -73,9 +73,9 @@ QString CurveLegend(const analysis::SessionCurve& curve) {
 
 AnalysisCharts::AnalysisCharts(std::function<void(WorkspaceChart&)> save) : save_(std::move(save)) {
   setObjectName(QStringLiteral("analysis_charts"));
-  cv_chart_ = MakeChart(CvAxes(), "cv_workspace_chart");
-  inv_chart_ = MakeChart(InvAxes(), "inv_workspace_chart");
-  profile_chart_ = MakeChart(ProfileAxes(), "profile_workspace_chart");
+  cv_chart_ = MakeWorkspaceChart(CvAxes(), "cv_workspace_chart");
+  inv_chart_ = MakeWorkspaceChart(InvAxes(), "inv_workspace_chart");
+  profile_chart_ = MakeWorkspaceChart(ProfileAxes(), "profile_workspace_chart");
   profile_chart_->SetLogarithmic(true);
   logarithmic_box_ =
       Named(new QCheckBox(ChartsTr(QT_TRANSLATE_NOOP("AnalysisWindow", "N 軸を対数に"))),

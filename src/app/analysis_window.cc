@@ -43,8 +43,8 @@
 namespace tomvela::app {
 namespace {
 
-// Beside the main window (frame 279..808 across), so that its charts, where
-// the measured points are drawn, stay in view.
+// Where the window stands until its first showing places it beside the main
+// window wherever that is then (window_place.h, ArrangeBeside).
 constexpr QRect kAnalysisWindowFrame{819, 186, 900, 640};
 constexpr int kBusyDelayMilliseconds = 500;
 

@@ -126,6 +126,7 @@ answer_dialog '開く' "$measured"
 wait_for 20 window_named '^測定データの解析$' || fail "the analysis window did not appear"
 analysis=$(window_named '^測定データの解析$' | head -n1)
 main=$(window_named '^Tomvela Version' | head -n1)
+sleep 0.5  # the server moves the main window in its own time
 left=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^X=//p')
 copy_summary() {
   xdotool windowfocus --sync "$analysis" key ctrl+c

@@ -17,6 +17,10 @@ class FileDropFilter final : public QObject {
       : QObject(window), handler_(std::move(handler)) {
     window->setAcceptDrops(true);
     window->installEventFilter(this);
+    // A field would take a file manager's drag as the files' names in text.
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+      if (child->acceptDrops()) child->installEventFilter(this);
+    }
   }
 
   bool eventFilter(QObject*, QEvent* event) override {

@@ -30,9 +30,11 @@ const QString kMeasured = QStringLiteral(TOMVELA_TEST_DATA "/measured/cigs-303K.
 
 // Sends what a drop of urls onto widget sends; returns whether the widget
 // took the drag.
+// The names go as text too, as file managers send them.
 bool Drop(QWidget* widget, const QList<QUrl>& urls) {
   QMimeData data;
   data.setUrls(urls);
+  if (!urls.isEmpty()) data.setText(urls.first().toLocalFile());
   const QPoint at = widget->rect().center();
   QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(widget, &enter);
@@ -78,7 +80,7 @@ TEST_F(FileDropsTest, OwnDataFileOnTheMainWindowOpensAsFileOpenDoes) {
 
     Click("clear_button");
     dialogs.journal.clear();
-    EXPECT_TRUE(DropFiles(&Main(), {c.path}));
+    EXPECT_TRUE(DropFiles(Edit("donor_density_edit"), {c.path}));  // onto a field
     EXPECT_EQ(Fields(), opened);
     EXPECT_EQ(InvLog().Text(), opened_log);
     EXPECT_EQ(dialogs.journal, opened_journal);

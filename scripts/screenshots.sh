@@ -5,6 +5,8 @@
 #   docs/settings-help.png  the help window with the settings window over it
 #   docs/analysis.png       the analysis window on tests/data/measured/cigs-303K.txt
 #                           beside the main window, the fit fed back and run
+#   docs/workspace.png      the analysis window alone on the two temperatures
+#                           of tests/data/measured/cigs-*.txt
 # Usage: scripts/screenshots.sh [TOMVELA_BINARY]
 # Without a binary it builds one as scripts/run.sh does. Needs Xvfb, xdotool,
 # xdpyinfo (x11-utils) and ImageMagick.
@@ -52,7 +54,7 @@ export DISPLAY=$display
 wait_for 10 xdpyinfo
 
 mkdir -m 700 "$work/runtime"
-env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" "$binary" \
+env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" "$binary" \
   >/dev/null 2>&1 &
 app_pid=$!
 wait_for 20 xdotool search --onlyvisible --name '^Tomvela Version'
@@ -81,7 +83,7 @@ import -window root -crop 500x312+504+416 +repage docs/settings-help.png
 # A second start: the measured file given on the command line, its es typed
 # there too; the area and the temperature come from the file.
 kill "$app_pid" && wait "$app_pid" 2>/dev/null || true
-env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" "$binary" \
+env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" "$binary" \
   --analyze tests/data/measured/cigs-303K.txt --eps 10 >/dev/null 2>&1 &
 app_pid=$!
 wait_for 20 xdotool search --onlyvisible --name '^測定データの解析$'
@@ -94,11 +96,24 @@ wait_for 10 xdotool search --onlyvisible --name '^変化電圧$'
 sleep 0.3
 xdotool mousemove 679 620 click 1 key ctrl+a type 0.4  # 測定終了電圧
 click 487 427                 # Set, at (766, 613)
-xdotool mousemove --window "$analysis" 336 21 click 1  # モデルに反映
+xdotool mousemove --window "$analysis" 336 39 click 1  # モデルに反映, below its menu
 sleep 0.3
 click 412 $((menu_bar + 16))  # Start: the ideal curve of the fitted junction
 sleep 1
 xdotool mousemove 0 0
-# The main window at (279, 186), the analysis window beside it, 900 x 640.
-import -window root -crop 1440x640+279+186 +repage docs/analysis.png
-echo "wrote docs/main-window.png, docs/settings-help.png and docs/analysis.png"
+# The main window at (279, 186), the analysis window beside it to the
+# screen's right edge and bottom.
+import -window root -crop 1641x894+279+186 +repage docs/analysis.png
+
+# A third start: the temperature series, the mouse over the 1/C²-V chart.
+kill "$app_pid" && wait "$app_pid" 2>/dev/null || true
+env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" \
+  "$binary" --analyze tests/data/measured/cigs-213K.txt tests/data/measured/cigs-303K.txt \
+  --eps 10 >/dev/null 2>&1 &
+app_pid=$!
+wait_for 20 xdotool search --onlyvisible --name '^測定データの解析$'
+sleep 1
+xdotool mousemove 1500 520
+sleep 0.5
+import -window root -crop 1101x894+819+186 +repage docs/workspace.png
+echo "wrote docs/main-window.png, docs/settings-help.png, docs/analysis.png and docs/workspace.png"

@@ -4,8 +4,16 @@
 <context>
     <name>AnalysisWindow</name>
     <message>
-        <source>N(W) グラフは CSV ファイルには保存できません: %1</source>
-        <translation>The N(W) chart cannot be saved as a CSV file: %1</translation>
+        <source>最近使ったファイル</source>
+        <translation>Recent Files</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>N 軸を対数に</source>
+        <translation>Logarithmic N axis</translation>
     </message>
     <message>
         <source>ファイル</source>
@@ -74,10 +82,6 @@
     <message>
         <source>CSV で保存…</source>
         <translation>Save as CSV…</translation>
-    </message>
-    <message>
-        <source>N(W) グラフを保存…</source>
-        <translation>Save N(W) Chart…</translation>
     </message>
     <message>
         <source>読み込み中…</source>
@@ -1120,6 +1124,10 @@
 </context>
 <context>
     <name>FileQuestions</name>
+    <message>
+        <source>PNG イメージファイル (*.png)|*.png|SVG イメージファイル (*.svg)|*.svg|PDF ファイル (*.pdf)|*.pdf|CSV ファイル (プロットした点) (*.csv)|*.csv</source>
+        <translation>PNG image (*.png)|*.png|SVG image (*.svg)|*.svg|PDF file (*.pdf)|*.pdf|CSV file, plotted points (*.csv)|*.csv</translation>
+    </message>
     <message>
         <source>ﾃｷｽﾄﾌｧｲﾙ(*.txt)|*.txt|ｿｰｽﾌｧｲﾙ(*.cpp,*.c,*.h)|*.cpp;*.c;*.h</source>
         <translation>Text files(*.txt)|*.txt|Source files(*.cpp,*.c,*.h)|*.cpp;*.c;*.h</translation>

@@ -7,14 +7,18 @@
 #include <QGuiApplication>
 #include <exception>
 
+#include "app/analysis_charts.h"
 #include "app/analysis_loader.h"
 #include "app/analysis_window.h"
 #include "app/dialogs.h"
+#include "app/file_drops.h"
 #include "app/file_questions.h"
 #include "app/main_window.h"
 #include "app/settings_window.h"
+#include "app/recent_files.h"
+#include "app/window_place.h"
 #include "chart/measured_overlay.h"
-#include "chart/profile_chart.h"
+#include "chart/workspace_picture.h"
 #include "core/errors/errors.h"
 #include "core/files/files.h"
 #include "core/model/model.h"
@@ -56,7 +60,12 @@ AnalysisController::AnalysisController(MainWindow& main_window, SettingsWindow& 
                                                [this](bool loading) { SetLoading(loading); })),
       graph_worker_({.deliver = [this](RebuiltGraphs rebuilt) { TakeGraphs(std::move(rebuilt)); },
                      .tick = {},
-                     .done = {}}) {}
+                     .done = {}}) {
+  recent_ = std::make_unique<RecentFiles>(window_->recent_menu(),
+                                          [this](std::string path) { OpenDropped({path}); });
+  AcceptFileDrops(window_.get(),
+                  [this](std::vector<std::string> paths) { OpenDropped(std::move(paths)); });
+}
 
 AnalysisController::~AnalysisController() = default;
 
@@ -68,6 +77,9 @@ std::optional<std::size_t> AnalysisController::current() const {
 bool AnalysisController::loading() const { return loader_->loading(); }
 
 void AnalysisController::ShowWindow() {
+  // Beside the main window where it stands when first shown; later where the user left it.
+  if (!placed_) ArrangeBeside(&main_window_, window_.get());
+  placed_ = true;
   window_->show();
   window_->raise();
   window_->activateWindow();
@@ -89,7 +101,13 @@ analysis::CurveDefaults AnalysisController::Defaults(
 void AnalysisController::Load(std::vector<std::string> paths,
                               const analysis::AnalysisSettings& options) {
   ShowWindow();
+  recent_->Add(paths);
   loader_->Load(std::move(paths), Defaults(options));
+}
+
+void AnalysisController::OpenDropped(std::vector<std::string> paths) {
+  if (loader_->loading() || paths.empty()) return;
+  Load(std::move(paths));
 }
 
 void AnalysisController::SetLoading(bool loading) {
@@ -119,7 +137,6 @@ void AnalysisController::Take(LoadedFile file) {
 void AnalysisController::Select(std::size_t curve) {
   if (curve >= session_.size() || curve == current_) return;
   current_ = curve;
-  window_->ShowCurrentProfile(current_);
   ShowCurrentFitSpan();
   ShowSession();
 }
@@ -217,11 +234,11 @@ void AnalysisController::SaveSummaryCsv() {
   });
 }
 
-void AnalysisController::SaveProfilePicture() {
+void AnalysisController::SaveChart(WorkspaceChart& chart) {
   RunGuarded([&] {
-    const auto path = questions_.AskPlotPicturePath();
+    const auto path = questions_.AskWorkspaceChartPath();
     if (!path) return;
-    window_->SaveProfilePicture(*path, questions_.png_size().Raster());
+    SaveWorkspaceChart(chart, *path, questions_.png_size().Raster());
   });
 }
 
@@ -229,7 +246,7 @@ void AnalysisController::CancelLoading() { loader_->Cancel(); }
 
 void AnalysisController::DrawAll() {
   std::vector<OverlayPoints> cv, inv;
-  std::vector<ProfileCurve> profiles;
+  std::vector<ChartedCurve> charted;
   std::vector<const CurveView*> shown;
   for (std::size_t i = 0; i < session_.size(); ++i) {
     const analysis::SessionCurve& curve = session_.curve(i);
@@ -237,17 +254,17 @@ void AnalysisController::DrawAll() {
     shown.push_back(&view);
     const QColor colour = OverlayColour(curve.colour);
     const CurveGraphs& graphs = view.graphs;
-    const FitPlot& fit = view.fit;
     const QString name = CurveName(curve);
     cv.push_back({colour, graphs.cv, name});
     inv.push_back({colour, graphs.inv, name});
-    profiles.push_back({colour, fit.window_from_um, fit.window_to_um, graphs.profile});
+    charted.push_back({curve, graphs});
   }
   main_window_.ShowMeasured(std::move(cv), std::move(inv));
+  window_->charts().ShowCurves(charted);
   for (std::size_t i = 0; i < shown.size(); ++i) {
     main_window_.ShowMeasuredFit(i, CvFit(shown[i]->fit), InvFit(shown[i]->fit));
+    window_->charts().ShowFit(i, shown[i]->fit);
   }
-  window_->ShowProfiles(std::move(profiles), current_);
   UpdateSpanHandler();
   ShowCurrentFitSpan();
 }
@@ -291,7 +308,7 @@ void AnalysisController::DrawFit(std::size_t curve) {
   CurveView& view = views_.at(session_.curve(curve).id);
   view.fit = analysis::FitOf(session_.curve(curve));
   main_window_.ShowMeasuredFit(curve, CvFit(view.fit), InvFit(view.fit));
-  window_->ShowProfileWindow(curve, view.fit.window_from_um, view.fit.window_to_um);
+  window_->charts().ShowFit(curve, view.fit);
   ShowCurrentFitSpan();
 }
 
@@ -300,11 +317,15 @@ void AnalysisController::ShowCurrentFitSpan() {
   const analysis::SessionCurve* curve = index ? &session_.curve(*index) : nullptr;
   if (!curve || !curve->analysis || curve->analysis->range.last <= curve->analysis->range.first) {
     main_window_.HideFitSpan();
+    window_->charts().ShowCurrent(std::nullopt);
     return;
   }
   const analysis::CurveAnalysis& a = *curve->analysis;
-  main_window_.ShowFitSpan(a.curve.voltage[a.range.first], a.curve.voltage[a.range.last - 1],
-                           OverlayColour(curve->colour));
+  const FitPlot& fit = views_.at(curve->id).fit;
+  const CurrentSpans spans{a.curve.voltage[a.range.first], a.curve.voltage[a.range.last - 1],
+                           fit.window_from_um, fit.window_to_um, OverlayColour(curve->colour)};
+  main_window_.ShowFitSpan(spans.from_v, spans.to_v, spans.colour);
+  window_->charts().ShowCurrent(spans);
 }
 
 void AnalysisController::ShowSession() { window_->Refresh(); }
@@ -312,11 +333,14 @@ void AnalysisController::ShowSession() { window_->Refresh(); }
 void AnalysisController::UpdateSpanHandler() {
   if (session_.size() == 0) {
     main_window_.SetRangeDragHandler(nullptr);
+    window_->charts().SetRangeDragHandler(nullptr);
     return;
   }
-  main_window_.SetRangeDragHandler([this](double from, double to) {
+  const auto drag = [this](double from, double to) {
     ChangeCurrent([&](std::size_t i) { session_.DragRange(i, from, to); }, false);
-  });
+  };
+  main_window_.SetRangeDragHandler(drag);
+  window_->charts().SetRangeDragHandler(drag);
 }
 
 }  // namespace tomvela::app

@@ -4,14 +4,14 @@
 // The analysis of measured files in the desktop program: it holds the
 // analysis session (core/workspace/analysis_session.h), which decides every
 // fact about a curve, reads files on a worker (analysis_loader.h), and shows
-// the curves in the analysis window, over the main window's two charts and in
-// the N(W) chart. The window's controls and the main window's 解析 menu call
+// the curves in the analysis window, over the main window's two charts and on
+// the window's own charts. The window's controls and the main window's 解析 menu call
 // the commands below; each hands the texts to the session, and catches its
 // errors and shows them in the error box.
 //
 // The charts take each curve's points once, when the curves listed change;
 // a new range, temperature or refusal changes only its fit. While curves are
-// listed, a drag across the 1/C²-V chart sets the current curve's range.
+// listed, a drag across either 1/C²-V chart sets the current curve's range.
 //
 //   Load({"cigs-303K.txt"}, {permittivity 10})
 //     -> later: one row, current curve 0, automatic range, markers on both charts
@@ -31,6 +31,10 @@
 #include "core/text/text.h"
 #include "core/workspace/workspace.h"
 
+namespace tomvela {
+class WorkspaceChart;
+}
+
 namespace tomvela::app {
 
 class AnalysisLoader;
@@ -38,6 +42,7 @@ class AnalysisWindow;
 class FileQuestions;
 class MainWindow;
 class SettingsWindow;
+class RecentFiles;
 struct LoadedFile;
 
 class AnalysisController {
@@ -83,7 +88,11 @@ class AnalysisController {
   void ApplyToModel();
   void CopySummary();
   void SaveSummaryCsv();
-  void SaveProfilePicture();
+  // Asks for a name and a size, then saves one of the window's charts.
+  void SaveChart(WorkspaceChart& chart);
+  // Files dropped on the window, or picked from its recent list: loaded as
+  // Load does, unless files are loading already.
+  void OpenDropped(std::vector<std::string> paths);
   // Stops a load in progress; what it delivered stays.
   void CancelLoading();
 
@@ -127,7 +136,9 @@ class AnalysisController {
   std::unordered_map<int, CurveView> views_;  // by the session's curve id
   std::size_t current_ = 0;
   std::unique_ptr<AnalysisWindow> window_;
+  std::unique_ptr<RecentFiles> recent_;
   std::uint64_t graphs_asked_ = 0;
+  bool placed_ = false;  // beside the main window, at the first show
   // After what their deliveries touch.
   std::unique_ptr<AnalysisLoader> loader_;
   PolledWorker<RebuiltGraphs> graph_worker_;

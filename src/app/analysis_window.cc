@@ -12,9 +12,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableWidget>
@@ -23,19 +26,17 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <tuple>
 
+#include "app/analysis_charts.h"
 #include "app/analysis_controller.h"
 #include "app/controls.h"
 #include "app/curve_choice_controls.h"
 #include "app/shown_number.h"
 #include "app/window_font.h"
 #include "app/window_place.h"
-#include "chart/chart_picture.h"
 #include "chart/measured_overlay.h"
-#include "chart/profile_chart.h"
 #include "core/errors/errors.h"
 #include "core/language/language.h"
 #include "core/report/report.h"
@@ -43,8 +44,8 @@
 namespace tomvela::app {
 namespace {
 
-// Beside the main window (frame 279..808 across), so that its charts, where
-// the measured points are drawn, stay in view.
+// Where the window stands until its first showing places it beside the main
+// window wherever that is then (window_place.h, ArrangeBeside).
 constexpr QRect kAnalysisWindowFrame{819, 186, 900, 640};
 constexpr int kBusyDelayMilliseconds = 500;
 
@@ -207,22 +208,26 @@ void AnalysisWindow::CreateControls() {
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->setColumnWidth(0, 16);
 
-  profile_chart_ = Named(new ProfileChart, "profile_chart");
-  profile_chart_->setMinimumSize(360, 260);
+  charts_ = new AnalysisCharts([this](WorkspaceChart& chart) { controller_.SaveChart(chart); });
 
-  auto* lower = new QHBoxLayout;
-  lower->addWidget(CreatePanel());
-  lower->addWidget(profile_chart_, 1);
-  auto* lower_widget = new QWidget;
-  lower_widget->setLayout(lower);
-  lower->setContentsMargins(0, 0, 0, 0);
+  // The panel scrolls rather than keep the charts from the room they grow into.
+  auto* panel = new QScrollArea;
+  panel->setWidget(CreatePanel());
+  panel->setWidgetResizable(true);
+  panel->setFrameShape(QFrame::NoFrame);
+  auto* upper = new QSplitter(Qt::Horizontal);
+  upper->addWidget(table_);
+  upper->addWidget(panel);
+  upper->setStretchFactor(0, 1);
 
-  auto* splitter = new QSplitter(Qt::Vertical);
-  splitter->addWidget(table_);
-  splitter->addWidget(lower_widget);
-  splitter->setStretchFactor(1, 1);
+  auto* splitter = Named(new QSplitter(Qt::Vertical), "workspace_splitter");
+  splitter->addWidget(upper);
+  splitter->addWidget(charts_);
+  splitter->setStretchFactor(0, 1);
+  splitter->setStretchFactor(1, 2);
 
   auto* layout = new QVBoxLayout(this);
+  layout->setMenuBar(CreateMenu());
   layout->addWidget(CreateButtons());
   layout->addWidget(splitter, 1);
 
@@ -231,6 +236,25 @@ void AnalysisWindow::CreateControls() {
   copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   addAction(copy);
   connect(copy, &QAction::triggered, this, [this] { controller_.CopySummary(); });
+}
+
+// Ctrl+O opens measured files while this window is active (the main
+// window's File ▸ Open opens a data file of the calculator's).
+QMenuBar* AnalysisWindow::CreateMenu() {
+  auto* bar = new QMenuBar;
+  QMenu* file = Named(bar->addMenu(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "ファイル"))),
+                      "analysis_file_menu");
+  file->setFont(WindowFont());  // menus are windows: no font of their parent
+  QAction* open =
+      Named(file->addAction(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "測定データを開く…"))),
+            "analysis_open_action");
+  open->setShortcut(QKeySequence::Open);
+  connect(open, &QAction::triggered, this, [this] { controller_.OpenMeasured(); });
+  recent_menu_ =
+      Named(file->addMenu(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "最近使ったファイル"))),
+            "recent_files_menu");
+  recent_menu_->setFont(WindowFont());
+  return bar;
 }
 
 QWidget* AnalysisWindow::CreateButtons() {
@@ -251,8 +275,6 @@ QWidget* AnalysisWindow::CreateButtons() {
        [&c] { c.CopySummary(); }},
       {"save_summary_button", QT_TRANSLATE_NOOP("AnalysisWindow", "CSV で保存…"),
        [&c] { c.SaveSummaryCsv(); }},
-      {"save_profile_picture_button", QT_TRANSLATE_NOOP("AnalysisWindow", "N(W) グラフを保存…"),
-       [&c] { c.SaveProfilePicture(); }},
   };
   for (const auto& [name, caption, command] : buttons) {
     auto* button = Named(new QPushButton(AnalysisTr(caption)), name);
@@ -447,30 +469,6 @@ void AnalysisWindow::SetLoading(bool loading) {
   busy_delay_->stop();
   busy_bar_->hide();
   busy_label_->hide();
-}
-
-void AnalysisWindow::ShowProfiles(std::vector<ProfileCurve> curves, std::size_t current) {
-  profile_chart_->SetCurves(std::move(curves));
-  profile_chart_->SetCurrent(current);
-}
-
-void AnalysisWindow::ShowCurrentProfile(std::size_t current) {
-  profile_chart_->SetCurrent(current);
-}
-
-void AnalysisWindow::ShowProfileWindow(std::size_t curve, double from_um, double to_um) {
-  profile_chart_->SetWindow(curve, from_um, to_um);
-}
-
-void AnalysisWindow::SaveProfilePicture(const std::string& path, const RasterSize& png) const {
-  try {
-    SavePlotPicture(*profile_chart_, path, png);
-  } catch (const std::invalid_argument&) {
-    throw Error(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow",
-                                             "N(W) グラフは CSV ファイルには保存できません: %1"))
-                    .arg(Q(path))
-                    .toStdString());
-  }
 }
 
 std::vector<QStringList> AnalysisWindow::Rows() const {

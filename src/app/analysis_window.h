@@ -24,24 +24,22 @@
 #include <string>
 #include <vector>
 
-#include "chart/profile_chart.h"
 #include "core/text/text.h"
 
 class QAction;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
+class QMenuBar;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
 class QTimer;
 
-namespace tomvela {
-struct RasterSize;
-}
-
 namespace tomvela::app {
 
+class AnalysisCharts;
 class AnalysisController;
 class CurveChoiceControls;
 
@@ -56,15 +54,10 @@ class AnalysisWindow : public QWidget {
   // and "読み込み中…" appear.
   void SetLoading(bool loading);
 
-  // The N(W) chart: every curve listed, the current one's fit window shown.
-  //   ShowProfiles({a, b}, 1) -> two curves, b's window as the band
-  void ShowProfiles(std::vector<ProfileCurve> curves, std::size_t current);
-  void ShowCurrentProfile(std::size_t current);
-  // A new fit window of one curve, its points as they were.
-  void ShowProfileWindow(std::size_t curve, double from_um, double to_um);
-  // Saves the N(W) chart as the picture path's extension names; throws
-  // Error with the user's message when it cannot ("nw.csv": no CSV of it).
-  void SaveProfilePicture(const std::string& path, const RasterSize& png) const;
+  // The workspace's charts, which the controller draws on.
+  AnalysisCharts& charts() const { return *charts_; }
+  // The menu's list of recent files (recent_files.h fills it).
+  QMenu* recent_menu() const { return recent_menu_; }
 
   // What the window shows, for the tests.
   struct CurveFields {
@@ -82,6 +75,7 @@ class AnalysisWindow : public QWidget {
 
  private:
   void CreateControls();
+  QMenuBar* CreateMenu();
   QWidget* CreateButtons();
   QWidget* CreatePanel();
   void ConnectControls();
@@ -110,7 +104,8 @@ class AnalysisWindow : public QWidget {
   QLabel* area_sigma_label_ = nullptr;
   QLabel* range_sigma_label_ = nullptr;
   QListWidget* warnings_ = nullptr;
-  ProfileChart* profile_chart_ = nullptr;
+  AnalysisCharts* charts_ = nullptr;
+  QMenu* recent_menu_ = nullptr;
   QPushButton* open_button_ = nullptr;
   QProgressBar* busy_bar_ = nullptr;
   QLabel* busy_label_ = nullptr;

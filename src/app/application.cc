@@ -8,11 +8,13 @@
 #include "app/analysis_controller.h"
 #include "app/background_runner.h"
 #include "app/dialogs.h"
+#include "app/file_drops.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/settings_window.h"
 #include "chart/characteristic_chart.h"
 #include "chart/chart_picture.h"
+#include "core/workspace/workspace.h"
 
 namespace tomvela::app {
 
@@ -28,6 +30,8 @@ Application::Application(NumberFormat field_format)
   // The program ends only by closing the main window, Exit or End, and
   // without asking the other windows to close as Qt's quit would.
   QGuiApplication::setQuitOnLastWindowClosed(false);
+  AcceptFileDrops(main_window_.get(),
+                  [this](std::vector<std::string> paths) { OpenDropped(paths); });
 }
 
 Application::~Application() = default;
@@ -76,6 +80,14 @@ void Application::ApplySweepSettings() {
   RunGuarded([this] { session_.ApplySweepSettings(settings_window_->Texts()); });
 }
 void Application::OpenMeasured() { analysis_->OpenMeasured(); }
+void Application::OpenDropped(const std::vector<std::string>& paths) {
+  const analysis::DroppedFiles files = analysis::SortDroppedFiles(paths);
+  // As File ▸ Open, which is off while a run computes.
+  if (files.data_file && !background_runner_->running()) {
+    RunAndRedraw([&] { session_.OpenDataFileAt(*files.data_file, Snapshot()); });
+  }
+  if (!files.measured.empty()) analysis_->OpenDropped(files.measured);
+}
 void Application::ShowAnalysis() { analysis_->ShowWindow(); }
 void Application::ShowHelp() { help_window_->setVisible(true); }
 void Application::ShowAbout() { session_.ShowAbout(); }

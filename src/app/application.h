@@ -56,6 +56,10 @@ class Application final : public UserPort, public ChartPort {
   void ShowSweepSettings();
   void ApplySweepSettings();
   void OpenMeasured();
+  // Files dropped on the main window, told apart by content
+  // (core/workspace/dropped_files.h): a data file of ours opens as File ▸
+  // Open opens it, measured files go to the analysis window.
+  void OpenDropped(const std::vector<std::string>& paths);
   void ShowAnalysis();
   void ShowHelp();
   void ShowAbout();

@@ -32,6 +32,14 @@ constexpr const char* kPictureFilter = QT_TRANSLATE_NOOP(
     "SVG イメージファイル (*.svg)|*.svg|"
     "PDF ファイル (*.pdf)|*.pdf|"
     "CSV ファイル (プロットした点) (*.csv)|*.csv");
+// The analysis window's charts: the formats for papers and other programs
+// alone, in the order of kExportFormats.
+constexpr const char* kWorkspaceChartFilter =
+    QT_TRANSLATE_NOOP("FileQuestions",
+                      "PNG イメージファイル (*.png)|*.png|"
+                      "SVG イメージファイル (*.svg)|*.svg|"
+                      "PDF ファイル (*.pdf)|*.pdf|"
+                      "CSV ファイル (プロットした点) (*.csv)|*.csv");
 
 // The files the measured-data reader takes: its kind comes from the content,
 // so any name may be opened.
@@ -52,6 +60,7 @@ constexpr PictureFormat kExportFormats[] = {PictureFormat::kPng, PictureFormat::
 constexpr const char* kLogStartName = "*.txt";
 constexpr const char* kPictureStartName = "*.bmp";
 constexpr const char* kSummaryStartName = "*.csv";
+constexpr const char* kWorkspaceChartStartName = "*.png";
 
 // A filter in the interface's language.
 QStringList Filters(const char* filter) {
@@ -66,8 +75,8 @@ std::optional<std::string> Ask(FileDialogState& dialog) {
 // The chosen name, with the extension of the chosen export filter when it
 // has none. The bitmap filters add nothing: a bitmap is saved under the name
 // as typed.
-QString WithFilterExtension(const FileDialogState& dialog) {
-  const int format = dialog.filter_index - kFirstExportFilter;
+QString WithFilterExtension(const FileDialogState& dialog, int first_export = kFirstExportFilter) {
+  const int format = dialog.filter_index - first_export;
   if (format < 0 || format >= static_cast<int>(std::size(kExportFormats))) return dialog.file_name;
   if (!QFileInfo(dialog.file_name).suffix().isEmpty()) return dialog.file_name;
   const std::string_view extension = ExtensionOf(kExportFormats[format]);
@@ -87,6 +96,7 @@ FileQuestions::FileQuestions() {
   summary_dialog_.name_filters = Filters(kSummaryFilter);
   plot_picture_dialog_.name_filters = Filters(kPictureFilter);
   plot_picture_dialog_.name_filters.removeLast();  // CSV: no log behind the plot
+  workspace_chart_dialog_.name_filters = Filters(kWorkspaceChartFilter);
 }
 
 std::optional<std::string> FileQuestions::AskSavePath(SaveQuestion question) {
@@ -125,6 +135,18 @@ std::optional<std::string> FileQuestions::AskSummaryCsvPath() {
 
 std::optional<std::string> FileQuestions::AskPlotPicturePath() {
   return AskPicturePath(plot_picture_dialog_);
+}
+
+std::optional<std::string> FileQuestions::AskWorkspaceChartPath() {
+  FileDialogState& dialog = workspace_chart_dialog_;
+  dialog.file_name = QString::fromUtf8(kWorkspaceChartStartName);
+  if (!Ask(dialog)) return std::nullopt;
+  dialog.file_name = WithFilterExtension(dialog, 0);
+  const std::string path = dialog.file_name.toStdString();
+  if (PictureFormatOf(path) != PictureFormat::kCsv && !CurrentDialogs().png_size(png_size_)) {
+    return std::nullopt;
+  }
+  return path;
 }
 
 }  // namespace tomvela::app

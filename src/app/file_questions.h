@@ -38,6 +38,11 @@ class FileQuestions {
   std::vector<std::string> AskMeasuredPaths();
   std::optional<std::string> AskSummaryCsvPath();
   std::optional<std::string> AskPlotPicturePath();
+  // A chart of the analysis window: PNG (the default), SVG, PDF or CSV, the
+  // name given the chosen filter's extension when typed without one; the
+  // pictures then ask for their size, the vector ones too.
+  //   "fig" with the SVG filter -> size question -> "fig.svg"
+  std::optional<std::string> AskWorkspaceChartPath();
   // The size the last PNG question was answered with (6 x 4 inches at 300
   // dpi before any).
   const PngSize& png_size() const { return png_size_; }
@@ -51,6 +56,7 @@ class FileQuestions {
   FileDialogState measured_dialog_;
   FileDialogState summary_dialog_;
   FileDialogState plot_picture_dialog_;
+  FileDialogState workspace_chart_dialog_;
   PngSize png_size_;
 };
 

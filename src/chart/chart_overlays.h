@@ -45,6 +45,8 @@ class ChartOverlays {
   // a curve out of range is ignored.
   void SetFit(std::size_t curve, OverlayFit fit);
   std::size_t Count() const { return curves_.size(); }
+  // The graph of one curve's points, for a legend entry; the plot owns it.
+  QCPGraph* Markers(std::size_t curve) const { return curves_.at(curve).markers; }
 
   // The points' x and y and the fit lines' x, finite values only: a fit line
   // may run to where the model is unbounded (C at V0), which must not squash

@@ -26,7 +26,7 @@
 #include "app/shown_number.h"
 #include "app/window_place.h"
 #include "app_fixture.h"
-#include "chart/profile_chart.h"
+#include "chart/workspace_chart.h"
 #include "core/analysis/analysis.h"
 #include "qt_application.h"
 
@@ -131,7 +131,8 @@ TEST_F(AnalysisWindowTest, OpensSeveralFilesThroughTheMenuWithTheAutomaticRange)
 
   EXPECT_EQ(Chart("cv_chart")->OverlayCount(), 2u);
   EXPECT_EQ(Chart("inv_chart")->OverlayCount(), 2u);
-  EXPECT_EQ(InWindow<ProfileChart>("profile_chart")->CurveCount(), 2u);
+  for (const char* name : {"cv_workspace_chart", "inv_workspace_chart", "profile_workspace_chart"})
+    EXPECT_EQ(InWindow<WorkspaceChart>(name)->CurveCount(), 2u) << name;
   EXPECT_TRUE(Action("open_measured_action")->isEnabled());
   EXPECT_EQ(Action("open_measured_action")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
 

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTest>
 #include <deque>
 #include <optional>
@@ -89,6 +90,10 @@ class ScopedDialogs {
 class AppFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The analysis window's configuration (its recent files) in the test's
+    // own folder, never the user's.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       QString::fromStdString(dir.path().string()));
     app_.emplace(field_format_);
     Main().show();
     Main().activateWindow();

@@ -58,7 +58,10 @@ wait_for 20 window_named '^Tomvela Version' || fail "main window did not appear"
 
 # The main window has no frame without a window manager: its client area
 # starts at the designed (279, 186), the menu bar on top.
-readonly left=279 top=186 menu_bar=22
+# The analysis window, at its first showing, moves it to the screen's left
+# edge where the screen is too narrow for both side by side.
+left=279
+readonly top=186 menu_bar=22
 click_client() {  # x y in the main window's client area, below the menu bar
   xdotool mousemove $((left + $1)) $((top + menu_bar + $2)) click 1
 }
@@ -122,6 +125,9 @@ xdotool key Down Return  # 測定データを開く…
 answer_dialog '開く' "$measured"
 wait_for 20 window_named '^測定データの解析$' || fail "the analysis window did not appear"
 analysis=$(window_named '^測定データの解析$' | head -n1)
+main=$(window_named '^Tomvela Version' | head -n1)
+sleep 0.5  # the server moves the main window in its own time
+left=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^X=//p')
 copy_summary() {
   xdotool windowfocus --sync "$analysis" key ctrl+c
   sleep 0.2

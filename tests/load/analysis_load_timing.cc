@@ -33,7 +33,6 @@
 #include "app/dialogs.h"
 #include "app/main_window.h"
 #include "chart/characteristic_chart.h"
-#include "chart/profile_chart.h"
 #include "core/workspace/workspace.h"
 #include "loop_watch.h"
 
@@ -238,8 +237,10 @@ int main(int argc, char** argv) {
   tomvela::app::AnalysisController& analysis = app.analysis();
   tomvela::CharacteristicChart& inv_chart =
       main_window.Chart(tomvela::Characteristic::InvCapSquared);
-  ReplotClock replots({&main_window.Chart(tomvela::Characteristic::Cv), &inv_chart,
-                       analysis.window().findChild<tomvela::ProfileChart*>("profile_chart")});
+  std::vector<QCustomPlot*> charts{&main_window.Chart(tomvela::Characteristic::Cv), &inv_chart};
+  for (const char* name : {"cv_workspace_chart", "inv_workspace_chart", "profile_workspace_chart"})
+    charts.push_back(analysis.window().findChild<QCustomPlot*>(name));
+  ReplotClock replots(charts);
   LoopWatch watch;
   bool busy_seen = false;
   watch.OnTick([&] { busy_seen = busy_seen || analysis.window().LoadingShown(); });

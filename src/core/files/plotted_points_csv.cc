@@ -64,6 +64,15 @@ class ChunkWriter {
 // The "," and the name as one field (the header explains the rule).
 std::string SeriesTail(std::string_view name) { return ',' + CsvCell(name); }
 
+void WriteDrawn(ChunkWriter& out, const std::vector<DrawnSeries>& drawn) {
+  for (const DrawnSeries& series : drawn) {
+    const std::string tail = SeriesTail(series.name);
+    for (const auto& [x, y] : series.points) {
+      if (std::isfinite(x) && std::isfinite(y)) out.Row(x, y, tail);
+    }
+  }
+}
+
 }  // namespace
 
 std::string_view PlottedPointsHeader(Characteristic c) {
@@ -81,13 +90,19 @@ void WritePlottedPointsCsv(Characteristic c, const std::vector<LogPoint>& points
   for (const LogPoint& point : points) {
     out.Row(point.voltage, PlottedValue(point.value, chart_scale), model_tail);
   }
-  for (const DrawnSeries& series : drawn) {
-    const std::string tail = SeriesTail(series.name);
-    for (const auto& [x, y] : series.points) {
-      if (std::isfinite(x) && std::isfinite(y)) out.Row(x, y, tail);
-    }
-  }
+  WriteDrawn(out, drawn);
   out.Flush();
+}
+
+std::string DrawnSeriesCsv(std::string_view header, const std::vector<DrawnSeries>& drawn) {
+  std::string csv;
+  const ByteSink sink = [&csv](std::string_view bytes) { csv += bytes; };
+  ChunkWriter out(sink);
+  out.Text(header);
+  out.Text(",series\n");
+  WriteDrawn(out, drawn);
+  out.Flush();
+  return csv;
 }
 
 void WritePlottedPointsCsv(Characteristic c, const std::vector<LogPoint>& points,

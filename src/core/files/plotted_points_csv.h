@@ -63,6 +63,11 @@ void WritePlottedPointsCsv(Characteristic c, const std::vector<LogPoint>& points
 std::string PlottedPointsCsv(Characteristic c, const std::vector<LogPoint>& points,
                              const std::vector<DrawnSeries>& drawn = {});
 
+// Drawn series alone under a header of the chart's own, "series" added:
+//   DrawnSeriesCsv("W [um],N [cm^-3]", {{"a.txt sweep 1", {{0.1, 1e16}}}})
+//     -> "W [um],N [cm^-3],series\n0.1,1e+16,a.txt sweep 1\n"
+std::string DrawnSeriesCsv(std::string_view header, const std::vector<DrawnSeries>& drawn);
+
 // Writes the text to path through the atomic save (atomic_file.h), whose
 // Error passes through, such as "ファイル <path> を作成できません".
 void SavePlottedPointsCsv(Characteristic c, const std::vector<LogPoint>& points,

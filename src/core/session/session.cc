@@ -2,8 +2,8 @@
 
 #include "core/session/session.h"
 
-#include "core/files/files.h"
 #include "core/errors/errors.h"
+#include "core/files/files.h"
 
 namespace tomvela {
 namespace {
@@ -28,7 +28,11 @@ CommandResult Session::RunSample(const InputSnapshot& input) { return runner_.Ru
 CommandResult Session::OpenDataFile(const InputSnapshot& input) {
   const auto path = user_.AskOpenPath();
   if (!path) return CommandResult::kCancelled;
-  const CommandResult result = runner_.RunDataFile(*path, input);
+  return OpenDataFileAt(*path, input);
+}
+
+CommandResult Session::OpenDataFileAt(const std::string& path, const InputSnapshot& input) {
+  const CommandResult result = runner_.RunDataFile(path, input);
   if (result != CommandResult::kOpenFailed) user_.SetSaveEnabled(true);
   return result;
 }

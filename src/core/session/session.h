@@ -43,6 +43,8 @@ class Session {
   CommandResult RunSample(const InputSnapshot& input);
   // Asks for a data file, then runs it; offers the overwrite save after a run.
   CommandResult OpenDataFile(const InputSnapshot& input);
+  // The same with the file given (dropped on the window): no question.
+  CommandResult OpenDataFileAt(const std::string& path, const InputSnapshot& input);
   bool ApplySweepSettings(const SweepTexts& texts);
   // Empties the fields, the charts and the logs; nothing else.
   void Clear();

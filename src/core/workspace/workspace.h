@@ -9,3 +9,4 @@
 #include "core/workspace/curve_plot.h"
 #include "core/workspace/fitted_model.h"
 #include "core/workspace/figure_data.h"
+#include "core/workspace/dropped_files.h"

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The analysis window's workspace: its own charts, which grow with the
+// window. C-V and 1/C²-V side by side, N(W) below them (logarithmic or
+// linear N axis), each with the value under the mouse, a save button and a
+// copy button above it; a further chart (the series') may take the place
+// beside N(W). The curves come from the analysis controller, in the
+// session's colours and named in each chart's legend by file and, where
+// known, temperature or frequency; the current curve's fitted range is
+// shaded on the 1/C²-V chart, where a drag sets it, and its window on N(W).
+//
+//   ShowCurves({{cigs-303K curve, its graphs}}) -> one curve on each chart,
+//     legend "cigs-303K.txt  303 K"
+//   ShowCurrent({{0, 0.4}, {0.12, 0.18}, blue})  -> bands 0..0.4 V, 0.12..0.18 um
+//   "copy_cv_chart_button" clicked -> the C-V chart as an image on the clipboard
+
+#include <QString>
+#include <QWidget>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "chart/curve_graphs.h"
+#include "chart/workspace_chart.h"
+#include "core/workspace/workspace.h"
+
+class QCheckBox;
+class QGridLayout;
+
+namespace tomvela::app {
+
+enum class WorkspacePlot { kCv, kInverseSquare, kProfile };
+
+// A curve as the session holds it and its points in the charts' containers.
+struct ChartedCurve {
+  const analysis::SessionCurve& curve;
+  const CurveGraphs& graphs;
+};
+
+// The current curve's fitted range [V] and profile window [um].
+struct CurrentSpans {
+  double from_v, to_v, from_um, to_um;
+  QColor colour;
+};
+
+// The legend's name of a curve: its file, its sweep when not the first,
+// then its temperature or, without one, the measurement's frequency.
+//   cigs-303K.txt, sweep 1, 303 K       -> "cigs-303K.txt  303 K"
+//   a.csv, sweep 2, no T, 100000 Hz     -> "a.csv (2)  100 kHz"
+QString CurveLegend(const analysis::SessionCurve& curve);
+
+class AnalysisCharts : public QWidget {
+ public:
+  // save: asks where and saves the chart (the controller's command).
+  explicit AnalysisCharts(std::function<void(WorkspaceChart&)> save);
+
+  WorkspaceChart& Chart(WorkspacePlot plot) const;
+  void ShowCurves(const std::vector<ChartedCurve>& curves);
+  void ShowFit(std::size_t curve, const analysis::FitPlot& fit);
+  void ShowCurrent(const std::optional<CurrentSpans>& spans);
+  // A drag across the 1/C²-V chart picks (from, to) in volts for handler;
+  // an empty handler gives the drag back to panning.
+  void SetRangeDragHandler(std::function<void(double from, double to)> handler);
+  // Puts chart beside N(W), which gave the whole row until then.
+  void AddChart(QWidget* chart);
+
+ private:
+  QWidget* Framed(WorkspaceChart* chart, const char* name, QWidget* extra);
+
+  std::function<void(WorkspaceChart&)> save_;
+  WorkspaceChart* cv_chart_ = nullptr;
+  WorkspaceChart* inv_chart_ = nullptr;
+  WorkspaceChart* profile_chart_ = nullptr;
+  QCheckBox* logarithmic_box_ = nullptr;
+  QGridLayout* grid_ = nullptr;
+  QWidget* profile_frame_ = nullptr;
+};
+
+}  // namespace tomvela::app

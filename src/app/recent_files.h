@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The measured files opened last in the analysis window, newest first, at
+// most eight, kept from one start of the program to the next in the
+// analysis window's own configuration file: analysis-window.ini in the
+// user's configuration folder for "Tomvela" (on Linux
+// ~/.config/Tomvela/analysis-window.ini). The calculator itself keeps none.
+//   Add({"/d/a.txt", "/d/b.txt"}); Add({"/d/a.txt"}) -> Paths() {"/d/a.txt", "/d/b.txt"}
+// The menu lists them as "1 a.txt", "2 b.txt" (full path in the tip); a
+// click hands the path to the open handler.
+
+#include <QStringList>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QMenu;
+
+namespace tomvela::app {
+
+class RecentFiles {
+ public:
+  // Reads the list; menu shows it from now on.
+  RecentFiles(QMenu* menu, std::function<void(std::string)> open);
+
+  // Puts paths at the top of the list, in their order, and stores it.
+  void Add(const std::vector<std::string>& paths);
+  QStringList Paths() const { return paths_; }
+
+ private:
+  void ShowInMenu();
+
+  QMenu* menu_;
+  std::function<void(std::string)> open_;
+  QStringList paths_;
+};
+
+}  // namespace tomvela::app

@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Files dropped from the desktop (Qt's drag and drop simulated with the
+// events a drop sends), the analysis window's recent files across a restart
+// and its Ctrl+O.
+#include "app/file_drops.h"
+
+#include <gtest/gtest.h>
+
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+#include <fstream>
+#include <string>
+
+#include "app/analysis_controller.h"
+#include "app/analysis_window.h"
+#include "app_fixture.h"
+#include "core/workspace/workspace.h"
+#include "qt_application.h"
+
+namespace tomvela::app {
+namespace {
+
+using tomvela::testing::FileAnswer;
+
+const QString kOwnDataFile = QStringLiteral(TOMVELA_TEST_DATA "/sample_cv.txt");
+const QString kMeasured = QStringLiteral(TOMVELA_TEST_DATA "/measured/cigs-303K.txt");
+
+// Sends what a drop of urls onto widget sends; returns whether the widget
+// took the drag.
+// The names go as text too, as file managers send them.
+bool Drop(QWidget* widget, const QList<QUrl>& urls) {
+  QMimeData data;
+  data.setUrls(urls);
+  if (!urls.isEmpty()) data.setText(urls.first().toLocalFile());
+  const QPoint at = widget->rect().center();
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &drop);
+  return drop.isAccepted();
+}
+bool DropFiles(QWidget* widget, const QStringList& paths) {
+  QList<QUrl> urls;
+  for (const QString& path : paths) urls.append(QUrl::fromLocalFile(path));
+  return Drop(widget, urls);
+}
+
+class FileDropsTest : public tomvela::testing::AppFixture {
+ protected:
+  AnalysisController& Analysis() { return App().analysis(); }
+  AnalysisWindow& Window() { return Analysis().window(); }
+  void WaitForLoad() { QTRY_VERIFY_WITH_TIMEOUT(!Analysis().loading(), 10000); }
+  QString WriteFile(const char* name, const std::string& text) {
+    std::ofstream(dir.File(name)) << text;
+    return QString::fromStdString(dir.File(name));
+  }
+};
+
+TEST_F(FileDropsTest, OwnDataFileOnTheMainWindowOpensAsFileOpenDoes) {
+  struct Case {
+    const char* what;
+    QString path;
+  };
+  // A head too short to judge is ours: File ▸ Open reads what it can of it.
+  const Case cases[] = {{"sample", kOwnDataFile},
+                        {"short head", WriteFile("short.txt", "0\n1E15\n")}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Click("clear_button");
+    dialogs.journal.clear();
+    dialogs.answers = {FileAnswer{c.path}};
+    Trigger("open_action");
+    const QStringList opened = Fields();
+    const std::string opened_log = InvLog().Text();
+    const QStringList opened_journal = dialogs.journal.mid(1);  // after the dialog
+
+    Click("clear_button");
+    dialogs.journal.clear();
+    EXPECT_TRUE(DropFiles(Edit("donor_density_edit"), {c.path}));  // onto a field
+    EXPECT_EQ(Fields(), opened);
+    EXPECT_EQ(InvLog().Text(), opened_log);
+    EXPECT_EQ(dialogs.journal, opened_journal);
+    EXPECT_FALSE(Window().isVisible());
+  }
+}
+
+TEST_F(FileDropsTest, MeasuredFilesGoToTheAnalysisWindowFromEitherWindow) {
+  SetFields("", "11.7", "", "2");
+  // With a data file of ours: that one opens in the calculator, the measured one is analysed.
+  EXPECT_TRUE(DropFiles(&Main(), {kMeasured, kOwnDataFile}));
+  WaitForLoad();
+  EXPECT_TRUE(Window().isVisible());
+  ASSERT_EQ(Window().Rows().size(), 1u);
+  EXPECT_EQ(Window().Rows()[0][1], "cigs-303K.txt");
+  EXPECT_EQ(Fields()[0], "1E15");
+
+  EXPECT_TRUE(DropFiles(&Window(), {kMeasured, kMeasured}));
+  WaitForLoad();
+  EXPECT_EQ(Window().Rows().size(), 3u);
+
+  // Anything but local files is refused.
+  EXPECT_FALSE(Drop(&Window(), {QUrl(QStringLiteral("https://example.org/a.txt"))}));
+  EXPECT_FALSE(Drop(&Main(), {}));
+}
+
+TEST_F(FileDropsTest, SortsDroppedFilesByContent) {
+  const QString measured_like_ours = WriteFile("numbers.txt", "0.1\t2e-9\n0.2\t1.9e-9\n");
+  const analysis::DroppedFiles sorted =
+      analysis::SortDroppedFiles({measured_like_ours.toStdString(), kOwnDataFile.toStdString(),
+                                  kOwnDataFile.toStdString(), dir.File("missing.txt")});
+  EXPECT_EQ(sorted.data_file, kOwnDataFile.toStdString());
+  EXPECT_EQ(sorted.measured,
+            (std::vector<std::string>{measured_like_ours.toStdString(), kOwnDataFile.toStdString(),
+                                      dir.File("missing.txt")}));
+}
+
+TEST_F(FileDropsTest, RecentFilesSurviveARestartAndCtrlOOpensMeasuredFiles) {
+  SetFields("", "11.7", "", "2");
+  EXPECT_TRUE(DropFiles(&Main(), {kMeasured}));
+  WaitForLoad();
+  const QString stored = QString::fromStdString(dir.File("Tomvela/analysis-window.ini"));
+  EXPECT_TRUE(QFileInfo::exists(stored));
+
+  TearDown();  // the program ends and starts again
+  SetUp();
+  SetFields("", "11.7", "", "2");
+  auto* recent = Window().findChild<QMenu*>("recent_files_menu");
+  ASSERT_NE(recent, nullptr);
+  ASSERT_EQ(recent->actions().size(), 1);
+  EXPECT_EQ(recent->actions()[0]->toolTip(), QFileInfo(kMeasured).absoluteFilePath());
+  recent->actions()[0]->trigger();
+  WaitForLoad();
+  ASSERT_EQ(Window().Rows().size(), 1u);
+
+  Window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  dialogs.offered.clear();
+  QTest::keyClick(&Window(), Qt::Key_O, Qt::ControlModifier);
+  ASSERT_EQ(dialogs.offered.size(), 1u);
+  EXPECT_EQ(dialogs.offered[0].mode, FileDialogState::Mode::kOpenMany);
+}
+
+}  // namespace
+}  // namespace tomvela::app

@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The analysis window's own charts as a user meets them: they grow with the
+// window, a drag across its 1/C²-V chart sets the range, and each chart is
+// saved (CSV of every plotted series, SVG at the size asked for) and copied.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/analysis_charts.h"
+#include "app/analysis_controller.h"
+#include "app/analysis_window.h"
+#include "app/window_place.h"
+#include "app_fixture.h"
+#include "chart/workspace_chart.h"
+#include "qt_application.h"
+
+namespace tomvela::app {
+namespace {
+
+using tomvela::testing::FileAnswer;
+
+// Points from -2 V to 0.4 V in steps of 0.1 V at 303 K; their values matter
+// here only as points to draw (1/C² falls linearly with V).
+std::string WriteCurve(const std::string& path) {
+  std::ofstream out(path);
+  out << "Temperature: 303 K\nVoltage\tCapacitance\n";
+  for (int i = -20; i <= 4; ++i)
+    out << i / 10.0 << '\t' << 1e-9 / std::sqrt(0.7 - i / 10.0) << '\n';
+  return path;
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class WorkspaceTest : public tomvela::testing::AppFixture {
+ protected:
+  AnalysisWindow& Window() { return App().analysis().window(); }
+  template <typename T>
+  T* InWindow(const char* name) {
+    T* found = Window().findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  WorkspaceChart& Plot(WorkspacePlot plot) { return Window().charts().Chart(plot); }
+  void Open() {
+    SetFields("", "11.7", "", "2");
+    const QString path = QString::fromStdString(WriteCurve(dir.File("curve.txt")));
+    dialogs.answers.push_back(FileAnswer{.path = path});
+    Trigger("open_measured_action");
+    QTRY_VERIFY_WITH_TIMEOUT(!App().analysis().loading(), 10000);
+  }
+};
+
+TEST_F(WorkspaceTest, ChartsGrowWithTheWindow) {
+  Open();
+  const WorkspacePlot plots[] = {WorkspacePlot::kCv, WorkspacePlot::kInverseSquare,
+                                 WorkspacePlot::kProfile};
+  Window().resize(800, 650);
+  QCoreApplication::processEvents();
+  std::vector<QSize> small;
+  for (WorkspacePlot p : plots) small.push_back(Plot(p).size());
+  Window().resize(1500, 1100);
+  QCoreApplication::processEvents();
+  for (std::size_t i = 0; i < std::size(plots); ++i) {
+    const QSize large = Plot(plots[i]).size();
+    SCOPED_TRACE(i);
+    EXPECT_GE(large.width(), small[i].width() + 250);
+    EXPECT_GE(large.height(), small[i].height() + 100);
+  }
+  // The legend names the curve by its file and temperature.
+  EXPECT_EQ(Plot(WorkspacePlot::kCv).graph(0)->name(), QStringLiteral("curve.txt  303 K"));
+}
+
+TEST_F(WorkspaceTest, DragAcrossTheWindowsInverseChartSetsTheRange) {
+  Open();
+  WorkspaceChart& chart = Plot(WorkspacePlot::kInverseSquare);
+  Window().resize(1200, 900);
+  QCoreApplication::processEvents();
+  chart.Refresh();
+  ASSERT_TRUE(chart.Span().has_value());
+  EXPECT_DOUBLE_EQ(chart.Span()->lower, -2);
+  const int y = chart.axisRect()->rect().center().y();
+  const auto at = [&](double v) {
+    return QPoint(static_cast<int>(std::lround(chart.xAxis->coordToPixel(v))), y);
+  };
+  QTest::mouseMove(&chart, at(-1));
+  EXPECT_TRUE(InWindow<QLabel>("inv_chart_cursor_label")->text().startsWith("V = -1"));
+  QTest::mousePress(&chart, Qt::LeftButton, Qt::NoModifier, at(-1.53));
+  QTest::mouseMove(&chart, at(-1));
+  QTest::mouseRelease(&chart, Qt::LeftButton, Qt::NoModifier, at(-0.47));
+
+  // Each end moves to the nearest measured voltage, as on the main window.
+  EXPECT_EQ(Window().Fields().from, "-1.5");
+  EXPECT_EQ(Window().Fields().to, "-0.5");
+  ASSERT_TRUE(chart.Span().has_value());
+  EXPECT_DOUBLE_EQ(chart.Span()->lower, -1.5);
+  EXPECT_DOUBLE_EQ(chart.Span()->upper, -0.5);
+  // The main window's chart shows the same range.
+  EXPECT_DOUBLE_EQ(Chart("inv_chart")->FitSpan()->lower, -1.5);
+  // The profile's band follows the current curve's window.
+  EXPECT_TRUE(Plot(WorkspacePlot::kProfile).Span().has_value());
+}
+
+TEST_F(WorkspaceTest, EachChartSavesItsSeriesAndPicturesAndCopies) {
+  Open();
+  // CSV: every series the chart draws, under the chart's own columns.
+  const std::string csv = dir.File("inv.csv");
+  dialogs.answers.push_back(FileAnswer{.path = QString::fromStdString(csv), .filter_index = 3});
+  InWindow<QPushButton>("save_inv_chart_button")->click();
+  const std::string text = ReadAll(csv);
+  EXPECT_EQ(text.substr(0, text.find('\n')), "V [V],1/C^2 [1/uF^2],series");
+  EXPECT_NE(text.find(",curve.txt sweep 1\n"), std::string::npos);
+  EXPECT_NE(text.find(",curve.txt sweep 1 fit\n"), std::string::npos);
+  EXPECT_FALSE(dialogs.journal.contains("png size"));
+
+  // SVG: the size question, then a picture of that size in inches: 900 x
+  // 600 pixels at 300 dpi is 3 x 2 inches, 76.2 x 50.8 mm.
+  dialogs.png_sizes.push_back(PngSize{PngSize::Unit::kInches, 3, 2, 300});
+  dialogs.answers.push_back(
+      FileAnswer{.path = QString::fromStdString(dir.File("nw")), .filter_index = 1});
+  InWindow<QPushButton>("save_profile_chart_button")->click();
+  const std::string svg = ReadAll(dir.File("nw.svg"));
+  EXPECT_TRUE(dialogs.journal.contains("png size"));
+  EXPECT_NE(svg.find("width=\"76.2mm\" height=\"50.8mm\""), std::string::npos);
+  EXPECT_NE(svg.find(">W ["), std::string::npos);  // the axis label as text
+
+  QGuiApplication::clipboard()->clear();
+  InWindow<QPushButton>("copy_cv_chart_button")->click();
+  const QImage copied = QGuiApplication::clipboard()->image();
+  EXPECT_EQ(copied.size(), Plot(WorkspacePlot::kCv).size());
+}
+
+}  // namespace
+}  // namespace tomvela::app
+
+namespace tomvela::app {
+namespace {
+
+TEST(WindowPlace, AnalysisBesideTheMainWindow) {
+  const QRect main(279, 186, 530, 402);
+  struct Case {
+    QRect available;
+    WindowPair expected;
+  };
+  const Case cases[] = {
+      // The main window moves to the left edge to make room.
+      {{0, 0, 1280, 1024}, {{0, 186, 530, 402}, {540, 186, 740, 838}}},
+      {{0, 0, 1920, 1080}, {main, {819, 186, 1101, 894}}},
+      {{0, 0, 2560, 1440}, {main, {819, 186, 1600, 1200}}},
+      // Low: the analysis window starts higher than the main window.
+      {{0, 0, 1920, 700}, {main, {819, 140, 1101, 560}}},
+      // Too small for both: the designed frame, shrunk to the screen.
+      {{0, 0, 800, 600}, {main, {0, 0, 800, 600}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.available.width());
+    const WindowPair placed = PlaceBeside(main, c.available);
+    EXPECT_EQ(placed.main, c.expected.main);
+    EXPECT_EQ(placed.analysis, c.expected.analysis);
+    if (c.available.width() > 800) {
+      EXPECT_FALSE(placed.main.intersects(placed.analysis));
+      EXPECT_TRUE(c.available.contains(placed.analysis));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tomvela::app

@@ -770,6 +770,10 @@
         <translation>Points in the range have a dissipation factor D above 0.1 (series resistance distorts the capacitance)</translation>
     </message>
     <message>
+        <source>測定周波数がわからないため損失 (G, Rp) を D に換算できず、D が 0.1 を超えないかを確かめていません (--frequency で周波数を指定して下さい)</source>
+        <translation>The measurement's frequency is unknown, so the loss (G, Rp) cannot be turned into D and D was not checked against 0.1 (give the frequency with --frequency)</translation>
+    </message>
+    <message>
         <source>容量が 0 以下か有限でない行を読み飛ばしました</source>
         <translation>Skipped rows whose capacitance is 0 or less, or not finite</translation>
     </message>
@@ -1182,6 +1186,8 @@
                  --analyze のファイルの温度 [K] (既定値: ファイルの値。例: --temperature 300)
   --area-sigma 数値
                  --analyze のファイルの電極面積の相対不確かさ f (0 以上 1 未満)。面積による N の誤差 2 f N を示す (例: --area-sigma 0.05)
+  --frequency 数値
+                 --analyze のファイルの測定周波数 [Hz] (既定値: ファイルの周波数の列、なければ見出しの値。例: --frequency 1E6)
   -h, --help     この説明を表示して終了する
   --version      バージョンを表示して終了する
 Qt のオプション (-platform 名前、-style 名前 など) も使えます。
@@ -1200,6 +1206,8 @@ Options:
                  temperature of the --analyze files [K] (default: the file's value; example: --temperature 300)
   --area-sigma NUMBER
                  relative uncertainty f of the electrode area of the --analyze files (0 &lt;= f &lt; 1); shows the error of N from the area, 2 f N (example: --area-sigma 0.05)
+  --frequency NUMBER
+                 measurement frequency of the --analyze files [Hz] (default: the file's frequency column, else its header's value; example: --frequency 1E6)
   -h, --help     show this help and exit
   --version      show the version and exit
 Qt's options (-platform NAME, -style NAME and the like) work too.

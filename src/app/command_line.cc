@@ -71,13 +71,16 @@ std::string Help(std::string_view program) {
           "  --area-sigma 数値\n"
           "                 --analyze のファイルの電極面積の相対不確かさ f (0 以上 1 未満)。"
           "面積による N の誤差 2 f N を示す (例: --area-sigma 0.05)\n"
+          "  --frequency 数値\n"
+          "                 --analyze のファイルの測定周波数 [Hz] (既定値: ファイルの周波数の"
+          "列、なければ見出しの値。例: --frequency 1E6)\n"
           "  -h, --help     この説明を表示して終了する\n"
           "  --version      バージョンを表示して終了する\n"
           "Qt のオプション (-platform 名前、-style 名前 など) も使えます。\n")),
       {program});
 }
 
-// --eps, --area, --temperature or --area-sigma with its value read into
+// --eps, --area, --temperature, --area-sigma or --frequency with its value read into
 // options; an error text when the value is refused.
 std::optional<GuiCommandLine> ReadAnalyzeOption(std::string_view name, std::string_view value,
                                                 analysis::AnalysisSettings& options) {
@@ -109,12 +112,15 @@ std::optional<GuiCommandLine> ReadAnalyzeOption(std::string_view name, std::stri
         Tr(TOMVELA_TRANSLATE_NOOP("GuiCommandLine", "%1 には正の数を指定して下さい: %2")),
         {name, value}));
   }
-  (name == "--area" ? options.area_mm2 : options.temperature_k) = number.value;
+  (name == "--area"          ? options.area_mm2
+   : name == "--temperature" ? options.temperature_k
+                             : options.frequency_hz) = number.value;
   return std::nullopt;
 }
 
 bool IsAnalyzeOption(std::string_view name) {
-  return name == "--eps" || name == "--area" || name == "--temperature" || name == "--area-sigma";
+  return name == "--eps" || name == "--area" || name == "--temperature" || name == "--area-sigma" ||
+         name == "--frequency";
 }
 
 }  // namespace

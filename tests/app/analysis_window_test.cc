@@ -487,6 +487,11 @@ TEST(AnalyzeCommandLineTest, ReadsTheFilesAndTheirOptions) {
   EXPECT_EQ(
       ParseGuiCommandLine({"--analyze", "a.txt", "--area-sigma=0.05"}).analyze_options.area_sigma,
       0.05);
+  EXPECT_EQ(ParseGuiCommandLine({"--analyze", "a.txt", "--frequency", "1E6"})
+                .analyze_options.frequency_hz,
+            1e6);
+  EXPECT_EQ(ParseGuiCommandLine({"--analyze", "a.txt", "--frequency=0"}).error,
+            "--frequency には正の数を指定して下さい: 0");
 }
 
 TEST(ShownNumberTest, ResultsAreRoundedWithTheFieldsSeparatorKeepingTheirZeros) {

@@ -18,6 +18,8 @@
 //                 named material
 //   lossy         some D > 0.1 in the range
 //   rows_skipped  rows dropped by the reader or for C <= 0 / not finite
+// and, added by the curve's analysis (curve_analysis.h) after these:
+//   loss_unchecked  Cp read beside G or Rp with no frequency: D unknown
 //
 //   exact uniform Si curve over -10..0 V -> no warning
 //   N 5e12 cm⁻³ up to 30 µm, 7.5e12 beyond, automatic range (the deep part)

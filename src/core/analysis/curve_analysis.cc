@@ -117,6 +117,7 @@ void RefitCurve(CurveAnalysis& a, const CurveSettings& s) {
   a.nd_sigma_range_cm3 = range_sigma;
   a.range = range;
   a.d_max = LargestDissipation(a.curve, range);
+  if (a.impedance.loss_unchecked) warnings.push_back(texts::kLossUnchecked);
   a.warnings = std::move(warnings);
   a.fit = std::move(fit);
 }

@@ -111,7 +111,15 @@ ImpedanceOutcome ConvertToCapacitance(MeasuredCurve& c, const ImpedanceSettings&
   const bool own_model = (outcome.model == CapacitanceModel::kSeries) == IsSeriesForm(c.form) &&
                          c.form != ImpedanceForm::kZTheta && c.form != ImpedanceForm::kZReIm;
   const bool needs_frequency = NeedsFrequency(c.form) || s.rs_ohm.has_value();
-  if (needs_frequency && !s.frequency_hz && c.frequency.empty()) Refuse(texts::kNoFrequency);
+  if (needs_frequency && !s.frequency_hz && c.frequency.empty()) {
+    // Cp itself needs no frequency; only its D does.
+    const bool cp_as_read = own_model && !s.rs_ohm &&
+                            (c.form == ImpedanceForm::kCpG || c.form == ImpedanceForm::kCpRp);
+    if (!cp_as_read) Refuse(texts::kNoFrequency);
+    c.partner = {};
+    outcome.loss_unchecked = true;
+    return outcome;
+  }
   if (own_model && !s.rs_ohm && !NeedsFrequency(c.form)) return outcome;  // C and D as read
 
   const bool column = !s.frequency_from_option && !c.frequency.empty();

@@ -23,7 +23,8 @@
 //   the same, rs 1000 Ω                                  -> Cp 100.0000 pF, D 0
 //   Z′ 0, Z″ −1591.549 Ω at 1 MHz, model series          -> Cs 100.0 pF
 //   Cp 74.7551 pF, G 97.7902 µS at 1 MHz, model series   -> Cs 77.9954 pF, D 0.208197
-//   Cp and G, no frequency                               -> throws kNoFrequency
+//   Cp and G, no frequency                               -> Cp as read, loss_unchecked
+//   |Z| and θ, no frequency                              -> throws kNoFrequency
 //   Cs alone, no model given                             -> Cs as read, model series
 //   Cs alone, model parallel                             -> throws kNoLossForParallel
 //
@@ -52,6 +53,9 @@ struct ImpedanceOutcome {
   // rows agree, else the header's; none when unknown or the column varies.
   std::optional<double> frequency_hz;
   std::optional<double> rs_ohm;
+  // Cp beside G or Rp with no frequency known: Cp is analysed as read, but
+  // its D, and so the loss check, is unknown.
+  bool loss_unchecked = false;
 };
 
 // Fills curve.capacitance (and curve.dissipation when D is known) and clears

@@ -116,6 +116,11 @@ inline constexpr WarningText kLossy{
     "lossy",
     TOMVELA_TRANSLATE_NOOP(
         "Core", "範囲内に損失係数 D が 0.1 を超える測定点があります (直列抵抗が容量をゆがめます)")};
+inline constexpr WarningText kLossUnchecked{
+    "loss_unchecked",
+    TOMVELA_TRANSLATE_NOOP("Core",
+                           "測定周波数がわからないため損失 (G, Rp) を D に換算できず、D が 0.1 を"
+                           "超えないかを確かめていません (--frequency で周波数を指定して下さい)")};
 inline constexpr WarningText kRowsSkipped{
     "rows_skipped",
     TOMVELA_TRANSLATE_NOOP("Core", "容量が 0 以下か有限でない行を読み飛ばしました")};

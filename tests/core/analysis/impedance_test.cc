@@ -122,7 +122,7 @@ TEST(Impedance, MissingFrequencyOrLossIsRefusedNeverGuessed) {
     const char* error;
   } cases[] = {
       {"V,Cp,G\n0,1e-10,1e-5\n",
-       {},
+       {.model = CapacitanceModel::kSeries},
        "測定周波数がわかりません (--frequency で Hz 単位で指定して下さい)"},
       {"V,Z,Theta [deg]\n0,1e3,-80\n",
        {},
@@ -159,24 +159,42 @@ TEST(Impedance, LossFromRpGivesTheLossyWarning) {
   using testing::Junction;
   const Junction j;
   const double f = 1e5, w = 2 * pi * f;
-  for (const double d : {0.30, 0.01}) {
-    SCOPED_TRACE(d);
+  struct Case {
+    double d;
+    bool frequency_given;
+    bool lossy, unchecked;
+  } cases[] = {
+      {0.30, true, true, false},
+      {0.01, true, false, false},
+      // Without the frequency Cp is still fitted as read, and the report says
+      // the loss was not checked rather than passing it.
+      {0.30, false, false, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.d);
+    SCOPED_TRACE(k.frequency_given);
     std::ostringstream text;
     text.precision(17);
-    text << "Frequency: 100 kHz\nV\tCp [F]\tRp [Ohm]\n";
+    if (k.frequency_given) text << "Frequency: 100 kHz\n";
+    text << "V\tCp [F]\tRp [Ohm]\n";
     for (const double v : testing::Voltages(-2, 0, 0.1)) {
       const double cp = testing::UniformC(j, v) * j.area_mm2 * 1e-6;
-      text << v << '\t' << cp << '\t' << 1 / (w * cp * d) << '\n';
+      text << v << '\t' << cp << '\t' << 1 / (w * cp * k.d) << '\n';
     }
     const FileAnalysis a = AnalyzeFile("cp-rp.txt", ParseMeasuredText(text.str(), {}, "cp-rp.txt"),
                                        {.permittivity = 11.7, .area_mm2 = 0.1});
-    ASSERT_EQ(a.frequency_hz, 1e5);
     const CurveAnalysis& c = a.curves.at(0);
-    bool lossy = false;
-    for (const auto& warning : c.warnings) lossy = lossy || warning.code == "lossy";
-    EXPECT_EQ(lossy, d > 0.1);
-    ASSERT_TRUE(c.d_max);
-    EXPECT_NEAR(*c.d_max, d, d * 1e-12);
+    const auto has = [&](std::string_view code) {
+      bool found = false;
+      for (const auto& warning : c.warnings) found = found || warning.code == code;
+      return found;
+    };
+    EXPECT_EQ(has("lossy"), k.lossy);
+    EXPECT_EQ(has("loss_unchecked"), k.unchecked);
+    EXPECT_EQ(c.d_max.has_value(), k.frequency_given);
+    if (c.d_max) {
+      EXPECT_NEAR(*c.d_max, k.d, k.d * 1e-12);
+    }
     EXPECT_NEAR(c.fit.nd_cm3 / 1e16, 1, 1e-9);  // Cp is fitted as read
   }
 }

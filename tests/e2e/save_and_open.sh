@@ -126,8 +126,16 @@ answer_dialog '開く' "$measured"
 wait_for 20 window_named '^測定データの解析$' || fail "the analysis window did not appear"
 analysis=$(window_named '^測定データの解析$' | head -n1)
 main=$(window_named '^Tomvela Version' | head -n1)
-sleep 0.5  # the server moves the main window in its own time
-left=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^X=//p')
+# The server moves the main window in its own time: read its place until
+# three readings, 0.2 s apart, agree.
+main_x() { xdotool getwindowgeometry --shell "$main" | sed -n 's/^X=//p'; }
+main_settled() {
+  local a b c
+  a=$(main_x); sleep 0.2; b=$(main_x); sleep 0.2; c=$(main_x)
+  [[ -n $a && $a == "$b" && $b == "$c" ]]
+}
+wait_for 20 main_settled || fail "the main window did not settle"
+left=$(main_x)
 copy_summary() {
   xdotool windowfocus --sync "$analysis" key ctrl+c
   sleep 0.2

@@ -48,7 +48,7 @@ std::string SummaryCsv(const std::vector<FileAnalysis>& files) {
   for (const FileAnalysis& f : files) {
     if (f.failure) out += SummaryFailedLine(f.file, kCsvSeparator);
     for (const CurveAnalysis& c : f.curves) {
-      out += SummaryRowLine({f.file, c.sweep, f.temperature_k, f.frequency_hz, f.doping_type, c},
+      out += SummaryRowLine({f.file, c.sweep, f.temperature_k, c.impedance.frequency_hz, f.doping_type, c},
                             kCsvSeparator);
     }
   }

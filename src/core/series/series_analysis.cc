@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <utility>
 
 #include "core/analysis/analysis.h"
 #include "core/language/language.h"
@@ -15,9 +16,6 @@
 namespace tomvela::analysis {
 namespace {
 
-std::optional<double> ValueOf(const FileAnalysis& f, SeriesBy by) {
-  return by == SeriesBy::kTemperature ? f.temperature_k : f.frequency_hz;
-}
 
 double ValueOf(const SeriesRow& row, SeriesBy by) {
   return by == SeriesBy::kTemperature ? *row.temperature_k : *row.frequency_hz;
@@ -29,10 +27,22 @@ SeriesWarning WarningOf(const texts::WarningText& warning,
           Substitute(Translate(warning.text), arguments)};
 }
 
+// The curve's frequency is the one its capacitance was converted at: the
+// option's, a frequency column's, else the file header's.
 SeriesRow RowOf(const FileAnalysis& f, const CurveAnalysis& c) {
-  return {f.file,         c.sweep,           f.temperature_k,
-          f.frequency_hz, c.fit.nd_cm3,      c.fit.nd_sigma_cm3,
-          c.fit.vbi_v,    c.fit.vbi_sigma_v, c.warnings};
+  return {f.file,
+          c.sweep,
+          f.temperature_k,
+          c.impedance.frequency_hz,
+          c.fit.nd_cm3,
+          c.fit.nd_sigma_cm3,
+          c.fit.vbi_v,
+          c.fit.vbi_sigma_v,
+          c.warnings};
+}
+
+bool HasValue(const SeriesRow& row, SeriesBy by) {
+  return (by == SeriesBy::kTemperature ? row.temperature_k : row.frequency_hz).has_value();
 }
 
 bool Extrapolated(const SeriesRow& row) {
@@ -89,11 +99,15 @@ Series SeriesOf(const std::vector<FileAnalysis>& files, SeriesBy by) {
       by == SeriesBy::kTemperature ? texts::kSeriesWithoutTemperature : texts::kSeriesWithoutFrequency;
   for (const FileAnalysis& f : files) {
     if (f.failure) continue;
-    if (!ValueOf(f, by)) {
-      series.warnings.push_back(WarningOf(missing, {FileNameText(f.file)}));
-      continue;
+    bool named = false;
+    for (const CurveAnalysis& c : f.curves) {
+      SeriesRow row = RowOf(f, c);
+      if (HasValue(row, by)) {
+        series.rows.push_back(std::move(row));
+      } else if (!std::exchange(named, true)) {
+        series.warnings.push_back(WarningOf(missing, {FileNameText(f.file)}));
+      }
     }
-    for (const CurveAnalysis& c : f.curves) series.rows.push_back(RowOf(f, c));
   }
   std::stable_sort(
       series.rows.begin(), series.rows.end(),

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The analysed curves of a batch as one series, ordered by each file's
-// temperature or frequency (the value the analysis used: an option's, else
-// the file's). Every curve of a file is a row; a file without the value is
-// left out and named in a warning; a file that failed is left out silently
-// (its error is reported with the file).
+// The analysed curves of a batch as one series, ordered by temperature or
+// frequency (the values the analysis used: the file's T, an option's, else
+// the file's; the curve's frequency, an option's, else a frequency column's
+// when constant, else the file header's). Every curve with the value is a
+// row; a file with a curve without it is named in a warning and those
+// curves left out; a file that failed is left out silently (its error is
+// reported with the file).
 //
 // Vbi(T): in a temperature series, the ordinary least-squares line of the
 // rows' Vbi against T over the rows without the extrapolated_vbi warning,

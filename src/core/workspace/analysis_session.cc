@@ -323,7 +323,7 @@ SummaryCurve SummaryCurveOf(const SessionCurve& curve) {
   return {curve.file,
           curve.sweep,
           curve.inputs.temperature_k,
-          curve.facts.frequency_hz,
+          curve.analysis->impedance.frequency_hz,
           curve.inputs.doping_type,
           *curve.analysis};
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,30 @@ TEST(Series, FrequencySeriesWarnsWhenNSpreadsMoreThanTenPercent) {
     EXPECT_EQ(s.warnings[0].code, "dispersion");
     EXPECT_EQ(s.warnings[0].text, c.warning);
   }
+}
+
+// An instrument that writes the frequency as a column, not in the header:
+// the row's frequency is the one the capacitance was read at.
+TEST(Series, FrequencyFromAColumnOrdersTheSeries) {
+  TempDir dir;
+  std::vector<std::string> paths;
+  for (const double khz : {100.0, 1.0, 10.0}) {
+    std::string text = "Voltage\tCapacitance\tf [kHz]\n";
+    const MeasuredCurve curve = UniformCurve({}, Voltages(-2, 0, 0.05));
+    char line[96];
+    for (std::size_t i = 0; i < curve.voltage.size(); ++i) {
+      std::snprintf(line, sizeof line, "%.17g\t%.17g\t%g\n", curve.voltage[i],
+                    curve.capacitance[i], khz);
+      text += line;
+    }
+    paths.push_back(dir.File(std::to_string(khz) + ".txt"));
+    tomvela::testing::WriteFile(paths.back(), text);
+  }
+  const Series s = SeriesOf(Analyze(paths), SeriesBy::kFrequency);
+  EXPECT_TRUE(s.warnings.empty());
+  ASSERT_EQ(s.rows.size(), 3u);
+  const double hertz[] = {1e3, 1e4, 1e5};
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(s.rows[k].frequency_hz, hertz[k]);
 }
 
 TEST(Series, SharedSolarCellAtTwoTemperatures) {

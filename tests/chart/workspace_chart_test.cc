@@ -72,7 +72,7 @@ TEST(WorkspaceChartTest, SpanDragHandsTheSpanUnlessTooShortOrEmpty) {
 
   chart.SetCurves({Curve({-2, 2}, {1, 3})});
   chart.Refresh();
-  plot = chart.axisRect()->rect();  // the labels took their room
+  plot = chart.axisRect()->rect();                               // the labels took their room
   const int left = plot.left() + 120, right = plot.left() + 20;  // right to left
   drag(left, right);
   drag(left, left + 2);  // under 3 pixels

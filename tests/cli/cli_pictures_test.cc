@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tomvela-cli's chart pictures and the analysis figure, drawn offscreen.
+#include "cli/cli_pictures.h"
+
 #include <gtest/gtest.h>
 
 #include <QXmlStreamReader>
@@ -10,9 +12,8 @@
 #include <sstream>
 #include <vector>
 
-#include "cli/cli_pictures.h"
-#include "cli/cli_run.h"
 #include "../core/temp_dir.h"
+#include "cli/cli_run.h"
 
 namespace tomvela::cli {
 namespace {
@@ -31,10 +32,9 @@ TEST(CliPictures, WritesBitmapsWhateverTheExtensionAndReportsFailures) {
   TempDir dir;
   const std::string missing = dir.File("none/inv.bmp");
   std::ostringstream out, err;
-  const int status =
-      RunCli({"--nd", "1E15", "--eps", "10", "--vd", "0.6", "--area", "1E-6", "--cv-picture",
-              dir.File("cv.jpg"), "--inv-picture", missing},
-             out, err, MakeOffscreenCharts);
+  const int status = RunCli({"--nd", "1E15", "--eps", "10", "--vd", "0.6", "--area", "1E-6",
+                             "--cv-picture", dir.File("cv.jpg"), "--inv-picture", missing},
+                            out, err, MakeOffscreenCharts);
   EXPECT_EQ(status, 1);
   EXPECT_EQ(err.str(), "ファイル " + missing + " を作成できません.\n");
 
@@ -54,8 +54,8 @@ std::uint32_t Be32(const std::string& b, std::size_t at) {
 
 TEST(CliPictures, FormatFollowsTheExtensionOrTheOptionOnStandardOutput) {
   TempDir dir;
-  const std::vector<std::string> sample = {"--nd", "1E15", "--eps", "10", "--vd", "0.6",
-                                           "--area", "1E-6"};
+  const std::vector<std::string> sample = {"--nd", "1E15", "--eps",  "10",
+                                           "--vd", "0.6",  "--area", "1E-6"};
   struct Case {
     std::string cv, inv;
     std::vector<std::string> more;
@@ -68,8 +68,8 @@ TEST(CliPictures, FormatFollowsTheExtensionOrTheOptionOnStandardOutput) {
   for (const Case& c : cases) {
     std::vector<std::string> arguments = sample;
     const std::string inv = c.inv == "-" ? c.inv : dir.File(c.inv);
-    for (const std::string& a : {std::string("--cv-picture"), dir.File(c.cv),
-                                 std::string("--inv-picture"), inv}) {
+    for (const std::string& a :
+         {std::string("--cv-picture"), dir.File(c.cv), std::string("--inv-picture"), inv}) {
       arguments.push_back(a);
     }
     arguments.insert(arguments.end(), c.more.begin(), c.more.end());

@@ -155,21 +155,21 @@ FileAnalysis AnalyzeFile(const std::string& file, MeasuredFile measured,
   for (MeasuredCurve& curve : measured.curves) {
     const int sweep = curve.sweep;
     try {
-      a.curves.push_back(AnalyzeCurve(
-          std::move(curve), {.permittivity = a.permittivity,
-                             .area_mm2 = a.area_mm2,
-                             .temperature_k = a.temperature_k,
-                             .density_of_states = a.density_of_states,
-                             .from_v = settings.from_v,
-                             .to_v = settings.to_v,
-                             .profile_window = settings.profile_window,
-                             .bias = settings.bias,
-                             .band_gap_v = BandGapOf(a.material),
-                             .area_sigma = settings.area_sigma,
-                             .doping_type = settings.doping_type,
-                             .impedance = {settings.model, a.frequency_hz,
-                                           a.frequency_source == Source::kOption,
-                                           settings.rs_ohm}}));
+      a.curves.push_back(
+          AnalyzeCurve(std::move(curve),
+                       {.permittivity = a.permittivity,
+                        .area_mm2 = a.area_mm2,
+                        .temperature_k = a.temperature_k,
+                        .density_of_states = a.density_of_states,
+                        .from_v = settings.from_v,
+                        .to_v = settings.to_v,
+                        .profile_window = settings.profile_window,
+                        .bias = settings.bias,
+                        .band_gap_v = BandGapOf(a.material),
+                        .area_sigma = settings.area_sigma,
+                        .doping_type = settings.doping_type,
+                        .impedance = {settings.model, a.frequency_hz,
+                                      a.frequency_source == Source::kOption, settings.rs_ohm}}));
     } catch (const Error& e) {
       throw Error(Substitute(Translate(texts::kInSweep), {file, std::to_string(sweep), e.what()}));
     }

@@ -113,8 +113,8 @@ ImpedanceOutcome ConvertToCapacitance(MeasuredCurve& c, const ImpedanceSettings&
   const bool needs_frequency = NeedsFrequency(c.form) || s.rs_ohm.has_value();
   if (needs_frequency && !s.frequency_hz && c.frequency.empty()) {
     // Cp itself needs no frequency; only its D does.
-    const bool cp_as_read = own_model && !s.rs_ohm &&
-                            (c.form == ImpedanceForm::kCpG || c.form == ImpedanceForm::kCpRp);
+    const bool cp_as_read =
+        own_model && !s.rs_ohm && (c.form == ImpedanceForm::kCpG || c.form == ImpedanceForm::kCpRp);
     if (!cp_as_read) Refuse(texts::kNoFrequency);
     c.partner = {};
     outcome.loss_unchecked = true;

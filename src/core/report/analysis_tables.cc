@@ -48,8 +48,9 @@ std::string SummaryCsv(const std::vector<FileAnalysis>& files) {
   for (const FileAnalysis& f : files) {
     if (f.failure) out += SummaryFailedLine(f.file, kCsvSeparator);
     for (const CurveAnalysis& c : f.curves) {
-      out += SummaryRowLine({f.file, c.sweep, f.temperature_k, c.impedance.frequency_hz, f.doping_type, c},
-                            kCsvSeparator);
+      out += SummaryRowLine(
+          {f.file, c.sweep, f.temperature_k, c.impedance.frequency_hz, f.doping_type, c},
+          kCsvSeparator);
     }
   }
   return out;

@@ -16,7 +16,6 @@
 namespace tomvela::analysis {
 namespace {
 
-
 double ValueOf(const SeriesRow& row, SeriesBy by) {
   return by == SeriesBy::kTemperature ? *row.temperature_k : *row.frequency_hz;
 }
@@ -30,14 +29,10 @@ SeriesWarning WarningOf(const texts::WarningText& warning,
 // The curve's frequency is the one its capacitance was converted at: the
 // option's, a frequency column's, else the file header's.
 SeriesRow RowOf(const FileAnalysis& f, const CurveAnalysis& c) {
-  return {f.file,
-          c.sweep,
-          f.temperature_k,
-          c.impedance.frequency_hz,
-          c.fit.nd_cm3,
-          c.fit.nd_sigma_cm3,
-          c.fit.vbi_v,
-          c.fit.vbi_sigma_v,
+  return {f.file,          c.sweep,
+          f.temperature_k, c.impedance.frequency_hz,
+          c.fit.nd_cm3,    c.fit.nd_sigma_cm3,
+          c.fit.vbi_v,     c.fit.vbi_sigma_v,
           c.warnings};
 }
 
@@ -95,8 +90,9 @@ std::optional<SeriesWarning> DispersionOf(const std::vector<SeriesRow>& rows) {
 Series SeriesOf(const std::vector<FileAnalysis>& files, SeriesBy by) {
   Series series;
   series.by = by;
-  const texts::WarningText& missing =
-      by == SeriesBy::kTemperature ? texts::kSeriesWithoutTemperature : texts::kSeriesWithoutFrequency;
+  const texts::WarningText& missing = by == SeriesBy::kTemperature
+                                          ? texts::kSeriesWithoutTemperature
+                                          : texts::kSeriesWithoutFrequency;
   for (const FileAnalysis& f : files) {
     if (f.failure) continue;
     bool named = false;

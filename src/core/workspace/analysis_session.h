@@ -75,7 +75,7 @@ struct CurveInputs {
   std::optional<DopingType> doping_type;
   std::size_t profile_window = kDefaultProfileWindow;  // points per N(W) slope
   std::optional<double> area_sigma;  // the area's relative σ (tomvela --area-sigma)
-  ImpedanceSettings impedance;  // from the options and the file's frequency
+  ImpedanceSettings impedance;       // from the options and the file's frequency
 
   bool operator==(const CurveInputs&) const = default;
 };

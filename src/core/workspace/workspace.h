@@ -7,6 +7,6 @@
 #include "core/workspace/analysis_session.h"
 #include "core/workspace/curve_choices.h"
 #include "core/workspace/curve_plot.h"
-#include "core/workspace/fitted_model.h"
-#include "core/workspace/figure_data.h"
 #include "core/workspace/dropped_files.h"
+#include "core/workspace/figure_data.h"
+#include "core/workspace/fitted_model.h"

@@ -221,8 +221,8 @@ TEST(Series, FrequencyFromAColumnOrdersTheSeries) {
     const MeasuredCurve curve = UniformCurve({}, Voltages(-2, 0, 0.05));
     char line[96];
     for (std::size_t i = 0; i < curve.voltage.size(); ++i) {
-      std::snprintf(line, sizeof line, "%.17g\t%.17g\t%g\n", curve.voltage[i],
-                    curve.capacitance[i], khz);
+      std::snprintf(line, sizeof line, "%.17g\t%.17g\t%g\n", curve.voltage[i], curve.capacitance[i],
+                    khz);
       text += line;
     }
     paths.push_back(dir.File(std::to_string(khz) + ".txt"));

@@ -206,15 +206,7 @@ void ProfileChart::mouseDoubleClickEvent(QMouseEvent* event) {
   QCustomPlot::mouseDoubleClickEvent(event);
 }
 
-void ProfileChart::MarkForRepaint() {
-  if (repaint_queued_) return;
-  repaint_queued_ = true;
-  QueueReplot(this, [this] {
-    if (!repaint_queued_) return;
-    repaint_queued_ = false;
-    replot(rpRefreshHint);
-  });
-}
+void ProfileChart::MarkForRepaint() { QueueRepaintOnce(this, repaint_queued_); }
 
 void ProfileChart::Refresh() {
   repaint_queued_ = false;

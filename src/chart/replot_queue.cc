@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
+#include <qcustomplot.h>
 #include <deque>
 #include <utility>
 
@@ -58,6 +59,16 @@ void QueueReplot(QObject* owner, std::function<void()> replot) {
   std::deque<Entry>& pending = Pending();
   pending.push_back({owner, std::move(replot)});
   if (!PostedTo()) PostNext();
+}
+
+void QueueRepaintOnce(QCustomPlot* chart, bool& queued) {
+  if (queued) return;
+  queued = true;
+  QueueReplot(chart, [chart, &queued] {
+    if (!queued) return;
+    queued = false;
+    chart->replot(QCustomPlot::rpRefreshHint);
+  });
 }
 
 }  // namespace tomvela

@@ -11,11 +11,18 @@
 #include <functional>
 
 class QObject;
+class QCustomPlot;
 
 namespace tomvela {
 
 // Calls replot at a later pass of the event loop, after the replots queued
 // before it, unless owner has been deleted by then.
 void QueueReplot(QObject* owner, std::function<void()> replot);
+
+// A chart's repaint queued at most once: sets queued and queues a refresh
+// replot that clears it, unless one is queued already. A chart that replots
+// at once meanwhile clears queued, and the queued one is then skipped.
+//   QueueRepaintOnce(chart, flag); QueueRepaintOnce(chart, flag) -> one replot
+void QueueRepaintOnce(QCustomPlot* chart, bool& queued);
 
 }  // namespace tomvela

@@ -240,14 +240,6 @@ void WorkspaceChart::ShowCursorAt(QPoint pos) {
   if (cursor_listener_) cursor_listener_(cursor_text_);
 }
 
-void WorkspaceChart::MarkForRepaint() {
-  if (repaint_queued_) return;
-  repaint_queued_ = true;
-  QueueReplot(this, [this] {
-    if (!repaint_queued_) return;
-    repaint_queued_ = false;
-    replot(rpRefreshHint);
-  });
-}
+void WorkspaceChart::MarkForRepaint() { QueueRepaintOnce(this, repaint_queued_); }
 
 }  // namespace tomvela

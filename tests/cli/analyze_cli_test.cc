@@ -239,7 +239,14 @@ TEST(AnalyzeCli, ImpedanceOptionsReachBothReports) {
   WriteFile(dir.File("cpg.csv"), text.str());
   const std::string file = dir.File("cpg.csv");
 
-  Cli no_frequency = RunTool({"--analyze", file, "--eps", "11.7", "--area", "1"});
+  // Without the frequency Cp is analysed as read and the loss is said to be
+  // unchecked; the series model, which needs D, is refused.
+  Cli unchecked = RunTool({"--analyze", file, "--eps", "11.7", "--area", "1", "--json"});
+  ASSERT_EQ(unchecked.status, 0) << unchecked.err;
+  EXPECT_NE(unchecked.out.find("\"loss_unchecked\""), std::string::npos) << unchecked.out;
+  EXPECT_EQ(JsonText(unchecked.out, "d_max"), "null");
+  Cli no_frequency =
+      RunTool({"--analyze", file, "--eps", "11.7", "--area", "1", "--model", "series"});
   EXPECT_EQ(no_frequency.status, 1);
   EXPECT_NE(no_frequency.err.find("cpg.csv"), std::string::npos) << no_frequency.err;
   EXPECT_NE(no_frequency.err.find("--frequency"), std::string::npos) << no_frequency.err;

@@ -74,17 +74,7 @@ void WriteCurve(JsonWriter& w, const FileAnalysis& file, const CurveAnalysis& c)
   w.Key("points");
   w.Integer(static_cast<std::int64_t>(c.curve.voltage.size()));
   WriteFit(w, file, c);
-  w.Key("warnings");
-  w.BeginArray();
-  for (const texts::WarningText& warning : c.warnings) {
-    w.BeginObject();
-    w.Key("code");
-    w.String(warning.code);
-    w.Key("text");
-    w.String(warning.text);
-    w.EndObject();
-  }
-  w.EndArray();
+  WriteWarnings(w, c.warnings);
   w.Key("voltage_column");
   w.String(c.voltage_column);
   w.Key("capacitance_column");

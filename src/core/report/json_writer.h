@@ -49,4 +49,22 @@ class JsonWriter {
   bool after_key_ = false;
 };
 
+// "warnings": an array of {"code", "text"} objects, one per warning (any type
+// with members code and text).
+//   {{"lossy", "..."}} -> "warnings":[{"code":"lossy","text":"..."}]
+template <class Warnings>
+void WriteWarnings(JsonWriter& w, const Warnings& warnings) {
+  w.Key("warnings");
+  w.BeginArray();
+  for (const auto& warning : warnings) {
+    w.BeginObject();
+    w.Key("code");
+    w.String(warning.code);
+    w.Key("text");
+    w.String(warning.text);
+    w.EndObject();
+  }
+  w.EndArray();
+}
+
 }  // namespace tomvela::analysis

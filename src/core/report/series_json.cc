@@ -34,20 +34,6 @@ void WriteRow(JsonWriter& w, const SeriesRow& row) {
   w.EndObject();
 }
 
-void WriteWarnings(JsonWriter& w, const std::vector<SeriesWarning>& warnings) {
-  w.Key("warnings");
-  w.BeginArray();
-  for (const SeriesWarning& warning : warnings) {
-    w.BeginObject();
-    w.Key("code");
-    w.String(warning.code);
-    w.Key("text");
-    w.String(warning.text);
-    w.EndObject();
-  }
-  w.EndArray();
-}
-
 std::optional<double> LineValue(const std::optional<VbiLine>& line, double VbiLine::*member) {
   if (!line) return std::nullopt;
   return (*line).*member;

@@ -90,6 +90,8 @@ AnalysisCharts::AnalysisCharts(std::function<void(WorkspaceChart&)> save) : save
   grid_->addWidget(Framed(inv_chart_, "inv_chart", nullptr), 0, 1);
   profile_frame_ = Framed(profile_chart_, "profile_chart", logarithmic_box_);
   grid_->addWidget(profile_frame_, 1, 0, 1, 2);
+  series_frame_ = SeriesFrame();
+  series_frame_->hide();
   for (int i = 0; i < 2; ++i) {
     grid_->setRowStretch(i, 1);
     grid_->setColumnStretch(i, 1);
@@ -126,6 +128,26 @@ QWidget* AnalysisCharts::Framed(WorkspaceChart* chart, const char* name, QWidget
   return frame;
 }
 
+// The series chart under its copy button.
+QWidget* AnalysisCharts::SeriesFrame() {
+  auto* frame = Named(new QWidget(this), "series_chart_frame");
+  auto* column = new QVBoxLayout(frame);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(2);
+  auto* row = new QHBoxLayout;
+  series_chart_ = Named(new SeriesChart, "series_chart");
+  auto* copy = Named(new QPushButton(ChartsTr(QT_TRANSLATE_NOOP("AnalysisWindow", "コピー"))),
+                     "copy_series_chart_button");
+  copy->setAutoDefault(false);
+  connect(copy, &QPushButton::clicked, this,
+          [this] { QGuiApplication::clipboard()->setImage(series_chart_->toPixmap().toImage()); });
+  row->addStretch(1);
+  row->addWidget(copy);
+  column->addLayout(row);
+  column->addWidget(series_chart_, 1);
+  return frame;
+}
+
 WorkspaceChart& AnalysisCharts::Chart(WorkspacePlot plot) const {
   switch (plot) {
     case WorkspacePlot::kCv:
@@ -141,7 +163,7 @@ WorkspaceChart& AnalysisCharts::Chart(WorkspacePlot plot) const {
 void AnalysisCharts::ShowCurves(const std::vector<ChartedCurve>& curves) {
   std::vector<WorkspaceCurve> cv, inv, profile;
   for (const ChartedCurve& c : curves) {
-    const QColor colour = OverlayColour(c.curve.colour);
+    const QColor colour = c.colour;
     const QString name = QFileInfo(QString::fromStdString(c.curve.file)).fileName() +
                          QStringLiteral(" sweep ") + QString::number(c.curve.sweep);
     const QString legend = CurveLegend(c.curve);
@@ -173,10 +195,18 @@ void AnalysisCharts::SetRangeDragHandler(std::function<void(double from, double 
   inv_chart_->SetSpanHandler(std::move(handler));
 }
 
-void AnalysisCharts::AddChart(QWidget* chart) {
+void AnalysisCharts::ShowSeries(const std::optional<analysis::SeriesPlot>& series) {
+  if (series) series_chart_->Show(*series);
+  if (series.has_value() == series_frame_->isVisibleTo(this)) return;
   grid_->removeWidget(profile_frame_);
-  grid_->addWidget(profile_frame_, 1, 0);
-  grid_->addWidget(chart, 1, 1);
+  if (series) {
+    grid_->addWidget(profile_frame_, 1, 0);
+    grid_->addWidget(series_frame_, 1, 1);
+  } else {
+    grid_->removeWidget(series_frame_);
+    grid_->addWidget(profile_frame_, 1, 0, 1, 2);
+  }
+  series_frame_->setVisible(series.has_value());
 }
 
 }  // namespace tomvela::app

@@ -4,17 +4,20 @@
 // The analysis window's workspace: its own charts, which grow with the
 // window. C-V and 1/C²-V side by side, N(W) below them (logarithmic or
 // linear N axis), each with the value under the mouse, a save button and a
-// copy button above it; a further chart (the series') may take the place
-// beside N(W). The curves come from the analysis controller, in the
-// session's colours and named in each chart's legend by file and, where
-// known, temperature or frequency; the current curve's fitted range is
+// copy button above it; while the curves are a series, its chart (N and Vbi
+// against T or f, with a copy button) takes the place beside N(W). The
+// curves come from the analysis controller, in the colours it gives and named in each chart's
+// legend by file and, where known, temperature or frequency; the current curve's fitted range is
 // shaded on the 1/C²-V chart, where a drag sets it, and its window on N(W).
 //
 //   ShowCurves({{cigs-303K curve, its graphs}}) -> one curve on each chart,
 //     legend "cigs-303K.txt  303 K"
 //   ShowCurrent({{0, 0.4}, {0.12, 0.18}, blue})  -> bands 0..0.4 V, 0.12..0.18 um
 //   "copy_cv_chart_button" clicked -> the C-V chart as an image on the clipboard
+//   ShowSeries(series at 213 and 303 K) -> "series_chart" shown beside N(W)
+//   ShowSeries(none)                     -> hidden, N(W) across the row again
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 #include <cstddef>
@@ -23,6 +26,7 @@
 #include <vector>
 
 #include "chart/curve_graphs.h"
+#include "chart/series_chart.h"
 #include "chart/workspace_chart.h"
 #include "core/workspace/workspace.h"
 
@@ -33,10 +37,12 @@ namespace tomvela::app {
 
 enum class WorkspacePlot { kCv, kInverseSquare, kProfile };
 
-// A curve as the session holds it and its points in the charts' containers.
+// A curve as the session holds it, its points in the charts' containers and
+// its colour.
 struct ChartedCurve {
   const analysis::SessionCurve& curve;
   const CurveGraphs& graphs;
+  QColor colour;
 };
 
 // The current curve's fitted range [V] and profile window [um].
@@ -63,11 +69,13 @@ class AnalysisCharts : public QWidget {
   // A drag across the 1/C²-V chart picks (from, to) in volts for handler;
   // an empty handler gives the drag back to panning.
   void SetRangeDragHandler(std::function<void(double from, double to)> handler);
-  // Puts chart beside N(W), which gave the whole row until then.
-  void AddChart(QWidget* chart);
+  // The series chart beside N(W) showing series; none: hidden.
+  void ShowSeries(const std::optional<analysis::SeriesPlot>& series);
+  const SeriesChart& Series() const { return *series_chart_; }
 
  private:
   QWidget* Framed(WorkspaceChart* chart, const char* name, QWidget* extra);
+  QWidget* SeriesFrame();
 
   std::function<void(WorkspaceChart&)> save_;
   WorkspaceChart* cv_chart_ = nullptr;
@@ -76,6 +84,8 @@ class AnalysisCharts : public QWidget {
   QCheckBox* logarithmic_box_ = nullptr;
   QGridLayout* grid_ = nullptr;
   QWidget* profile_frame_ = nullptr;
+  SeriesChart* series_chart_ = nullptr;
+  QWidget* series_frame_ = nullptr;
 };
 
 }  // namespace tomvela::app

@@ -76,6 +76,15 @@ std::optional<std::size_t> AnalysisController::current() const {
 
 bool AnalysisController::loading() const { return loader_->loading(); }
 
+std::vector<QColor> AnalysisController::CurveColours() const {
+  const std::vector<std::optional<double>> ramp = analysis::RampPositionsOf(session_);
+  std::vector<QColor> colours;
+  for (std::size_t i = 0; i < session_.size(); ++i) {
+    colours.push_back(CurveColour(session_.curve(i).colour, ramp.at(i)));
+  }
+  return colours;
+}
+
 void AnalysisController::ShowWindow() {
   // Beside the main window where it stands when first shown; later where the user left it.
   if (!placed_) ArrangeBeside(&main_window_, window_.get());
@@ -146,6 +155,8 @@ void AnalysisController::ChangeCurrent(Change&& change, bool points_change) {
   if (!current()) return;
   const std::size_t index = current_;
   const bool had_results = session_.curve(index).analysis.has_value();
+  // A T typed may move every curve along the ramp.
+  const std::vector<QColor> colours_before = CurveColours();
   const bool ok = RunGuarded([&] {
     try {
       change(index);
@@ -158,9 +169,9 @@ void AnalysisController::ChangeCurrent(Change&& change, bool points_change) {
   });
   // A refused curve with results is as it was; one without takes the value.
   if (!ok && had_results) return;
-  if (points_change) {
+  if (points_change || CurveColours() != colours_before) {
     views_.at(session_.curve(index).id).fit = analysis::FitOf(session_.curve(index));
-    RebuildGraphs(index);
+    if (points_change) RebuildGraphs(index);
     DrawAll();
   } else {
     DrawFit(index);
@@ -248,16 +259,16 @@ void AnalysisController::DrawAll() {
   std::vector<OverlayPoints> cv, inv;
   std::vector<ChartedCurve> charted;
   std::vector<const CurveView*> shown;
+  const std::vector<QColor> colours = CurveColours();
   for (std::size_t i = 0; i < session_.size(); ++i) {
     const analysis::SessionCurve& curve = session_.curve(i);
     const CurveView& view = views_.at(curve.id);
     shown.push_back(&view);
-    const QColor colour = OverlayColour(curve.colour);
     const CurveGraphs& graphs = view.graphs;
     const QString name = CurveName(curve);
-    cv.push_back({colour, graphs.cv, name});
-    inv.push_back({colour, graphs.inv, name});
-    charted.push_back({curve, graphs});
+    cv.push_back({colours[i], graphs.cv, name});
+    inv.push_back({colours[i], graphs.inv, name});
+    charted.push_back({curve, graphs, colours[i]});
   }
   main_window_.ShowMeasured(std::move(cv), std::move(inv));
   window_->charts().ShowCurves(charted);
@@ -267,6 +278,7 @@ void AnalysisController::DrawAll() {
   }
   UpdateSpanHandler();
   ShowCurrentFitSpan();
+  DrawSeries();
 }
 
 void AnalysisController::RebuildGraphs(std::size_t index) {
@@ -310,6 +322,13 @@ void AnalysisController::DrawFit(std::size_t curve) {
   main_window_.ShowMeasuredFit(curve, CvFit(view.fit), InvFit(view.fit));
   window_->charts().ShowFit(curve, view.fit);
   ShowCurrentFitSpan();
+  DrawSeries();
+}
+
+void AnalysisController::DrawSeries() {
+  const std::optional<analysis::Series> series = analysis::SessionSeriesOf(session_);
+  window_->charts().ShowSeries(series ? std::optional(analysis::SeriesPlotOf(*series))
+                                      : std::nullopt);
 }
 
 void AnalysisController::ShowCurrentFitSpan() {
@@ -323,7 +342,7 @@ void AnalysisController::ShowCurrentFitSpan() {
   const analysis::CurveAnalysis& a = *curve->analysis;
   const FitPlot& fit = views_.at(curve->id).fit;
   const CurrentSpans spans{a.curve.voltage[a.range.first], a.curve.voltage[a.range.last - 1],
-                           fit.window_from_um, fit.window_to_um, OverlayColour(curve->colour)};
+                           fit.window_from_um, fit.window_to_um, CurveColours().at(*index)};
   main_window_.ShowFitSpan(spans.from_v, spans.to_v, spans.colour);
   window_->charts().ShowCurrent(spans);
 }

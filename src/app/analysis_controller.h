@@ -18,6 +18,7 @@
 //   CommitRange("0", "0.4") -> the curve refitted on 0..0.4 V, its line redrawn
 //   CommitPermittivity("x") -> error box "'x' は浮動小数点数ではありません", field put back
 
+#include <QColor>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -59,6 +60,9 @@ class AnalysisController {
   // The current curve; none while no curve is listed.
   std::optional<std::size_t> current() const;
   bool loading() const;
+  // Each curve's colour on every chart and in the list: along the ramp by T
+  // or f while the curves are a series, else the palette's.
+  std::vector<QColor> CurveColours() const;
 
   // Commands.
   void ShowWindow();
@@ -123,6 +127,8 @@ class AnalysisController {
   void TakeGraphs(RebuiltGraphs rebuilt);
   void DrawAll();
   void DrawFit(std::size_t curve);
+  // The series chart, after curves or their results changed.
+  void DrawSeries();
   void ShowSession();
   void UpdateSpanHandler();
   // The current curve's fitted range on the 1/C²-V chart, or none.

@@ -382,6 +382,7 @@ void AnalysisWindow::ShowRows() {
   const QSignalBlocker blocker(table_);
   const analysis::AnalysisSession& session = controller_.session();
   table_->setRowCount(static_cast<int>(session.size()));
+  const std::vector<QColor> colours = controller_.CurveColours();
   for (std::size_t i = 0; i < session.size(); ++i) {
     const analysis::SessionCurve& curve = session.curve(i);
     const QStringList texts = RowTexts(curve, field_format_);
@@ -389,7 +390,7 @@ void AnalysisWindow::ShowRows() {
       auto* item = new QTableWidgetItem(texts[column]);
       if (column == 1) item->setToolTip(Q(curve.file));
       if (column == kColumnCount - 1) item->setToolTip(texts[column]);
-      if (column == 0) item->setBackground(OverlayColour(curve.colour));
+      if (column == 0) item->setBackground(colours[i]);
       table_->setItem(static_cast<int>(i), column, item);
     }
   }

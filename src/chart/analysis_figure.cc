@@ -143,26 +143,42 @@ void AnalysisFigure::AddCurve(const FigureCurve& curve, const QColor& colour) {
 void AnalysisFigure::ShowSeries(const SeriesPlot& series) {
   series_ = new QCPAxisRect(this);
   plotLayout()->addElement(1, 0, series_);
+  DrawSeries(this, series_, series);
+}
+
+void DrawSeries(QCustomPlot* plot, QCPAxisRect* rect, const SeriesPlot& series) {
   const bool by_temperature = series.by == analysis::SeriesBy::kTemperature;
-  QCPAxis* x = series_->axis(QCPAxis::atBottom);
-  QCPAxis* density = series_->axis(QCPAxis::atLeft);
-  QCPAxis* vbi = series_->axis(QCPAxis::atRight);
+  QCPAxis* x = rect->axis(QCPAxis::atBottom);
+  QCPAxis* density = rect->axis(QCPAxis::atLeft);
+  QCPAxis* vbi = rect->axis(QCPAxis::atRight);
   vbi->setVisible(true);
   vbi->setTickLabels(true);
   x->setLabel(by_temperature ? QStringLiteral("T [K]") : QStringLiteral("f [Hz]"));
-  if (!by_temperature) LogarithmicAxis(x);
+  if (by_temperature) {
+    // The same chart may have shown a frequency series before.
+    x->setScaleType(QCPAxis::stLinear);
+    x->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
+    x->setNumberFormat(QStringLiteral("gb"));
+    x->setNumberPrecision(6);
+  } else {
+    LogarithmicAxis(x);
+  }
   density->setLabel(QStringLiteral("N [cm^-3]"));
   density->setLabelColor(kFigureDensityColour);
   vbi->setLabel(QStringLiteral("Vbi [V]"));
   vbi->setLabelColor(kFigureVbiColour);
-  FigureGraph(this, x, density, kFigureDensityColour, QCPScatterStyle::ssSquare, true, false)
+  FigureGraph(plot, x, density, kFigureDensityColour, QCPScatterStyle::ssSquare, true, false)
       ->setData(FigureVector(series.value), FigureVector(series.nd_cm3));
-  FigureGraph(this, x, vbi, kFigureVbiColour, QCPScatterStyle::ssTriangle, true, false)
+  FigureGraph(plot, x, vbi, kFigureVbiColour, QCPScatterStyle::ssTriangle, true, false)
       ->setData(FigureVector(series.value), FigureVector(series.vbi_v));
   QCPGraph* line =
-      FigureGraph(this, x, vbi, kFigureVbiColour, QCPScatterStyle::ssNone, false, true);
+      FigureGraph(plot, x, vbi, kFigureVbiColour, QCPScatterStyle::ssNone, false, true);
   line->setPen(QPen(kFigureVbiColour, 1, Qt::DashLine));
   line->setData(FigureVector(series.line_t), FigureVector(series.line_vbi));
+  for (QCPAxis* axis : {x, density, vbi}) {
+    axis->rescale();
+    FigureMargins(axis);
+  }
 }
 
 }  // namespace tomvela

@@ -45,4 +45,12 @@ class AnalysisFigure : public QCustomPlot {
   QCPAxisRect* series_ = nullptr;
 };
 
+// The series' part of the figure in rect of plot, which it may have shown
+// another series in before (its graphs removed): N (left axis, blue) and Vbi
+// (right axis, red) against T or f (logarithmic), the Vbi(T) line dashed;
+// the three axes' ranges follow the points.
+//   DrawSeries(plot, plot->axisRect(), {kFrequency, {1e3, 1e5}, ...})
+//     -> "f [Hz]" on a logarithmic axis, 3 graphs
+void DrawSeries(QCustomPlot* plot, QCPAxisRect* rect, const analysis::SeriesPlot& series);
+
 }  // namespace tomvela

@@ -2,7 +2,9 @@
 
 #include "chart/measured_overlay.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace tomvela {
 namespace {
@@ -25,6 +27,26 @@ const std::array<QColor, 8> kPalette = {
 QColor OverlayColour(int index) {
   const int size = static_cast<int>(kPalette.size());
   return kPalette[static_cast<std::size_t>((index % size + size) % size)];
+}
+
+QColor RampColour(double position) {
+  struct Stop {
+    double at;
+    int red, green, blue;
+  };
+  constexpr std::array<Stop, 3> kRamp = {{{0, 40, 70, 190}, {0.5, 130, 60, 170}, {1, 200, 30, 70}}};
+  const double at = std::clamp(position, 0.0, 1.0);
+  const Stop& low = at < kRamp[1].at ? kRamp[0] : kRamp[1];
+  const Stop& high = at < kRamp[1].at ? kRamp[1] : kRamp[2];
+  const double share = (at - low.at) / (high.at - low.at);
+  const auto mix = [share](int a, int b) {
+    return static_cast<int>(std::lround(a + share * (b - a)));
+  };
+  return QColor(mix(low.red, high.red), mix(low.green, high.green), mix(low.blue, high.blue));
+}
+
+QColor CurveColour(int palette_index, std::optional<double> ramp_position) {
+  return ramp_position ? RampColour(*ramp_position) : OverlayColour(palette_index);
 }
 
 }  // namespace tomvela

@@ -17,6 +17,7 @@
 #include <QColor>
 #include <QSharedPointer>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace tomvela {
@@ -45,5 +46,15 @@ struct OverlayFit {
 // The colour of palette index i: distinct from the ideal series' red and from
 // each other for the first 8, then repeating.
 QColor OverlayColour(int index);
+
+// The colour at position (0..1, clamped) of the ramp that colours a series'
+// curves by T or f: blue at 0, through violet, to a crimson at 1 that stays
+// apart from the ideal series' red; each step on it darker or lighter
+// nowhere, so that no curve vanishes on the charts' grey.
+//   0 -> (40, 70, 190)   0.5 -> (130, 60, 170)   1 -> (200, 30, 70)
+QColor RampColour(double position);
+
+// A curve's colour: its ramp position's when it has one, else its palette's.
+QColor CurveColour(int palette_index, std::optional<double> ramp_position);
 
 }  // namespace tomvela

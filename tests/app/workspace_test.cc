@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -20,6 +21,8 @@
 #include "app/analysis_window.h"
 #include "app/window_place.h"
 #include "app_fixture.h"
+#include "chart/measured_overlay.h"
+#include "chart/series_chart.h"
 #include "chart/workspace_chart.h"
 #include "qt_application.h"
 
@@ -28,11 +31,11 @@ namespace {
 
 using tomvela::testing::FileAnswer;
 
-// Points from -2 V to 0.4 V in steps of 0.1 V at 303 K; their values matter
-// here only as points to draw (1/C² falls linearly with V).
-std::string WriteCurve(const std::string& path) {
+// Points from -2 V to 0.4 V in steps of 0.1 V at 303 K (or kelvin); their
+// values matter here only as points to draw (1/C² falls linearly with V).
+std::string WriteCurve(const std::string& path, int kelvin = 303) {
   std::ofstream out(path);
-  out << "Temperature: 303 K\nVoltage\tCapacitance\n";
+  out << "Temperature: " << kelvin << " K\nVoltage\tCapacitance\n";
   for (int i = -20; i <= 4; ++i)
     out << i / 10.0 << '\t' << 1e-9 / std::sqrt(0.7 - i / 10.0) << '\n';
   return path;
@@ -55,9 +58,9 @@ class WorkspaceTest : public tomvela::testing::AppFixture {
     return found;
   }
   WorkspaceChart& Plot(WorkspacePlot plot) { return Window().charts().Chart(plot); }
-  void Open() {
+  void Open(const char* name = "curve.txt", int kelvin = 303) {
     SetFields("", "11.7", "", "2");
-    const QString path = QString::fromStdString(WriteCurve(dir.File("curve.txt")));
+    const QString path = QString::fromStdString(WriteCurve(dir.File(name), kelvin));
     dialogs.answers.push_back(FileAnswer{.path = path});
     Trigger("open_measured_action");
     QTRY_VERIFY_WITH_TIMEOUT(!App().analysis().loading(), 10000);
@@ -82,6 +85,38 @@ TEST_F(WorkspaceTest, ChartsGrowWithTheWindow) {
   }
   // The legend names the curve by its file and temperature.
   EXPECT_EQ(Plot(WorkspacePlot::kCv).graph(0)->name(), QStringLiteral("curve.txt  303 K"));
+}
+
+// Two temperatures make a series: its chart beside N(W), the curves along
+// the ramp (the colder bluer) on every chart and in the list.
+TEST_F(WorkspaceTest, TwoTemperaturesShowTheSeriesChartAndColourTheCurvesByT) {
+  Open("warm.txt", 303);
+  QWidget* frame = InWindow<QWidget>("series_chart_frame");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_FALSE(frame->isVisibleTo(&Window()));
+  Open("cold.txt", 213);
+  EXPECT_TRUE(frame->isVisibleTo(&Window()));
+  const SeriesChart& series = Window().charts().Series();
+  EXPECT_EQ(series.xAxis->label(), QStringLiteral("T [K]"));
+  ASSERT_GE(series.graphCount(), 2);
+  EXPECT_EQ(series.graph(0)->dataCount(), 2);  // N at 213 and 303 K
+
+  const std::vector<QColor> colours = App().analysis().CurveColours();
+  ASSERT_EQ(colours.size(), 2u);
+  const QColor warm = colours[0], cold = colours[1];
+  EXPECT_GT(cold.blue() - cold.red(), 0);
+  EXPECT_GT(warm.red() - warm.blue(), 0);
+  auto* table = InWindow<QTableWidget>("summary_table");
+  EXPECT_EQ(table->item(1, 0)->background().color(), cold);
+  const WorkspaceChart& cv = Plot(WorkspacePlot::kCv);
+  EXPECT_EQ(cv.graph(0)->name(), QStringLiteral("warm.txt  303 K"));
+  EXPECT_EQ(cv.graph(0)->pen().color(), warm);
+
+  // One curve left: no series, the palette's first colour.
+  App().analysis().Select(1);
+  App().analysis().RemoveCurrent();
+  EXPECT_FALSE(frame->isVisibleTo(&Window()));
+  EXPECT_EQ(App().analysis().CurveColours().at(0), OverlayColour(0));
 }
 
 TEST_F(WorkspaceTest, DragAcrossTheWindowsInverseChartSetsTheRange) {

@@ -10,3 +10,4 @@
 #include "core/workspace/dropped_files.h"
 #include "core/workspace/figure_data.h"
 #include "core/workspace/fitted_model.h"
+#include "core/workspace/session_series.h"

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "chart/series_chart.h"
+
+#include "chart/analysis_figure.h"
+
+namespace tomvela {
+
+SeriesChart::SeriesChart(QWidget* parent) : QCustomPlot(parent) {
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  setMinimumSize(120, 90);
+}
+
+void SeriesChart::Show(const analysis::SeriesPlot& series) {
+  clearGraphs();
+  DrawSeries(this, axisRect(), series);
+  replot(QCustomPlot::rpQueuedReplot);
+}
+
+}  // namespace tomvela

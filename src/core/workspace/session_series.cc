@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tomvela::analysis {
 namespace {
@@ -63,8 +64,15 @@ std::optional<Series> SessionSeriesOf(const AnalysisSession& session) {
     FileAnalysis file;
     file.file = curve->file;
     file.temperature_k = curve->inputs.temperature_k;
-    file.curves = {*curve->analysis};
-    file.curves.front().impedance.frequency_hz = CurveFrequencyOf(*curve);
+    // What a row takes of the analysis, without its points: the series is
+    // made again on every refit, and a curve may hold a million of them.
+    CurveAnalysis row;
+    row.sweep = curve->sweep;
+    row.impedance = curve->analysis->impedance;
+    row.impedance.frequency_hz = CurveFrequencyOf(*curve);
+    row.fit = curve->analysis->fit;
+    row.warnings = curve->analysis->warnings;
+    file.curves.push_back(std::move(row));
     files.push_back(std::move(file));
   }
   return SeriesOf(files, *by);

@@ -15,6 +15,7 @@
 
 #include "../core/temp_dir.h"
 #include "cli/cli_run.h"
+#include "run_tool.h"
 
 namespace tomvela::cli {
 namespace {
@@ -22,20 +23,6 @@ namespace {
 using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;
-
-struct Cli {
-  int status = -1;
-  std::string out, err;
-};
-
-Cli RunTool(std::vector<std::string> arguments) {
-  std::ostringstream out, err;
-  Cli r;
-  r.status = RunCli(arguments, out, err, nullptr);
-  r.out = out.str();
-  r.err = err.str();
-  return r;
-}
 
 // The nine points 0..0.4 V of the 303 K solar cell, as its file writes them
 // (cell area 0.57 cm², 303 K), with the capacitance in the given unit.

@@ -7,26 +7,13 @@
 
 #include "../core/temp_dir.h"
 #include "cli/cli_run.h"
+#include "run_tool.h"
 
 namespace tomvela::cli {
 namespace {
 
 using testing::ReadFile;
 using testing::TempDir;
-
-struct Cli {
-  int status = -1;
-  std::string out, err;
-};
-
-Cli RunTool(std::vector<std::string> arguments) {
-  std::ostringstream out, err;
-  Cli r;
-  r.status = RunCli(arguments, out, err, nullptr);
-  r.out = out.str();
-  r.err = err.str();
-  return r;
-}
 
 const std::vector<std::string> kSample = {"--nd", "1E15", "--eps",  "10",
                                           "--vd", "0.6",  "--area", "1E-6"};

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "../core/ordinary_least_squares.h"
 #include "../core/series_files.h"
 #include "../core/temp_dir.h"
 #include "cli/cli_run.h"
+#include "run_tool.h"
 
 namespace tomvela::cli {
 namespace {
@@ -19,20 +21,6 @@ namespace {
 using analysis::testing::Junction;
 using analysis::testing::WriteSeriesFile;
 using testing::TempDir;
-
-struct Cli {
-  int status = -1;
-  std::string out, err;
-};
-
-Cli RunTool(const std::vector<std::string>& arguments) {
-  std::ostringstream out, err;
-  Cli r;
-  r.status = RunCli(arguments, out, err, nullptr);
-  r.out = out.str();
-  r.err = err.str();
-  return r;
-}
 
 // The JSON from its "series" key on; "" when there is none.
 std::string SeriesPart(const std::string& json) {
@@ -50,20 +38,6 @@ std::vector<double> Values(const std::string& text, const std::string& key) {
     values.push_back(std::string_view(start, 4) == "null" ? NAN : std::strtod(start, nullptr));
   }
   return values;
-}
-
-// The slope and intercept of y against x by the normal equations.
-std::pair<double, double> LeastSquares(const std::vector<double>& x, const std::vector<double>& y) {
-  const double n = static_cast<double>(x.size());
-  double sx = 0, sy = 0, sxx = 0, sxy = 0;
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    sx += x[i];
-    sy += y[i];
-    sxx += x[i] * x[i];
-    sxy += x[i] * y[i];
-  }
-  const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
-  return {slope, (sy - slope * sx) / n};
 }
 
 TEST(SeriesCli, JsonSeriesRowsAreTheFitsInTemperatureOrderWithTheirLine) {
@@ -113,7 +87,8 @@ TEST(SeriesCli, JsonSeriesRowsAreTheFitsInTemperatureOrderWithTheirLine) {
     EXPECT_EQ(rows_nd[static_cast<std::size_t>(k)],
               file_nd[static_cast<std::size_t>(given_index_of_row[k])]);
   }
-  const auto [slope, intercept] = LeastSquares(rows_t, rows_vbi);
+  const analysis::testing::Ols line = analysis::testing::OrdinaryLeastSquares(rows_t, rows_vbi);
+  const double slope = line.slope, intercept = line.intercept;
   EXPECT_NEAR(Values(series, "vbi_slope_V_per_K").at(0), slope, 1e-12);
   EXPECT_NEAR(Values(series, "vbi_0K_V").at(0), intercept, 1e-9);
   EXPECT_NEAR(slope, -0.002, 1e-4);

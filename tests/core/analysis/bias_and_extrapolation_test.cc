@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analyze_one.h"
 #include "core/analysis/analysis.h"
 #include "synthetic_curves.h"
 
@@ -16,12 +17,6 @@ namespace tomvela::analysis {
 namespace {
 
 using namespace testing;
-
-CurveAnalysis AnalyzeOne(MeasuredCurve curve, const AnalysisSettings& s) {
-  MeasuredFile f;
-  f.curves.push_back(std::move(curve));
-  return AnalyzeFile("f", std::move(f), s).curves.at(0);
-}
 
 bool Warns(const CurveAnalysis& a, std::string_view code) {
   return std::any_of(a.warnings.begin(), a.warnings.end(),

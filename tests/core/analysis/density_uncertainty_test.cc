@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "analyze_one.h"
 #include "core/analysis/analysis.h"
 #include "core/errors/errors.h"
 #include "synthetic_curves.h"
@@ -16,12 +17,6 @@ namespace tomvela::analysis {
 namespace {
 
 using namespace testing;
-
-CurveAnalysis AnalyzeOne(MeasuredCurve curve, const AnalysisSettings& s) {
-  MeasuredFile f;
-  f.curves.push_back(std::move(curve));
-  return AnalyzeFile("f", std::move(f), s).curves.at(0);
-}
 
 // N [cm⁻³] from a least-squares slope of 1/c² over v[first, last).
 double RefitDensity(const std::vector<double>& v, const std::vector<double>& inv_c2,

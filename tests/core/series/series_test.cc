@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../ordinary_least_squares.h"
 #include "core/analysis/analysis.h"
 #include "series_files.h"
 
@@ -36,32 +37,6 @@ const MottSchottkyFit& FitOfFile(const std::vector<FileAnalysis>& files, const s
     if (f.file == path) return f.curves.at(0).fit;
   }
   throw std::logic_error("no such file: " + path);
-}
-
-struct Ols {
-  double slope, intercept, slope_sigma, intercept_sigma;
-};
-
-// y = slope x + intercept by the normal equations, the errors from the
-// residuals on n - 2 degrees of freedom.
-Ols OrdinaryLeastSquares(const std::vector<double>& x, const std::vector<double>& y) {
-  const double n = static_cast<double>(x.size());
-  double sx = 0, sy = 0, sxx = 0, sxy = 0;
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    sx += x[i];
-    sy += y[i];
-    sxx += x[i] * x[i];
-    sxy += x[i] * y[i];
-  }
-  const double d = n * sxx - sx * sx;
-  const double slope = (n * sxy - sx * sy) / d;
-  const double intercept = (sy - slope * sx) / n;
-  double rss = 0;
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    rss += std::pow(y[i] - slope * x[i] - intercept, 2);
-  }
-  const double s2 = rss / (n - 2);
-  return {slope, intercept, std::sqrt(s2 * n / d), std::sqrt(s2 * sxx / d)};
 }
 
 TEST(Series, RowsAreTheFilesFitsByTemperatureAndVbiOfTIsTheirLeastSquaresLine) {

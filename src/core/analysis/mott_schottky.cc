@@ -88,4 +88,15 @@ MottSchottkyFit FitMottSchottky(const PreparedCurve& curve, std::size_t first, s
   return f;
 }
 
+std::string_view BiasConventionName(BiasConvention bias) {
+  return bias == BiasConvention::kForwardPositive ? "forward-positive" : "reverse-positive";
+}
+
+std::string_view DopingTypeName(DopingType type) { return type == DopingType::kN ? "n" : "p"; }
+
+std::string_view DensityLabel(std::optional<DopingType> type) {
+  if (!type) return texts::kDopingDensityLabel;
+  return *type == DopingType::kN ? texts::kDonorDensityLabel : texts::kAcceptorDensityLabel;
+}
+
 }  // namespace tomvela::analysis

@@ -21,6 +21,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
 #include "core/analysis/line_fit.h"
 #include "core/analysis/prepared_curve.h"
@@ -31,6 +32,17 @@ enum class BiasConvention { kForwardPositive, kReversePositive };
 
 // The majority carriers of the depleted semiconductor: which density N is.
 enum class DopingType { kN, kP };  // donors N_D, acceptors N_A
+
+// The names programs read in the reports (JSON, the summary table):
+//   BiasConventionName(kReversePositive) -> "reverse-positive"
+//   DopingTypeName(DopingType::kN)       -> "n"
+std::string_view BiasConventionName(BiasConvention bias);
+std::string_view DopingTypeName(DopingType type);
+
+// N as people read it, a text to translate: N_D, N_A, or the doping density
+// when the type is unknown.
+//   DensityLabel(DopingType::kP) -> "アクセプター密度 N_A"
+std::string_view DensityLabel(std::optional<DopingType> type);
 
 struct MottSchottkyInput {
   double permittivity = 0;                  // es

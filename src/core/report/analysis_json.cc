@@ -84,13 +84,12 @@ void WriteCurve(JsonWriter& w, const FileAnalysis& file, const CurveAnalysis& c)
   w.Key("merged_points");
   w.Integer(static_cast<std::int64_t>(c.curve.merged));
   w.Key("bias_convention");
-  w.String(c.fit.bias == BiasConvention::kForwardPositive ? "forward-positive"
-                                                          : "reverse-positive");
+  w.String(BiasConventionName(c.fit.bias));
   w.Key("bias_convention_source");
   w.String(c.fit.bias_from_option ? "option" : "slope");
   w.Key("doping_type");
   if (file.doping_type)
-    w.String(*file.doping_type == DopingType::kN ? "n" : "p");
+    w.String(DopingTypeName(*file.doping_type));
   else
     w.Null();
   w.Key("model");

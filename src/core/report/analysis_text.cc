@@ -88,11 +88,6 @@ std::string RangeText(const CurveAnalysis& c) {
          ", " + PointCount(c.fit.line.n) + " (" + Tr(why) + ")";
 }
 
-std::string_view DensityLabel(std::optional<DopingType> type) {
-  if (!type) return texts::kDopingDensityLabel;
-  return *type == DopingType::kN ? texts::kDonorDensityLabel : texts::kAcceptorDensityLabel;
-}
-
 std::string BiasText(const MottSchottkyFit& f) {
   std::string text = Tr(f.bias == BiasConvention::kForwardPositive ? texts::kForwardPositive
                                                                    : texts::kReversePositive);

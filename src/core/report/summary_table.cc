@@ -151,10 +151,9 @@ std::string SummaryText(SummaryColumn column, const SummaryCurve& curve) {
       return std::string(curve.file);
     case SummaryColumn::kDopingType:
       if (!curve.doping_type) return {};
-      return *curve.doping_type == DopingType::kN ? "n" : "p";
+      return std::string(DopingTypeName(*curve.doping_type));
     case SummaryColumn::kBiasConvention:
-      return curve.analysis.fit.bias == BiasConvention::kForwardPositive ? "forward-positive"
-                                                                         : "reverse-positive";
+      return std::string(BiasConventionName(curve.analysis.fit.bias));
     case SummaryColumn::kWarnings: {
       std::string codes;
       for (const texts::WarningText& w : curve.analysis.warnings) {

@@ -49,9 +49,4 @@ std::string BiasUsedText(const MottSchottkyFit& fit) {
   return text;
 }
 
-std::string_view DensityLabel(std::optional<DopingType> type) {
-  if (!type) return texts::kDopingDensityLabel;
-  return *type == DopingType::kN ? texts::kDonorDensityLabel : texts::kAcceptorDensityLabel;
-}
-
 }  // namespace tomvela::analysis

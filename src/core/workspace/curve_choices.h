@@ -9,7 +9,6 @@
 //   BiasChoices()[2]   -> {kReversePositive, "逆方向が正 (reverse-positive)"}
 //   BiasUsedText(fit of reverse-positive data, bias not chosen)
 //     -> "逆方向が正 (reverse-positive) (1/C^2 の傾きの符号から判定)"
-//   DensityLabel(DopingType::kP) -> "アクセプター密度 N_A"
 
 #include <cstddef>
 #include <optional>
@@ -52,8 +51,5 @@ std::size_t DopingChoiceOf(std::optional<DopingType> type);
 
 // The convention the fit used and how it was known, translated.
 std::string BiasUsedText(const MottSchottkyFit& fit);
-
-// N by its doping type: N_D, N_A, or "doping density" when unknown.
-std::string_view DensityLabel(std::optional<DopingType> type);
 
 }  // namespace tomvela::analysis

@@ -71,7 +71,7 @@ QString CurveLegend(const analysis::SessionCurve& curve) {
   return text;
 }
 
-AnalysisCharts::AnalysisCharts(std::function<void(WorkspaceChart&)> save) : save_(std::move(save)) {
+AnalysisCharts::AnalysisCharts(std::function<void(SavableChart&)> save) : save_(std::move(save)) {
   setObjectName(QStringLiteral("analysis_charts"));
   cv_chart_ = MakeWorkspaceChart(CvAxes(), "cv_workspace_chart");
   inv_chart_ = MakeWorkspaceChart(InvAxes(), "inv_workspace_chart");
@@ -112,6 +112,31 @@ QWidget* AnalysisCharts::Framed(WorkspaceChart* chart, const char* name, QWidget
   chart->SetCursorListener([cursor](const QString& text) { cursor->setText(text); });
   row->addWidget(cursor, 1);
   if (extra) row->addWidget(extra);
+  AddSaveAndCopy(row, *chart, base);
+  column->addLayout(row);
+  column->addWidget(chart, 1);
+  return frame;
+}
+
+// The series chart under its buttons.
+QWidget* AnalysisCharts::SeriesFrame() {
+  auto* frame = Named(new QWidget(this), "series_chart_frame");
+  auto* column = new QVBoxLayout(frame);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(2);
+  auto* row = new QHBoxLayout;
+  series_chart_ = Named(new SeriesChart, "series_chart");
+  row->addStretch(1);
+  AddSaveAndCopy(row, *series_chart_, "series_chart");
+  column->addLayout(row);
+  column->addWidget(series_chart_, 1);
+  return frame;
+}
+
+// "save_<base>_button" asks where and saves chart; "copy_<base>_button" puts
+// it on the clipboard as an image.
+void AnalysisCharts::AddSaveAndCopy(QHBoxLayout* row, SavableChart& chart,
+                                    const std::string& base) {
   auto* save = Named(new QPushButton(ChartsTr(QT_TRANSLATE_NOOP("AnalysisWindow", "保存…"))),
                      ("save_" + base + "_button").c_str());
   auto* copy = Named(new QPushButton(ChartsTr(QT_TRANSLATE_NOOP("AnalysisWindow", "コピー"))),
@@ -120,32 +145,9 @@ QWidget* AnalysisCharts::Framed(WorkspaceChart* chart, const char* name, QWidget
     button->setAutoDefault(false);
     row->addWidget(button);
   }
-  connect(save, &QPushButton::clicked, this, [this, chart] { save_(*chart); });
+  connect(save, &QPushButton::clicked, this, [this, &chart] { save_(chart); });
   connect(copy, &QPushButton::clicked, this,
-          [chart] { QGuiApplication::clipboard()->setImage(WorkspaceChartImage(*chart)); });
-  column->addLayout(row);
-  column->addWidget(chart, 1);
-  return frame;
-}
-
-// The series chart under its copy button.
-QWidget* AnalysisCharts::SeriesFrame() {
-  auto* frame = Named(new QWidget(this), "series_chart_frame");
-  auto* column = new QVBoxLayout(frame);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(2);
-  auto* row = new QHBoxLayout;
-  series_chart_ = Named(new SeriesChart, "series_chart");
-  auto* copy = Named(new QPushButton(ChartsTr(QT_TRANSLATE_NOOP("AnalysisWindow", "コピー"))),
-                     "copy_series_chart_button");
-  copy->setAutoDefault(false);
-  connect(copy, &QPushButton::clicked, this,
-          [this] { QGuiApplication::clipboard()->setImage(series_chart_->toPixmap().toImage()); });
-  row->addStretch(1);
-  row->addWidget(copy);
-  column->addLayout(row);
-  column->addWidget(series_chart_, 1);
-  return frame;
+          [&chart] { QGuiApplication::clipboard()->setImage(WorkspaceChartImage(chart)); });
 }
 
 WorkspaceChart& AnalysisCharts::Chart(WorkspacePlot plot) const {

@@ -5,7 +5,7 @@
 // window. C-V and 1/C²-V side by side, N(W) below them (logarithmic or
 // linear N axis), each with the value under the mouse, a save button and a
 // copy button above it; while the curves are a series, its chart (N and Vbi
-// against T or f, with a copy button) takes the place beside N(W). The
+// against T or f, with its save and copy buttons) takes the place beside N(W). The
 // curves come from the analysis controller, in the colours it gives and named in each chart's
 // legend by file and, where known, temperature or frequency; the current curve's fitted range is
 // shaded on the 1/C²-V chart, where a drag sets it, and its window on N(W).
@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "chart/curve_graphs.h"
@@ -32,6 +33,7 @@
 
 class QCheckBox;
 class QGridLayout;
+class QHBoxLayout;
 
 namespace tomvela::app {
 
@@ -60,7 +62,7 @@ QString CurveLegend(const analysis::SessionCurve& curve);
 class AnalysisCharts : public QWidget {
  public:
   // save: asks where and saves the chart (the controller's command).
-  explicit AnalysisCharts(std::function<void(WorkspaceChart&)> save);
+  explicit AnalysisCharts(std::function<void(SavableChart&)> save);
 
   WorkspaceChart& Chart(WorkspacePlot plot) const;
   void ShowCurves(const std::vector<ChartedCurve>& curves);
@@ -76,8 +78,9 @@ class AnalysisCharts : public QWidget {
  private:
   QWidget* Framed(WorkspaceChart* chart, const char* name, QWidget* extra);
   QWidget* SeriesFrame();
+  void AddSaveAndCopy(QHBoxLayout* row, SavableChart& chart, const std::string& base);
 
-  std::function<void(WorkspaceChart&)> save_;
+  std::function<void(SavableChart&)> save_;
   WorkspaceChart* cv_chart_ = nullptr;
   WorkspaceChart* inv_chart_ = nullptr;
   WorkspaceChart* profile_chart_ = nullptr;

@@ -245,7 +245,7 @@ void AnalysisController::SaveSummaryCsv() {
   });
 }
 
-void AnalysisController::SaveChart(WorkspaceChart& chart) {
+void AnalysisController::SaveChart(SavableChart& chart) {
   RunGuarded([&] {
     const auto path = questions_.AskWorkspaceChartPath();
     if (!path) return;

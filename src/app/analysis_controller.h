@@ -33,7 +33,7 @@
 #include "core/workspace/workspace.h"
 
 namespace tomvela {
-class WorkspaceChart;
+class SavableChart;
 }
 
 namespace tomvela::app {
@@ -93,7 +93,7 @@ class AnalysisController {
   void CopySummary();
   void SaveSummaryCsv();
   // Asks for a name and a size, then saves one of the window's charts.
-  void SaveChart(WorkspaceChart& chart);
+  void SaveChart(SavableChart& chart);
   // Files dropped on the window, or picked from its recent list: loaded as
   // Load does, unless files are loading already.
   void OpenDropped(std::vector<std::string> paths);

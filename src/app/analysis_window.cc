@@ -208,7 +208,7 @@ void AnalysisWindow::CreateControls() {
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->setColumnWidth(0, 16);
 
-  charts_ = new AnalysisCharts([this](WorkspaceChart& chart) { controller_.SaveChart(chart); });
+  charts_ = new AnalysisCharts([this](SavableChart& chart) { controller_.SaveChart(chart); });
 
   // The panel scrolls rather than keep the charts from the room they grow into.
   auto* panel = new QScrollArea;

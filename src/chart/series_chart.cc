@@ -12,9 +12,17 @@ SeriesChart::SeriesChart(QWidget* parent) : QCustomPlot(parent) {
 }
 
 void SeriesChart::Show(const analysis::SeriesPlot& series) {
+  shown_ = series;
   clearGraphs();
   DrawSeries(this, axisRect(), series);
   replot(QCustomPlot::rpQueuedReplot);
 }
+
+QString SeriesChart::Title() const {
+  return shown_.by == analysis::SeriesBy::kTemperature ? QStringLiteral("N, Vbi-T")
+                                                       : QStringLiteral("N, Vbi-f");
+}
+
+std::string SeriesChart::Csv() const { return analysis::SeriesPlotCsv(shown_); }
 
 }  // namespace tomvela

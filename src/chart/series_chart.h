@@ -8,14 +8,18 @@
 //   SeriesChart chart;
 //   chart.Show(SeriesPlotOf(series at 213 and 303 K)) -> "T [K]", two N and two Vbi points
 //   chart.Show(a frequency series)                     -> "f [Hz]" on a logarithmic axis
+//   chart.Csv() -> what it shows, as SeriesPlotCsv writes it: "T [K],value,series\n..."
 
 #include <qcustomplot.h>
 
+#include <string>
+
+#include "chart/savable_chart.h"
 #include "core/workspace/workspace.h"
 
 namespace tomvela {
 
-class SeriesChart : public QCustomPlot {
+class SeriesChart : public QCustomPlot, public SavableChart {
   Q_OBJECT
 
  public:
@@ -23,6 +27,14 @@ class SeriesChart : public QCustomPlot {
 
   // Replaces what the chart shows and replots.
   void Show(const analysis::SeriesPlot& series);
+
+  QCustomPlot& Plot() override { return *this; }
+  // "N, Vbi-T" or "N, Vbi-f".
+  QString Title() const override;
+  std::string Csv() const override;
+
+ private:
+  analysis::SeriesPlot shown_;
 };
 
 }  // namespace tomvela

@@ -146,6 +146,8 @@ void WorkspaceChart::SetCursorListener(std::function<void(const QString&)> liste
 
 QString WorkspaceChart::Title() const { return axes_.y_name + u'-' + axes_.x_name; }
 
+std::string WorkspaceChart::Csv() const { return DrawnSeriesCsv(axes_.csv_header, Drawn()); }
+
 void WorkspaceChart::ShowAutomaticRanges() {
   bool found_x = false, found_y = false;
   QCPRange x, y;

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "chart/measured_overlay.h"
+#include "chart/savable_chart.h"
 #include "core/files/files.h"
 
 namespace tomvela {
@@ -52,7 +53,7 @@ struct WorkspaceCurve {
   QString label;         // the legend's name of the curve
 };
 
-class WorkspaceChart : public QCustomPlot {
+class WorkspaceChart : public QCustomPlot, public SavableChart {
   Q_OBJECT
 
  public:
@@ -78,8 +79,11 @@ class WorkspaceChart : public QCustomPlot {
   // "x = …,  y = …" under the mouse, "" while it is outside the plot.
   QString CursorText() const { return cursor_text_; }
   void SetCursorListener(std::function<void(const QString&)> listener);
+  QCustomPlot& Plot() override { return *this; }
   // "1/C²-V", from the axes' names: the pictures' title.
-  QString Title() const;
+  QString Title() const override;
+  // Drawn() under the axes' CSV header (DrawnSeriesCsv).
+  std::string Csv() const override;
   const WorkspaceAxes& axes() const { return axes_; }
 
   void ShowAutomaticRanges();

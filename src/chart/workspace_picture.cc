@@ -7,7 +7,7 @@
 
 #include "chart/chart_picture.h"
 #include "chart/scaled_pictures.h"
-#include "chart/workspace_chart.h"
+#include "chart/savable_chart.h"
 
 namespace tomvela {
 namespace {
@@ -22,9 +22,9 @@ QSize WorkspaceLayoutSize(const RasterSize& size) {
 
 }  // namespace
 
-std::string EncodeWorkspaceChart(WorkspaceChart& chart, PictureFormat format,
+std::string EncodeWorkspaceChart(SavableChart& chart, PictureFormat format,
                                  const RasterSize& size) {
-  const PictureSource source{chart, WorkspaceLayoutSize(size), Qt::white, chart.Title()};
+  const PictureSource source{chart.Plot(), WorkspaceLayoutSize(size), Qt::white, chart.Title()};
   switch (format) {
     case PictureFormat::kPng:
       return EncodePng(source, size);
@@ -33,19 +33,20 @@ std::string EncodeWorkspaceChart(WorkspaceChart& chart, PictureFormat format,
     case PictureFormat::kPdf:
       return EncodePdf(source);
     case PictureFormat::kCsv:
-      return DrawnSeriesCsv(chart.axes().csv_header, chart.Drawn());
+      return chart.Csv();
     case PictureFormat::kBmp:
       break;
   }
   return EncodeBmp(WorkspaceChartImage(chart));
 }
 
-void SaveWorkspaceChart(WorkspaceChart& chart, const std::string& path, const RasterSize& size) {
+void SaveWorkspaceChart(SavableChart& chart, const std::string& path, const RasterSize& size) {
   WriteFileAtomically(path, EncodeWorkspaceChart(chart, PictureFormatOf(path), size));
 }
 
-QImage WorkspaceChartImage(WorkspaceChart& chart) {
-  return chart.toPixmap(chart.width(), chart.height()).toImage();
+QImage WorkspaceChartImage(SavableChart& chart) {
+  QCustomPlot& plot = chart.Plot();
+  return plot.toPixmap(plot.width(), plot.height()).toImage();
 }
 
 }  // namespace tomvela

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis window's own charts as a user meets them: they grow with the
 // window, a drag across its 1/C²-V chart sets the range, and each chart is
-// saved (CSV of every plotted series, SVG at the size asked for) and copied.
+// saved (CSV of every plotted series, SVG at the size asked for) and copied,
+// the series chart too.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -111,6 +113,17 @@ TEST_F(WorkspaceTest, TwoTemperaturesShowTheSeriesChartAndColourTheCurvesByT) {
   const WorkspaceChart& cv = Plot(WorkspacePlot::kCv);
   EXPECT_EQ(cv.graph(0)->name(), QStringLiteral("warm.txt  303 K"));
   EXPECT_EQ(cv.graph(0)->pen().color(), warm);
+
+  // Saved as CSV: N and Vbi at each temperature, under the T axis.
+  const std::string csv = dir.File("series.csv");
+  dialogs.answers.push_back(FileAnswer{.path = QString::fromStdString(csv), .filter_index = 3});
+  InWindow<QPushButton>("save_series_chart_button")->click();
+  const std::string text = ReadAll(csv);
+  EXPECT_EQ(text.substr(0, text.find('\n')), "T [K],value,series");
+  for (const char* row : {"\n213,", "\n303,"}) {
+    EXPECT_NE(text.find(row), std::string::npos) << row;
+  }
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5);  // header, 2 N, 2 Vbi, no line
 
   // One curve left: no series, the palette's first colour.
   App().analysis().Select(1);

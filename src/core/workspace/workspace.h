@@ -10,4 +10,5 @@
 #include "core/workspace/dropped_files.h"
 #include "core/workspace/figure_data.h"
 #include "core/workspace/fitted_model.h"
+#include "core/workspace/series_plot_csv.h"
 #include "core/workspace/session_series.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the batch figure draws: the curves named by file and sweep, the series'
-// rows, and the Vbi(T) line from 0 K to the highest temperature.
+// rows, and the Vbi(T) line from 0 K to the highest temperature; the series
+// chart's CSV.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,6 +44,35 @@ TEST(FigureData, CurvesAndSeriesWithTheVbiLineFromZeroKelvin) {
   ASSERT_EQ(plot.line_t, (std::vector<double>{0, 300}));
   EXPECT_NEAR(plot.line_vbi[0], 1.1, 1e-3);
   EXPECT_NEAR(plot.line_vbi[1], 1.1 - 0.6, 1e-3);
+}
+
+TEST(SeriesPlotCsv, EveryPlottedSeriesUnderTheAxisOfItsKind) {
+  struct Case {
+    SeriesPlot plot;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {{.by = SeriesBy::kTemperature,
+        .value = {213, 303},
+        .nd_cm3 = {1.1e16, 2.2e16},
+        .vbi_v = {0.68, 0.47},
+        .line_t = {0, 303},
+        .line_vbi = {1.2, 0.5}},
+       "T [K],value,series\n"
+       "213,1.1e+16,N [cm^-3]\n303,2.2e+16,N [cm^-3]\n"
+       "213,0.68,Vbi [V]\n303,0.47,Vbi [V]\n"
+       "0,1.2,Vbi(T) line [V]\n303,0.5,Vbi(T) line [V]\n"},
+      {{.by = SeriesBy::kFrequency,
+        .value = {1000, 1e5},
+        .nd_cm3 = {1e16, 1.3e16},
+        .vbi_v = {0.7, 0.71},
+        .line_t = {},
+        .line_vbi = {}},
+       "f [Hz],value,series\n"
+       "1000,1e+16,N [cm^-3]\n100000,1.3e+16,N [cm^-3]\n"
+       "1000,0.7,Vbi [V]\n100000,0.71,Vbi [V]\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SeriesPlotCsv(c.plot), c.expected);
 }
 
 }  // namespace

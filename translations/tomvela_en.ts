@@ -1118,6 +1118,18 @@
         <translation>File %1: the phase column &apos;%2&apos; has no unit and all its values are below 0.1, so degrees and radians cannot be told apart (write [deg] or [rad] in the header)</translation>
     </message>
     <message>
+        <source>温度の列 %1 は単位 (K か °C) がないため使いませんでした</source>
+        <translation>Temperature column %1 has no unit (K or °C): not used</translation>
+    </message>
+    <message>
+        <source>温度は列 %1 の平均 %2 を使用</source>
+        <translation>Temperature: the mean of column %1, %2</translation>
+    </message>
+    <message>
+        <source>温度の列 %1 の値が 1 K を超えて変わるため (%2) 温度に使いませんでした</source>
+        <translation>Temperature column %1 varies by more than 1 K (%2): not used as the temperature</translation>
+    </message>
+    <message>
         <source>位相 %1 は単位がなく、値がすべて ±π/2 以内のためラジアンとして読みました</source>
         <translation>Phase %1 has no unit and every value lies within ±π/2: read as radians</translation>
     </message>

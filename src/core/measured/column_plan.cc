@@ -158,6 +158,20 @@ void PlanFrequency(const std::vector<HeaderColumn>& header, std::string_view fil
   plan.frequency_factor = ColumnFactor(header[*frequency], ParseFrequencyUnit, file_name);
 }
 
+void PlanTemperature(const std::vector<HeaderColumn>& header, ColumnPlan& plan) {
+  const auto temperature = FindRole(header, ColumnRole::kTemperature);
+  if (!temperature) return;
+  const HeaderColumn& column = header[*temperature];
+  const auto scale = ParseTemperatureUnit(column.unit);
+  if (!scale) {
+    plan.notes.push_back(reader_messages::TemperatureColumnWithoutUnit(column.text));
+    return;
+  }
+  plan.temperature = temperature;
+  plan.temperature_scale = *scale;
+  plan.temperature_name = column.text;
+}
+
 std::vector<std::string> Texts(const std::vector<HeaderColumn>& header) {
   std::vector<std::string> texts;
   for (const HeaderColumn& column : header) texts.push_back(column.text);
@@ -190,6 +204,7 @@ PlanResult PlanColumns(const std::vector<HeaderColumn>& header, const ColumnChoi
     plan.voltage_factor = VoltageFactor(header[*voltage], file_name);
     PlanImpedancePair(header, file_name, &plan);
     PlanFrequency(header, file_name, plan);
+    PlanTemperature(header, plan);
     return {std::move(plan), PlanFailure::kNone};
   }
   if (!capacitance) {
@@ -206,6 +221,7 @@ PlanResult PlanColumns(const std::vector<HeaderColumn>& header, const ColumnChoi
   PlanCapacitanceUnit(header[*capacitance], choice, file_name, plan);
   PlanCapacitancePair(header, *capacitance, file_name, plan);
   PlanFrequency(header, file_name, plan);
+  PlanTemperature(header, plan);
   if (!named_capacitance) NoteOtherCapacitances(header, *capacitance, plan);
   return {std::move(plan), PlanFailure::kNone};
 }

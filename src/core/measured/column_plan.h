@@ -12,6 +12,8 @@
 //   header {"V", "Z", "Theta", "Freq [kHz]"}
 //     -> plan {0, 1, kZTheta, partner 2, angle unit none, frequency 3 (x1e3)}
 //   header {"V", "Zre", "-Zim"} -> plan {0, 1, kZReIm, partner 2 (x-1)}
+//   header {"V", "C", "Temp [°C]"} -> plan {0, 1, temperature 2 (+273.15)}
+//   header {"V", "C", "Temp"}      -> plan {0, 1}, notes {"温度の列 Temp は単位がないため…"}
 //   header {"Vanode", "Cp", "Cs"}, choice {capacitance "cs"} -> plan {0, 2}
 //   header {"Voltage", "G"}          -> failure kNoCapacitance
 //   header {"Sample", "SAMPLE"}      -> failure kNotAHeader
@@ -27,7 +29,9 @@
 // only with an absolute capacitance found by its name (a per-area or
 // user-named column of another name pairs with D alone). Units: Ω, S and Hz
 // with their prefixes; θ in degrees or radians as the header says, else
-// decided from the values when the file is read (phase_angle.h).
+// decided from the values when the file is read (phase_angle.h). A
+// temperature column is read only with its unit, K or °C; without one, or
+// with another, a note says it was not used.
 
 #include <cstddef>
 #include <optional>
@@ -49,7 +53,10 @@ struct ColumnPlan {
   std::optional<std::size_t> partner;  // G, Rp, Rs, θ or Z″
   double partner_factor = 1;           // to S, Ω or (θ given in radians or degrees) rad
   std::optional<std::size_t> frequency;
-  double frequency_factor = 1;   // to Hz
+  double frequency_factor = 1;  // to Hz
+  std::optional<std::size_t> temperature;
+  TemperatureScale temperature_scale;  // to K
+  std::string temperature_name;
   bool angle_unit_known = true;  // false: θ without a unit, decided from the values
   double voltage_factor = 1;
   CapacitanceScale capacitance_scale;  // for |Z| and Z′: {ohms per unit, absolute}

@@ -144,6 +144,11 @@ bool DelimitedTable::TakeDataRow(std::string_view line) {
   if (plan.frequency) {
     curve.frequency.push_back(number_at(*plan.frequency).value_or(kNaN) * plan.frequency_factor);
   }
+  if (plan.temperature) {
+    const TemperatureScale& scale = plan.temperature_scale;
+    temperature_column_.Add(number_at(*plan.temperature).value_or(kNaN) * scale.factor +
+                            scale.offset);
+  }
   return true;
 }
 
@@ -195,6 +200,7 @@ void DelimitedTable::StartWithoutHeader(Separator separator) {
 void DelimitedTable::UseColumns(ColumnPlan plan, Separator separator, std::size_t first_field) {
   for (Note& note : plan.notes) AddNote(std::move(note), column_notes_);
   plan.notes.clear();
+  if (plan.temperature) temperature_name_ = plan.temperature_name;
   columns_ = Columns{std::move(plan), separator, first_field, first_field > 0};
   in_block_ = false;
 }
@@ -290,6 +296,7 @@ MeasuredFile DelimitedTable::Finish() {
   for (const Note& note : analyser_ ? analyser_notes_ : text_notes_) {
     AddNote(note, file.notes);
   }
+  temperature_column_.Resolve(temperature_name_, file.facts, file.notes);
   if (curves_.empty()) throw Error(reader_messages::NoNumericRows(file_name_));
   std::size_t rejected = 0;
   for (MeasuredCurve& curve : curves_) {

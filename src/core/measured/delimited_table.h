@@ -20,6 +20,9 @@
 // Dimension1, ...) are setup. Its frequency is the TestParameter FREQ (Hz);
 // its DutParameter Temp carries no unit and is not used.
 //
+// A temperature column gives the file's temperature (temperature_column.h)
+// from the rows kept.
+//
 // Rows whose capacitance (or voltage) is not a finite number, or whose
 // capacitance is not above zero, are dropped and counted in the curve's
 // rejected_rows. Finish throws Error when nothing usable is left.
@@ -33,6 +36,7 @@
 #include "core/measured/column_plan.h"
 #include "core/measured/field_split.h"
 #include "core/measured/measured_data.h"
+#include "core/measured/temperature_column.h"
 #include "core/measured/text_decoder.h"
 
 namespace tomvela::analysis {
@@ -90,6 +94,8 @@ class DelimitedTable {
   FileFacts analyser_facts_;
   std::vector<Note> analyser_notes_;
   std::vector<Note> column_notes_;
+  TemperatureColumn temperature_column_;  // the rows read of a temperature column
+  std::string temperature_name_;          // its header's text
   std::vector<std::string> test_parameter_names_;
   std::vector<std::string> dut_parameter_names_;
 };

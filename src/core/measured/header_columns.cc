@@ -24,7 +24,7 @@ struct KnownName {
   int rank;
 };
 
-constexpr std::array<KnownName, 72> kKnownNames = {{
+constexpr std::array<KnownName, 79> kKnownNames = {{
     {"v", ColumnRole::kVoltage, 0},
     {"voltage", ColumnRole::kVoltage, 0},
     {"bias", ColumnRole::kVoltage, 0},
@@ -97,6 +97,13 @@ constexpr std::array<KnownName, 72> kKnownNames = {{
     {"freq", ColumnRole::kFrequency, 0},
     {"frequency", ColumnRole::kFrequency, 0},
     {"周波数", ColumnRole::kFrequency, 0},
+    {"t", ColumnRole::kTemperature, 0},
+    {"temp", ColumnRole::kTemperature, 0},
+    {"temperature", ColumnRole::kTemperature, 0},
+    {"tsample", ColumnRole::kTemperature, 0},
+    {"sampletemp", ColumnRole::kTemperature, 0},
+    {"sampletemperature", ColumnRole::kTemperature, 0},
+    {"温度", ColumnRole::kTemperature, 0},
 }};
 
 const KnownName* Find(std::string_view name) {
@@ -126,7 +133,8 @@ bool SplitTrailingUnit(std::string_view text, std::string_view& name, std::strin
   if (at == std::string_view::npos || !Find(text.substr(0, at))) return false;
   const std::string_view after = TrimBlanks(text.substr(at + 1));
   if (!ParseCapacitanceUnit(after) && !ParseVoltageUnit(after) && !ParseResistanceUnit(after) &&
-      !ParseConductanceUnit(after) && !ParseFrequencyUnit(after) && !ParseAngleUnit(after)) {
+      !ParseConductanceUnit(after) && !ParseFrequencyUnit(after) && !ParseAngleUnit(after) &&
+      !ParseTemperatureUnit(after)) {
     return false;
   }
   name = TrimBlanks(text.substr(0, at));
@@ -153,6 +161,12 @@ HeaderColumn ReadHeaderColumn(std::string_view field) {
     column.rank = known->rank;
     // "-Z''" and "-Im(Z)": the name's "-" is ignored above, its sign is not.
     column.negated = known->role == ColumnRole::kReactance && TrimBlanks(name).starts_with('-');
+    // A bare "t" is as often a time: it holds a temperature only when its
+    // unit says so.
+    if (known->role == ColumnRole::kTemperature && Normalized(name) == "t" &&
+        !ParseTemperatureUnit(unit)) {
+      column.role = ColumnRole::kOther;
+    }
   }
   return column;
 }

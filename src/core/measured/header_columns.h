@@ -12,6 +12,8 @@
 //   ReadHeaderColumn("tan δ")            -> {kDissipation}
 //   ReadHeaderColumn("Rp [Ohm]")         -> {name "Rp", unit "Ohm", kParallelResistance}
 //   ReadHeaderColumn("Freq/kHz")         -> {name "Freq", unit "kHz", kFrequency}
+//   ReadHeaderColumn("Temp [°C]")        -> {name "Temp", unit "°C", kTemperature}
+//   ReadHeaderColumn("T/K")              -> {kTemperature}   ReadHeaderColumn("t [s]") -> {kOther}
 //   ReadHeaderColumn("-Z'' [Ohm]")       -> {name "-Z''", kReactance, negated}
 //
 // When several columns hold a capacitance, the lowest rank is used: Cp (the
@@ -20,7 +22,7 @@
 // (rank 2, series). The impedance roles are what an LCR meter or an
 // impedance analyser writes beside or instead of a capacitance: G, Rp, Rs,
 // |Z| and θ, Z′ (R, Re(Z), Zre) and Z″ (X, Im(Z), Zim), and the test
-// signal's frequency.
+// signal's frequency; and the sample's temperature.
 
 #include <string>
 #include <string_view>
@@ -40,6 +42,7 @@ enum class ColumnRole {
   kResistance,          // Z′ = Re(Z)
   kReactance,           // Z″ = Im(Z)
   kFrequency,           // the test signal's f
+  kTemperature,         // the sample's T; a bare "T" only with a unit of temperature
 };
 
 // A capacitance column's rank says which model it holds.

@@ -16,6 +16,7 @@
 #include "core/measured/note.h"
 #include "core/measured/own_data_file.h"
 #include "core/measured/reader_messages.h"
+#include "core/measured/temperature_column.h"
 #include "core/measured/text_decoder.h"
 #include "core/measured/units.h"
 #include "core/measured/utf16_text.h"

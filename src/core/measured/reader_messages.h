@@ -161,6 +161,20 @@ inline Note TemperatureWithoutUnit(std::string_view line) {
   return {TOMVELA_TRANSLATE_NOOP("Core", "温度の単位が分からないため使いませんでした: %1"),
           std::string(line), ""};
 }
+inline Note TemperatureColumnWithoutUnit(std::string_view column) {
+  return {TOMVELA_TRANSLATE_NOOP(
+              "Core", "温度の列 %1 は単位 (K か °C) がないため使いませんでした"),
+          std::string(column), ""};
+}
+inline Note TemperatureFromColumn(std::string_view column, std::string_view value) {
+  return {TOMVELA_TRANSLATE_NOOP("Core", "温度は列 %1 の平均 %2 を使用"), std::string(column),
+          std::string(value)};
+}
+inline Note TemperatureColumnVaries(std::string_view column, std::string_view span) {
+  return {TOMVELA_TRANSLATE_NOOP(
+              "Core", "温度の列 %1 の値が 1 K を超えて変わるため (%2) 温度に使いませんでした"),
+          std::string(column), std::string(span)};
+}
 inline Note PhaseInRadians(std::string_view column) {
   return {TOMVELA_TRANSLATE_NOOP(
               "Core", "位相 %1 は単位がなく、値がすべて ±π/2 以内のためラジアンとして読みました"),

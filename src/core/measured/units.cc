@@ -141,6 +141,16 @@ std::optional<double> ParseFrequencyUnit(std::string_view unit) {
   return PrefixedFactor(unit, {"Hz"});
 }
 
+std::optional<TemperatureScale> ParseTemperatureUnit(std::string_view unit) {
+  constexpr double kZeroCelsiusInKelvin = 273.15;
+  const std::string text = CanonicalUnitText(unit);
+  if (text == "k" || text == "kelvin") return TemperatureScale{1, 0};
+  for (const std::string_view celsius : {"c", "\xc2\xb0" "c", "degc", "\xe2\x84\x83", "celsius"}) {
+    if (text == celsius) return TemperatureScale{1, kZeroCelsiusInKelvin};  // °C, ℃
+  }
+  return std::nullopt;
+}
+
 std::optional<AngleUnit> ParseAngleUnit(std::string_view unit) {
   const std::string text = CanonicalUnitText(unit);
   if (text == "deg" || text == "degree" || text == "degrees" || text == "\xc2\xb0") {

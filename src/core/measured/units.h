@@ -17,6 +17,7 @@
 //   ParseConductanceUnit("µS")  -> 1e-6   ParseConductanceUnit("mS") -> 1e-3
 //   ParseFrequencyUnit("MHz")   -> 1e6    ParseFrequencyUnit("mHz")  -> 1e-3
 //   ParseAngleUnit("°") -> kDegrees      ParseAngleUnit("rad") -> kRadians
+//   ParseTemperatureUnit("K") -> {1, 0}  ParseTemperatureUnit("°C") -> {1, 273.15}
 // The prefix of Ω, S and Hz is read with its case: "M" mega, "m" milli.
 
 #include <optional>
@@ -45,5 +46,12 @@ std::optional<double> ParseFrequencyUnit(std::string_view unit);    // to hertz
 
 enum class AngleUnit { kDegrees, kRadians };
 std::optional<AngleUnit> ParseAngleUnit(std::string_view unit);
+
+// To kelvin: value * factor + offset.
+struct TemperatureScale {
+  double factor = 1;
+  double offset = 0;
+};
+std::optional<TemperatureScale> ParseTemperatureUnit(std::string_view unit);
 
 }  // namespace tomvela::analysis

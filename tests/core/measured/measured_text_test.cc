@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -507,6 +508,45 @@ TEST(MeasuredText, PiecesOfAnySizeReadAsTheWhole) {
   }
   EXPECT_EQ(whole.curves.size(), 2u);
   EXPECT_EQ(whole.curves[0].voltage, (std::vector<double>{-1.5, 0}));
+}
+
+// A temperature column gives the file's temperature when it holds one
+// (within 1 K), over the header's; otherwise it is set aside with a note.
+TEST(MeasuredText, TemperatureColumnGivesTheFilesTemperatureWhenSteady) {
+  struct Case {
+    const char* text;
+    std::optional<double> kelvin;
+    const char* note;  // "" for none
+  };
+  const Case cases[] = {
+      {"V,C,T [K]\n-1,1e-9,302.9\n0,2e-9,303.1\n", 303, "温度は列 T [K] の平均 303 K を使用"},
+      // Over the header; °C; the rows dropped for their C do not count.
+      {"Temperature: 300 K\nV,C,Temp [°C]\n-2,0,90\n-1,1e-9,25\n0,2e-9,25.2\n", 298.25,
+       "温度は列 Temp [°C] の平均 298.25 K を使用"},
+      {"V\tC\tT/K\n-1\t1e-9\t77.2\n", 77.2, "温度は列 T/K の平均 77.2 K を使用"},
+      // Two sweeps at two temperatures: no one value; the header's stays.
+      {"Temperature: 300 K\nV\tC\tT [K]\n-1\t1e-9\t213\n\n-1\t1e-9\t303\n", 300,
+       "温度の列 T [K] の値が 1 K を超えて変わるため (213\u2013303 K) 温度に使いませんでした"},
+      {"V,C,Temp\n-1,1e-9,300\n", std::nullopt,
+       "温度の列 Temp は単位 (K か °C) がないため使いませんでした"},
+      // A bare t is a time unless its unit is a temperature's.
+      {"V,C,t [s]\n-1,1e-9,5\n", std::nullopt, ""},
+      {"V,C,t\n-1,1e-9,5\n", std::nullopt, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const MeasuredFile file = Parse(c.text);
+    ASSERT_EQ(file.facts.temperature_k.has_value(), c.kelvin.has_value());
+    if (c.kelvin) {
+      EXPECT_NEAR(*file.facts.temperature_k, *c.kelvin, 1e-9);
+    }
+    if (*c.note) {
+      EXPECT_TRUE(Has(file.notes, c.note));
+    } else {
+      EXPECT_TRUE(file.notes.empty());
+    }
+    EXPECT_EQ(file.curves.at(0).capacitance.at(0), 1e-9);  // the column is no capacitance
+  }
 }
 
 }  // namespace

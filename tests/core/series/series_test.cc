@@ -186,28 +186,59 @@ TEST(Series, FrequencySeriesWarnsWhenNSpreadsMoreThanTenPercent) {
   }
 }
 
+// A file of j's curve with one more column, its header and its value on every row.
+std::string WriteColumnFile(const TempDir& dir, const std::string& name, const Junction& j,
+                            const char* header, double value) {
+  std::string text = std::string("Voltage\tCapacitance\t") + header + "\n";
+  const MeasuredCurve curve = UniformCurve(j, Voltages(-2, 0, 0.05));
+  char line[96];
+  for (std::size_t i = 0; i < curve.voltage.size(); ++i) {
+    std::snprintf(line, sizeof line, "%.17g\t%.17g\t%.17g\n", curve.voltage[i],
+                  curve.capacitance[i], value);
+    text += line;
+  }
+  const std::string path = dir.File(name);
+  tomvela::testing::WriteFile(path, text);
+  return path;
+}
+
 // An instrument that writes the frequency as a column, not in the header:
 // the row's frequency is the one the capacitance was read at.
 TEST(Series, FrequencyFromAColumnOrdersTheSeries) {
   TempDir dir;
   std::vector<std::string> paths;
   for (const double khz : {100.0, 1.0, 10.0}) {
-    std::string text = "Voltage\tCapacitance\tf [kHz]\n";
-    const MeasuredCurve curve = UniformCurve({}, Voltages(-2, 0, 0.05));
-    char line[96];
-    for (std::size_t i = 0; i < curve.voltage.size(); ++i) {
-      std::snprintf(line, sizeof line, "%.17g\t%.17g\t%g\n", curve.voltage[i], curve.capacitance[i],
-                    khz);
-      text += line;
-    }
-    paths.push_back(dir.File(std::to_string(khz) + ".txt"));
-    tomvela::testing::WriteFile(paths.back(), text);
+    paths.push_back(WriteColumnFile(dir, std::to_string(khz) + ".txt", {}, "f [kHz]", khz));
   }
   const Series s = SeriesOf(Analyze(paths), SeriesBy::kFrequency);
   EXPECT_TRUE(s.warnings.empty());
   ASSERT_EQ(s.rows.size(), 3u);
   const double hertz[] = {1e3, 1e4, 1e5};
   for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(s.rows[k].frequency_hz, hertz[k]);
+}
+
+// A cryostat's log beside the data: the temperature column (here in °C)
+// orders the series and corrects V0 by kT/q, so Vbi comes back as made.
+TEST(Series, TemperatureFromAColumnOrdersTheSeriesAndCorrectsVbi) {
+  TempDir dir;
+  const struct {
+    double celsius, vbi;
+  } cells[] = {{30, 0.50}, {-60, 0.68}, {-20, 0.60}};
+  std::vector<std::string> paths;
+  for (const auto& cell : cells) {
+    const Junction j{.vbi = cell.vbi, .temperature_k = cell.celsius + 273.15};
+    paths.push_back(
+        WriteColumnFile(dir, std::to_string(int(cell.vbi * 100)) + ".txt", j, "Temp [°C]",
+                        cell.celsius));
+  }
+  const Series s = SeriesOf(Analyze(paths), SeriesBy::kTemperature);
+  ASSERT_EQ(s.rows.size(), 3u);
+  const double kelvin[] = {213.15, 253.15, 303.15}, vbi[] = {0.68, 0.60, 0.50};
+  for (std::size_t k = 0; k < 3; ++k) {
+    ASSERT_TRUE(s.rows[k].temperature_k);
+    EXPECT_NEAR(*s.rows[k].temperature_k, kelvin[k], 1e-9);
+    EXPECT_NEAR(s.rows[k].vbi_v, vbi[k], 1e-6);
+  }
 }
 
 TEST(Series, SharedSolarCellAtTwoTemperatures) {

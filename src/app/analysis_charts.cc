@@ -118,7 +118,7 @@ QWidget* AnalysisCharts::Framed(WorkspaceChart* chart, const char* name, QWidget
   return frame;
 }
 
-// The series chart under its buttons.
+// The series chart under its cursor text and its buttons.
 QWidget* AnalysisCharts::SeriesFrame() {
   auto* frame = Named(new QWidget(this), "series_chart_frame");
   auto* column = new QVBoxLayout(frame);
@@ -126,7 +126,10 @@ QWidget* AnalysisCharts::SeriesFrame() {
   column->setSpacing(2);
   auto* row = new QHBoxLayout;
   series_chart_ = Named(new SeriesChart, "series_chart");
-  row->addStretch(1);
+  auto* cursor = Named(new QLabel, "series_chart_cursor_label");
+  cursor->setMinimumWidth(60);
+  series_chart_->SetCursorListener([cursor](const QString& text) { cursor->setText(text); });
+  row->addWidget(cursor, 1);
   AddSaveAndCopy(row, *series_chart_, "series_chart");
   column->addLayout(row);
   column->addWidget(series_chart_, 1);

@@ -73,7 +73,7 @@ class AnalysisCharts : public QWidget {
   void SetRangeDragHandler(std::function<void(double from, double to)> handler);
   // The series chart beside N(W) showing series; none: hidden.
   void ShowSeries(const std::optional<analysis::SeriesPlot>& series);
-  const SeriesChart& Series() const { return *series_chart_; }
+  SeriesChart& Series() const { return *series_chart_; }
 
  private:
   QWidget* Framed(WorkspaceChart* chart, const char* name, QWidget* extra);

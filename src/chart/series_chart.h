@@ -9,9 +9,13 @@
 //   chart.Show(SeriesPlotOf(series at 213 and 303 K)) -> "T [K]", two N and two Vbi points
 //   chart.Show(a frequency series)                     -> "f [Hz]" on a logarithmic axis
 //   chart.Csv() -> what it shows, as SeriesPlotCsv writes it: "T [K],value,series\n..."
+//   mouse at T 250 K, N 1.2e16, Vbi 0.6 on the right axis
+//     -> CursorText() "T = 250 K,  N = 1.2e+16 cm⁻³,  Vbi = 0.6 V"; "" outside the plot
 
 #include <qcustomplot.h>
 
+#include <QString>
+#include <functional>
 #include <string>
 
 #include "chart/savable_chart.h"
@@ -33,8 +37,19 @@ class SeriesChart : public QCustomPlot, public SavableChart {
   QString Title() const override;
   std::string Csv() const override;
 
+  QString CursorText() const { return cursor_text_; }
+  void SetCursorListener(std::function<void(const QString&)> listener);
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
  private:
+  void ShowCursorAt(QPoint pos);
+
   analysis::SeriesPlot shown_;
+  QString cursor_text_;
+  std::function<void(const QString&)> cursor_listener_;
 };
 
 }  // namespace tomvela

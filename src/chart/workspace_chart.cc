@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "chart/chart_overlays.h"
+#include "chart/cursor_text.h"
 #include "chart/drag_bands.h"
 #include "chart/fit_span_band.h"
 #include "chart/japanese_font.h"
@@ -21,7 +22,6 @@ constexpr int kWorkspaceMinWidth = 240;
 constexpr int kWorkspaceMinHeight = 180;
 constexpr double kWorkspaceMargin = 0.05;  // of a span, beside what is drawn
 constexpr int kWorkspaceMinSpanPixels = 3;
-constexpr int kWorkspaceCursorDigits = 4;
 const QString kWorkspaceDragLayer = QStringLiteral("overlay");
 
 QFont WorkspaceFont() {
@@ -32,12 +32,6 @@ QFont WorkspaceFont() {
 
 QString WorkspaceAxisLabel(const QString& name, const QString& unit) {
   return unit.isEmpty() ? name : name + QStringLiteral(" [") + unit + u']';
-}
-
-QString WorkspaceValueText(const QString& name, double value, const QString& unit) {
-  QString text = name + QStringLiteral(" = ") + QString::number(value, 'g', kWorkspaceCursorDigits);
-  if (!unit.isEmpty()) text += u' ' + unit;
-  return text;
 }
 
 QCPRange WorkspacePadded(const QCPRange& range, bool logarithmic) {
@@ -233,9 +227,9 @@ void WorkspaceChart::leaveEvent(QEvent* event) {
 void WorkspaceChart::ShowCursorAt(QPoint pos) {
   QString text;
   if (InPlot(pos)) {
-    text = WorkspaceValueText(axes_.x_name, xAxis->pixelToCoord(pos.x()), axes_.x_unit) +
+    text = CursorValueText(axes_.x_name, xAxis->pixelToCoord(pos.x()), axes_.x_unit) +
            QStringLiteral(",  ") +
-           WorkspaceValueText(axes_.y_name, yAxis->pixelToCoord(pos.y()), axes_.y_unit);
+           CursorValueText(axes_.y_name, yAxis->pixelToCoord(pos.y()), axes_.y_unit);
   }
   if (text == cursor_text_) return;
   cursor_text_ = text;

@@ -114,6 +114,21 @@ TEST_F(WorkspaceTest, TwoTemperaturesShowTheSeriesChartAndColourTheCurvesByT) {
   EXPECT_EQ(cv.graph(0)->name(), QStringLiteral("warm.txt  303 K"));
   EXPECT_EQ(cv.graph(0)->pen().color(), warm);
 
+  // The value under the mouse: T, and N and Vbi on their own axes.
+  SeriesChart& chart = Window().charts().Series();
+  Window().resize(1200, 900);
+  QCoreApplication::processEvents();
+  chart.replot();
+  const QPoint at(static_cast<int>(std::lround(chart.xAxis->coordToPixel(213))),
+                  chart.axisRect()->rect().center().y());
+  QTest::mouseMove(&chart, at);
+  const QString cursor = InWindow<QLabel>("series_chart_cursor_label")->text();
+  ASSERT_TRUE(cursor.startsWith("T = ")) << cursor.toStdString();
+  const double kelvin_per_pixel = chart.xAxis->range().size() / chart.axisRect()->width();
+  EXPECT_NEAR(cursor.section(' ', 2, 2).toDouble(), 213, kelvin_per_pixel);
+  EXPECT_TRUE(cursor.contains(" K,  N = ")) << cursor.toStdString();
+  EXPECT_TRUE(cursor.contains(" cm⁻³,  Vbi = ")) << cursor.toStdString();
+
   // Saved as CSV: N and Vbi at each temperature, under the T axis.
   const std::string csv = dir.File("series.csv");
   dialogs.answers.push_back(FileAnswer{.path = QString::fromStdString(csv), .filter_index = 3});

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// A value under the mouse as the analysis window's charts show it: the
+// quantity, four significant digits and the unit.
+//
+//   CursorValueText("V", 0.25, "V")         -> "V = 0.25 V"
+//   CursorValueText("N", 1.234567e16, "cm⁻³") -> "N = 1.235e+16 cm⁻³"
+//   CursorValueText("1/C²", 2.5, "")        -> "1/C² = 2.5"
+
+#include <QString>
+
+namespace tomvela {
+
+QString CursorValueText(const QString& name, double value, const QString& unit);
+
+}  // namespace tomvela

@@ -65,8 +65,8 @@ QString CurveLegend(const analysis::SessionCurve& curve) {
   if (curve.sweep != 1) text += QStringLiteral(" (%1)").arg(curve.sweep);
   if (curve.inputs.temperature_k) {
     text += QStringLiteral("  ") + ShortNumber(*curve.inputs.temperature_k) + QStringLiteral(" K");
-  } else if (curve.facts.frequency_hz) {
-    text += QStringLiteral("  ") + FrequencyText(*curve.facts.frequency_hz);
+  } else if (const auto hz = analysis::CurveFrequencyOf(curve)) {
+    text += QStringLiteral("  ") + FrequencyText(*hz);
   }
   return text;
 }

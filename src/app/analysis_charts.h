@@ -54,7 +54,8 @@ struct CurrentSpans {
 };
 
 // The legend's name of a curve: its file, its sweep when not the first,
-// then its temperature or, without one, the measurement's frequency.
+// then its temperature or, without one, the frequency its capacitance was
+// read at (CurveFrequencyOf, as the series and the colours take it).
 //   cigs-303K.txt, sweep 1, 303 K       -> "cigs-303K.txt  303 K"
 //   a.csv, sweep 2, no T, 100000 Hz     -> "a.csv (2)  100 kHz"
 QString CurveLegend(const analysis::SessionCurve& curve);

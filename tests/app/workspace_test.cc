@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -211,6 +212,32 @@ TEST_F(WorkspaceTest, EachChartSavesItsSeriesAndPicturesAndCopies) {
 
 namespace tomvela::app {
 namespace {
+
+// The legend's frequency is the one the capacitance was read at: an option
+// or a column over the file's header.
+TEST(CurveLegendText, NamesTheFileSweepAndTheValueTheAnalysisUsed) {
+  struct Case {
+    int sweep;
+    std::optional<double> kelvin, header_hz, analysed_hz;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {1, 303, 1e5, 1e5, "a.csv  303 K"},
+      {2, std::nullopt, 1e5, std::nullopt, "a.csv (2)  100 kHz"},
+      {1, std::nullopt, 1e5, 1e3, "a.csv  1 kHz"},
+      {1, std::nullopt, std::nullopt, std::nullopt, "a.csv"},
+  };
+  for (const Case& c : cases) {
+    analysis::SessionCurve curve;
+    curve.file = "/data/a.csv";
+    curve.sweep = c.sweep;
+    curve.inputs.temperature_k = c.kelvin;
+    curve.facts.frequency_hz = c.header_hz;
+    curve.analysis.emplace();
+    curve.analysis->impedance.frequency_hz = c.analysed_hz;
+    EXPECT_EQ(CurveLegend(curve).toStdString(), c.expected);
+  }
+}
 
 TEST(WindowPlace, AnalysisBesideTheMainWindow) {
   const QRect main(279, 186, 530, 402);

@@ -10,7 +10,7 @@
 
 namespace tomvela::app {
 
-InterfaceLanguage::InterfaceLanguage(Language language) {
+InterfaceLanguage::InterfaceLanguage(Language language) : previous_(CurrentLanguage()) {
   SetLanguage(language);
   const bool english = language == Language::kEnglish;
   // Qt's English texts are its source texts: a missing qtbase_en changes nothing.
@@ -19,6 +19,7 @@ InterfaceLanguage::InterfaceLanguage(Language language) {
   // Embedded at build time (qt_add_translations in src/app/CMakeLists.txt).
   if (!program_texts_.load(QStringLiteral(":/i18n/tomvela_en.qm")) ||
       !QCoreApplication::installTranslator(&program_texts_)) {
+    SetLanguage(previous_);
     throw Error("tomvela_en.qm is missing from this build");
   }
 }
@@ -26,6 +27,7 @@ InterfaceLanguage::InterfaceLanguage(Language language) {
 InterfaceLanguage::~InterfaceLanguage() {
   QCoreApplication::removeTranslator(&program_texts_);
   QCoreApplication::removeTranslator(&qt_texts_);
+  SetLanguage(previous_);
 }
 
 }  // namespace tomvela::app

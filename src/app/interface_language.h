@@ -4,7 +4,7 @@
 // The windows' language: while an InterfaceLanguage lives, the texts of the
 // windows made after it (tr), of the core (Translate) and of Qt's own
 // dialogs are in its language. Make it after the QApplication and before the
-// windows.
+// windows. Its end gives the core back the language it had before.
 //   InterfaceLanguage english(Language::kEnglish);
 //   Application app(...);  // menus "File", "Settings"; QFileDialog "File name:"
 //   InterfaceLanguage japanese(Language::kJapanese);
@@ -26,6 +26,7 @@ class InterfaceLanguage {
   InterfaceLanguage& operator=(const InterfaceLanguage&) = delete;
 
  private:
+  Language previous_;          // the core's, given back at the end
   QTranslator qt_texts_;       // Qt's own dialogs and buttons
   QTranslator program_texts_;  // the windows; none for Japanese, their source language
 };

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <deque>
 #include <optional>
@@ -99,7 +100,13 @@ class AppFixture : public ::testing::Test {
     Main().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
   }
-  void TearDown() override { app_.reset(); }
+  void TearDown() override {
+    app_.reset();
+    // Back to where the desktop keeps configuration, for the tests after.
+    QSettings::setPath(
+        QSettings::IniFormat, QSettings::UserScope,
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+  }
 
   app::Application& App() { return *app_; }
   const Session& session() const { return app_->session(); }

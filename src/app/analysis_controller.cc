@@ -46,6 +46,11 @@ OverlayFit InvFit(const FitPlot& fit) {
   return {fit.first, fit.last, fit.line_v, fit.line_inv_c2_uf};
 }
 
+// The fit as the calculator's charts draw it, on the forward axis of graphs.
+FitPlot ForwardFit(const FitPlot& fit, const CurveGraphs& graphs) {
+  return graphs.mirrored ? analysis::MirroredFit(fit, graphs.points) : fit;
+}
+
 }  // namespace
 
 AnalysisController::AnalysisController(MainWindow& main_window, SettingsWindow& sweep_settings,
@@ -266,14 +271,15 @@ void AnalysisController::DrawAll() {
     shown.push_back(&view);
     const CurveGraphs& graphs = view.graphs;
     const QString name = CurveName(curve);
-    cv.push_back({colours[i], graphs.cv, name});
-    inv.push_back({colours[i], graphs.inv, name});
+    cv.push_back({colours[i], graphs.forward_cv, name});
+    inv.push_back({colours[i], graphs.forward_inv, name});
     charted.push_back({curve, graphs, colours[i]});
   }
   main_window_.ShowMeasured(std::move(cv), std::move(inv));
   window_->charts().ShowCurves(charted);
   for (std::size_t i = 0; i < shown.size(); ++i) {
-    main_window_.ShowMeasuredFit(i, CvFit(shown[i]->fit), InvFit(shown[i]->fit));
+    const FitPlot forward = ForwardFit(shown[i]->fit, shown[i]->graphs);
+    main_window_.ShowMeasuredFit(i, CvFit(forward), InvFit(forward));
     window_->charts().ShowFit(i, shown[i]->fit);
   }
   UpdateSpanHandler();
@@ -286,7 +292,7 @@ void AnalysisController::RebuildGraphs(std::size_t index) {
   CurveView& view = views_.at(curve.id);
   const std::uint64_t wanted = view.graphs_wanted = ++graphs_asked_;
   if (!curve.analysis || curve.analysis->curve.voltage.size() < kBackgroundGraphPoints) {
-    view.graphs = GraphsOf(analysis::PointsOf(curve));
+    view.graphs = GraphsOf(analysis::PointsOf(curve), analysis::DrawnMirrored(curve));
     return;
   }
   // The worker analyses the points as read again, with the same inputs,
@@ -304,7 +310,7 @@ void AnalysisController::RebuildGraphs(std::size_t index) {
     } catch (const std::exception&) {
       return;  // the session's own analysis of the same inputs succeeded
     }
-    post({id, wanted, GraphsOf(analysis::PointsOf(again))});
+    post({id, wanted, GraphsOf(analysis::PointsOf(again), analysis::DrawnMirrored(again))});
   });
 }
 
@@ -317,9 +323,18 @@ void AnalysisController::TakeGraphs(RebuiltGraphs rebuilt) {
 }
 
 void AnalysisController::DrawFit(std::size_t curve) {
-  CurveView& view = views_.at(session_.curve(curve).id);
-  view.fit = analysis::FitOf(session_.curve(curve));
-  main_window_.ShowMeasuredFit(curve, CvFit(view.fit), InvFit(view.fit));
+  const analysis::SessionCurve& refitted = session_.curve(curve);
+  CurveView& view = views_.at(refitted.id);
+  view.fit = analysis::FitOf(refitted);
+  if (analysis::DrawnMirrored(refitted) != view.graphs.mirrored) {
+    // The fit turned the bias convention round: the calculator's charts
+    // draw the points on the other side.
+    RebuildGraphs(curve);
+    DrawAll();
+    return;
+  }
+  const FitPlot forward = ForwardFit(view.fit, view.graphs);
+  main_window_.ShowMeasuredFit(curve, CvFit(forward), InvFit(forward));
   window_->charts().ShowFit(curve, view.fit);
   ShowCurrentFitSpan();
   DrawSeries();
@@ -343,7 +358,11 @@ void AnalysisController::ShowCurrentFitSpan() {
   const FitPlot& fit = views_.at(curve->id).fit;
   const CurrentSpans spans{a.curve.voltage[a.range.first], a.curve.voltage[a.range.last - 1],
                            fit.window_from_um, fit.window_to_um, CurveColours().at(*index)};
-  main_window_.ShowFitSpan(spans.from_v, spans.to_v, spans.colour);
+  if (views_.at(curve->id).graphs.mirrored) {
+    main_window_.ShowFitSpan(-spans.to_v, -spans.from_v, spans.colour);
+  } else {
+    main_window_.ShowFitSpan(spans.from_v, spans.to_v, spans.colour);
+  }
   window_->charts().ShowCurrent(spans);
 }
 
@@ -358,7 +377,16 @@ void AnalysisController::UpdateSpanHandler() {
   const auto drag = [this](double from, double to) {
     ChangeCurrent([&](std::size_t i) { session_.DragRange(i, from, to); }, false);
   };
-  main_window_.SetRangeDragHandler(drag);
+  // The calculator's charts show a mirrored curve at -V.
+  const auto forward_drag = [this](double from, double to) {
+    ChangeCurrent(
+        [&](std::size_t i) {
+          const bool mirrored = views_.at(session_.curve(i).id).graphs.mirrored;
+          session_.DragRange(i, mirrored ? -to : from, mirrored ? -from : to);
+        },
+        false);
+  };
+  main_window_.SetRangeDragHandler(forward_drag);
   window_->charts().SetRangeDragHandler(drag);
 }
 

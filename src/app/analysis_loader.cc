@@ -17,7 +17,8 @@ LoadedFile ReadOne(const std::string& path, const analysis::CurveDefaults& defau
   try {
     for (analysis::SessionCurve& curve : analysis::LoadMeasured(path, defaults)) {
       if (stop.stop_requested()) break;
-      CurveGraphs graphs = GraphsOf(analysis::PointsOf(curve));
+      CurveGraphs graphs =
+          GraphsOf(analysis::PointsOf(curve), analysis::DrawnMirrored(curve));
       analysis::FitPlot fit = analysis::FitOf(curve);
       file.curves.push_back({std::move(curve), std::move(graphs), std::move(fit)});
     }

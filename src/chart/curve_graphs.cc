@@ -7,10 +7,23 @@
 
 namespace tomvela {
 
-CurveGraphs GraphsOf(const analysis::CurvePoints& points) {
-  return {MakeOverlayContainer(points.voltage, points.capacitance_uf),
-          MakeOverlayContainer(points.voltage, points.inv_c2_uf),
-          MakeProfileContainer(points.depth_um, points.density_cm3)};
+CurveGraphs GraphsOf(const analysis::CurvePoints& points, bool mirrored) {
+  CurveGraphs graphs{.cv = MakeOverlayContainer(points.voltage, points.capacitance_uf),
+                     .inv = MakeOverlayContainer(points.voltage, points.inv_c2_uf),
+                     .profile = MakeProfileContainer(points.depth_um, points.density_cm3),
+                     .forward_cv = {},
+                     .forward_inv = {},
+                     .mirrored = mirrored,
+                     .points = points.voltage.size()};
+  if (!mirrored) {
+    graphs.forward_cv = graphs.cv;
+    graphs.forward_inv = graphs.inv;
+    return graphs;
+  }
+  const analysis::CurvePoints forward = analysis::MirroredPoints(points);
+  graphs.forward_cv = MakeOverlayContainer(forward.voltage, forward.capacitance_uf);
+  graphs.forward_inv = MakeOverlayContainer(forward.voltage, forward.inv_c2_uf);
+  return graphs;
 }
 
 }  // namespace tomvela

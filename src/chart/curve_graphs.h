@@ -11,10 +11,13 @@
 //   PointsOf(curve) {V {-1, 0}, C {2e-4, 4e-4}, 1/C² {2.5e7, 6.25e6}, ...}
 //     -> cv {(-1, 2e-4), (0, 4e-4)}, inv {(-1, 2.5e7), (0, 6.25e6)},
 //        profile (W, N) ordered by W
+//   GraphsOf(points, mirrored true) -> also forward_cv {(0, 4e-4), (1, 2e-4)}, forward_inv
+//     likewise: the points as the calculator's charts draw them (MirroredPoints)
 
 #include <qcustomplot.h>
 
 #include <QSharedPointer>
+#include <cstddef>
 
 #include "core/workspace/workspace.h"
 
@@ -22,9 +25,13 @@ namespace tomvela {
 
 struct CurveGraphs {
   QSharedPointer<QCPGraphDataContainer> cv, inv, profile;
+  // On the forward axis: cv and inv themselves unless mirrored.
+  QSharedPointer<QCPGraphDataContainer> forward_cv, forward_inv;
+  bool mirrored = false;
+  std::size_t points = 0;  // of cv and inv
 };
 
 // Safe on any thread.
-CurveGraphs GraphsOf(const analysis::CurvePoints& points);
+CurveGraphs GraphsOf(const analysis::CurvePoints& points, bool mirrored = false);
 
 }  // namespace tomvela

@@ -18,9 +18,11 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 
+#include "app/analysis_charts.h"
 #include "app/analysis_controller.h"
 #include "app/command_line.h"
 #include "app/shown_number.h"
@@ -196,22 +198,23 @@ TEST_F(AnalysisWindowTest, TypedValuesRefitAndARefusalPutsTheFieldBack) {
   EXPECT_EQ(Window().Fields().from, "-2");
 }
 
-TEST_F(AnalysisWindowTest, ChoicesReachTheAnalysisAndTheWindowSaysWhatWasUsed) {
-  // The uniform curve recorded with reverse bias positive: V in the file is
-  // the junction's -V, from -0.4 to 2 V; 1/C² rises with it.
-  const std::string path = dir.File("reverse.txt");
-  {
-    std::ofstream out(path);
-    out << "Voltage\tCapacitance\n";
-    for (int i = -4; i <= 20; ++i) {
-      const double v = i / 10.0;
-      const double c =
-          kAreaMm2 * 1e-6 * std::sqrt(kQ * kE0 * kEs * kNdCm3 * 1e6 / (2 * (kVbi + v)));
-      char line[64];
-      std::snprintf(line, sizeof line, "%.1f\t%.17g\n", v, c);
-      out << line;
-    }
+// The uniform curve recorded with reverse bias positive: V in the file is
+// the junction's -V, from -0.4 to 2 V; 1/C² rises with it.
+std::string WriteReverseCurve(const std::string& path) {
+  std::ofstream out(path);
+  out << "Voltage\tCapacitance\n";
+  for (int i = -4; i <= 20; ++i) {
+    const double v = i / 10.0;
+    const double c = kAreaMm2 * 1e-6 * std::sqrt(kQ * kE0 * kEs * kNdCm3 * 1e6 / (2 * (kVbi + v)));
+    char line[64];
+    std::snprintf(line, sizeof line, "%.1f\t%.17g\n", v, c);
+    out << line;
   }
+  return path;
+}
+
+TEST_F(AnalysisWindowTest, ChoicesReachTheAnalysisAndTheWindowSaysWhatWasUsed) {
+  const std::string path = WriteReverseCurve(dir.File("reverse.txt"));
   SetFields("", "11.7", "", "2");
   OpenThroughMenu({QString::fromStdString(path)});
   Type("curve_temperature_edit", "300");
@@ -349,6 +352,40 @@ TEST_F(AnalysisWindowTest, ApplyToModelThenStartDrawsTheFitWithoutABox) {
     EXPECT_NEAR(p.value / fitted_c, 1, 1e-9) << p.voltage;
     EXPECT_NEAR(p.value * 1e6 / UniformMicrofarads(p.voltage), 1, 1e-9) << p.voltage;
   }
+}
+
+// The calculator's V is the forward bias: a file with reverse bias positive
+// is drawn there mirrored, on the junction's own C(V), so that the model made
+// of its fit runs through its points; the analysis window keeps the file's V.
+TEST_F(AnalysisWindowTest, ReversePositiveFileLiesOnTheModelOnTheCalculatorsCharts) {
+  SetFields("", "11.7", "", "2");
+  OpenThroughMenu({QString::fromStdString(WriteReverseCurve(dir.File("reverse.txt")))});
+  Type("curve_temperature_edit", "300");
+  Window().findChild<QPushButton*>("apply_to_model_button")->click();
+  Click("start_button");
+
+  dialogs.answers = {FileAnswer{QString::fromStdString(dir.File("cv.csv"))}};
+  Trigger("save_cv_picture_action");
+  std::string header;
+  auto series = CsvSeries(tomvela::testing::ReadFile(dir.File("cv.csv")), &header);
+  const auto& measured = series["reverse.txt sweep 1"];
+  ASSERT_EQ(measured.size(), 25u);
+  for (const auto& [v, c] : measured) EXPECT_NEAR(c, UniformMicrofarads(v), 1e-12 * c) << v;
+  const std::vector<LogPoint>& model = CvLog().points();
+  ASSERT_GE(model.size(), 20u);
+  for (const LogPoint& p : model) {
+    EXPECT_NEAR(p.value * 1e6 / UniformMicrofarads(p.voltage), 1, 1e-9) << p.voltage;
+  }
+  // The fitted range: the file's on the window's chart, mirrored on the
+  // calculator's.
+  const double from = Window().Fields().from.toDouble(), to = Window().Fields().to.toDouble();
+  ASSERT_TRUE(Chart("inv_chart")->FitSpan().has_value());
+  EXPECT_DOUBLE_EQ(Chart("inv_chart")->FitSpan()->lower, -to);
+  EXPECT_DOUBLE_EQ(Chart("inv_chart")->FitSpan()->upper, -from);
+  const std::optional<QCPRange> own =
+      Window().charts().Chart(WorkspacePlot::kInverseSquare).Span();
+  ASSERT_TRUE(own.has_value());
+  EXPECT_DOUBLE_EQ(own->lower, from);
 }
 
 TEST_F(AnalysisWindowTest, ChartCsvHoldsEverySeriesTheChartDrawsByName) {

@@ -54,6 +54,13 @@ void AddModel(const SessionCurve& c, double far, FitPlot& plot) {
   }
 }
 
+// v and y as drawn on the other V axis: -v, both in the opposite order.
+void Mirror(std::vector<double>& v, std::vector<double>& y) {
+  for (double& each : v) each = -each;
+  std::reverse(v.begin(), v.end());
+  std::reverse(y.begin(), y.end());
+}
+
 }  // namespace
 
 CurvePoints PointsOf(const SessionCurve& curve) {
@@ -104,6 +111,25 @@ FitPlot FitOf(const SessionCurve& curve) {
   plot.window_from_um = DepletionDepth(a.curve.inv_c2[a.range.first], es) * kMicrometresPerMetre;
   plot.window_to_um = DepletionDepth(a.curve.inv_c2[a.range.last - 1], es) * kMicrometresPerMetre;
   return plot;
+}
+
+bool DrawnMirrored(const SessionCurve& curve) {
+  return curve.analysis && curve.analysis->fit.bias == BiasConvention::kReversePositive;
+}
+
+CurvePoints MirroredPoints(CurvePoints points) {
+  Mirror(points.voltage, points.capacitance_uf);
+  std::reverse(points.inv_c2_uf.begin(), points.inv_c2_uf.end());
+  return points;
+}
+
+FitPlot MirroredFit(FitPlot fit, std::size_t points) {
+  const std::size_t first = fit.first;
+  fit.first = points - std::min(fit.last, points);
+  fit.last = points - std::min(first, points);
+  Mirror(fit.line_v, fit.line_inv_c2_uf);
+  Mirror(fit.model_v, fit.model_c_uf);
+  return fit;
 }
 
 }  // namespace tomvela::analysis

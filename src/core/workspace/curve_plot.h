@@ -37,4 +37,16 @@ struct FitPlot {
 CurvePoints PointsOf(const SessionCurve& curve);
 FitPlot FitOf(const SessionCurve& curve);
 
+// The calculator's charts draw V as the forward bias, as its model is: a
+// curve fitted as reverse-positive is drawn there mirrored, V -> -V, in
+// increasing order still, and its fit with it (the fitted points' indices
+// counted from the other end). Depths and densities are as they were.
+//   reverse-positive fit          -> DrawnMirrored true; forward-positive or none -> false
+//   V {-0.4, 0, 2}, C {3, 2, 1}   -> MirroredPoints: V {-2, 0, 0.4}, C {1, 2, 3}
+//   fit of 3 points [0, 2), line V {-0.4, 0.7}, model V {-0.4, 0.7}
+//                                 -> MirroredFit: [1, 3), line V {-0.7, 0.4}, model V {-0.7, 0.4}
+bool DrawnMirrored(const SessionCurve& curve);
+CurvePoints MirroredPoints(CurvePoints points);
+FitPlot MirroredFit(FitPlot fit, std::size_t points);
+
 }  // namespace tomvela::analysis

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "session_curves.h"
@@ -99,6 +101,49 @@ TEST(PlotsOf, CurveWithoutResultsDrawsNothing) {
   EXPECT_TRUE(PointsOf(c).voltage.empty());
   EXPECT_TRUE(FitOf(c).line_v.empty());
   EXPECT_TRUE(FitOf(c).model_v.empty());
+}
+
+// A file recorded with reverse bias positive is drawn on the calculator's
+// forward axis mirrored: every point, and the fitted model, then lies on
+// the junction's own C(V).
+TEST(MirroredPlot, ReversePositiveCurveLiesOnTheForwardC) {
+  TempDir dir;
+  std::string text = "Voltage [V],Capacitance [F]\n";
+  for (const double v : Voltages(-10, 0, 0.5)) {  // the junction's V; the file has -V
+    char row[80];
+    std::snprintf(row, sizeof row, "%.17g,%.17g\n", -v, UniformC(kSi, v) * kSi.area_mm2 * 1e-6);
+    text += row;
+  }
+  tomvela::testing::WriteFile(dir.File("reverse.csv"), text);
+  const SessionCurve c = LoadMeasured(dir.File("reverse.csv"), OptionsOf(kSi), {}).at(0);
+  ASSERT_TRUE(DrawnMirrored(c));
+  const CurvePoints points = PointsOf(c);
+  const FitPlot fit = FitOf(c);
+  const CurvePoints mirrored = MirroredPoints(points);
+  const FitPlot mirrored_fit = MirroredFit(fit, points.voltage.size());
+
+  ASSERT_EQ(mirrored.voltage.size(), 21u);
+  EXPECT_TRUE(std::is_sorted(mirrored.voltage.begin(), mirrored.voltage.end()));
+  EXPECT_EQ(mirrored.voltage.front(), -10);
+  for (std::size_t i = 0; i < mirrored.voltage.size(); ++i) {
+    const double v = mirrored.voltage[i];
+    const double c_uf = UniformC(kSi, v) * kSi.area_mm2 * 1e-6 * 1e6;
+    ExpectRelative(mirrored.capacitance_uf[i], c_uf, 1e-12);
+    ExpectRelative(mirrored.inv_c2_uf[i], 1 / (c_uf * c_uf), 1e-12);
+  }
+  // The same points fitted, counted from the other end.
+  EXPECT_EQ(mirrored_fit.last - mirrored_fit.first, fit.last - fit.first);
+  EXPECT_EQ(mirrored.voltage[mirrored_fit.first], -points.voltage[fit.last - 1]);
+  for (std::size_t k = 0; k < mirrored_fit.model_v.size(); ++k) {
+    const double v = mirrored_fit.model_v[k];
+    ExpectRelative(mirrored_fit.model_c_uf[k], UniformC(kSi, v) * kSi.area_mm2 * 1e-6 * 1e6, 1e-9);
+  }
+  EXPECT_TRUE(std::is_sorted(mirrored_fit.line_v.begin(), mirrored_fit.line_v.end()));
+  EXPECT_EQ(mirrored_fit.window_from_um, fit.window_from_um);
+
+  const SessionCurve forward =
+      LoadUniform(dir, "forward.csv", kSi, Voltages(-10, 0, 0.5), OptionsOf(kSi)).at(0);
+  EXPECT_FALSE(DrawnMirrored(forward));
 }
 
 }  // namespace

@@ -127,6 +127,18 @@
         <source>使ったバイアスの向き</source>
         <translation>Bias convention used</translation>
     </message>
+    <message>
+        <source>容量のモデル</source>
+        <translation>Capacitance model</translation>
+    </message>
+    <message>
+        <source>直列抵抗 Rs [Ω]</source>
+        <translation>Series resistance Rs [Ω]</translation>
+    </message>
+    <message>
+        <source>使った容量</source>
+        <translation>Capacitance used</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -956,6 +968,10 @@
     <message>
         <source>自動 (1/C^2 の傾きの符号から)</source>
         <translation>Automatic (from the sign of the 1/C^2 slope)</translation>
+    </message>
+    <message>
+        <source>ファイルのまま (Cs だけの列は直列、ほかは並列)</source>
+        <translation>As the file says (series for a Cs column alone, else parallel)</translation>
     </message>
     <message>
         <source>選択による</source>

@@ -219,6 +219,15 @@ void AnalysisController::CommitProfileWindow(const std::string& text) {
   ChangeCurrent([&](std::size_t i) { session_.EnterProfileWindow(i, text); }, true);
 }
 
+void AnalysisController::ChooseModel(std::size_t choice) {
+  const auto model = analysis::ModelChoices()[choice].model;
+  ChangeCurrent([&](std::size_t i) { session_.SetModel(i, model); }, true);
+}
+
+void AnalysisController::CommitSeriesResistance(const std::string& text) {
+  ChangeCurrent([&](std::size_t i) { session_.EnterSeriesResistance(i, text); }, true);
+}
+
 void AnalysisController::RemoveCurrent() {
   if (!current()) return;
   views_.erase(session_.curve(current_).id);

@@ -85,6 +85,10 @@ class AnalysisController {
   void ChooseBias(std::size_t choice);
   void ChooseDopingType(std::size_t choice);
   void CommitProfileWindow(const std::string& text);
+  // The capacitance model (an index of analysis::ModelChoices()) and the
+  // series resistance as typed [Ω]; both convert the points as read again.
+  void ChooseModel(std::size_t choice);
+  void CommitSeriesResistance(const std::string& text);
   void RemoveCurrent();
   // The current curve's fit as the calculator's model: Nd, es, Vd and S into
   // the main window's fields and a sweep over the measured voltages into the

@@ -322,7 +322,7 @@ QWidget* AnalysisWindow::CreatePanel() {
   r2_label_ = MakeResult("r2_result_label");
   points_label_ = MakeResult("points_result_label");
   sources_label_ = MakeResult("sources_label");
-  choices_ = std::make_unique<CurveChoiceControls>(*this, *form, controller_);
+  choices_ = std::make_unique<CurveChoiceControls>(*this, *form, controller_, field_format_);
   density_name_label_ = Named(new QLabel, "density_name_label");
   area_sigma_label_ = MakeResult("area_sigma_result_label");
   range_sigma_label_ = MakeResult("range_sigma_result_label");

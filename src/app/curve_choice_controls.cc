@@ -12,7 +12,9 @@
 
 #include "app/analysis_controller.h"
 #include "app/controls.h"
+#include "app/shown_number.h"
 #include "core/language/language.h"
+#include "core/report/report.h"
 #include "core/workspace/workspace.h"
 
 namespace tomvela::app {
@@ -34,17 +36,28 @@ QComboBox* ChoiceList(const char* name, const Choices& choices) {
 }  // namespace
 
 CurveChoiceControls::CurveChoiceControls(QWidget& owner, QFormLayout& form,
-                                         AnalysisController& controller)
-    : bias_(ChoiceList("bias_choice", analysis::BiasChoices())),
+                                         AnalysisController& controller, NumberFormat format)
+    : format_(format),
+      bias_(ChoiceList("bias_choice", analysis::BiasChoices())),
       doping_type_(ChoiceList("doping_type_choice", analysis::DopingChoices())),
       profile_window_(Named(new QLineEdit, "profile_window_edit")),
-      bias_used_(Named(new QLabel, "bias_used_label")) {
+      bias_used_(Named(new QLabel, "bias_used_label")),
+      model_(ChoiceList("capacitance_model_choice", analysis::ModelChoices())),
+      series_resistance_(Named(new QLineEdit, "series_resistance_edit")),
+      model_used_(Named(new QLabel, "capacitance_model_used_label")) {
   profile_window_->setMaximumWidth(120);
-  bias_used_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  series_resistance_->setMaximumWidth(120);
+  for (QLabel* used : {bias_used_, model_used_}) {
+    used->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    used->setWordWrap(true);
+  }
   form.addRow(CoreText(analysis::texts::kBiasLabel), bias_);
   form.addRow(ChoicesTr(QT_TRANSLATE_NOOP("AnalysisWindow", "ドーピングの型")), doping_type_);
   form.addRow(ChoicesTr(QT_TRANSLATE_NOOP("AnalysisWindow", "N(W) の点数")), profile_window_);
   form.addRow(ChoicesTr(QT_TRANSLATE_NOOP("AnalysisWindow", "使ったバイアスの向き")), bias_used_);
+  form.addRow(ChoicesTr(QT_TRANSLATE_NOOP("AnalysisWindow", "容量のモデル")), model_);
+  form.addRow(ChoicesTr(QT_TRANSLATE_NOOP("AnalysisWindow", "直列抵抗 Rs [Ω]")), series_resistance_);
+  form.addRow(ChoicesTr(QT_TRANSLATE_NOOP("AnalysisWindow", "使った容量")), model_used_);
   // activated: the user's choice only, not the list set to show a curve.
   QObject::connect(bias_, &QComboBox::activated, &owner, [&controller](int index) {
     controller.ChooseBias(static_cast<std::size_t>(index));
@@ -57,31 +70,49 @@ CurveChoiceControls::CurveChoiceControls(QWidget& owner, QFormLayout& form,
       controller.CommitProfileWindow(profile_window_->text().toStdString());
     }
   });
+  QObject::connect(model_, &QComboBox::activated, &owner, [&controller](int index) {
+    controller.ChooseModel(static_cast<std::size_t>(index));
+  });
+  QObject::connect(series_resistance_, &QLineEdit::editingFinished, &owner, [this, &controller] {
+    if (series_resistance_->text() != shown_resistance_) {
+      controller.CommitSeriesResistance(series_resistance_->text().toStdString());
+    }
+  });
 }
 
 void CurveChoiceControls::Show(const analysis::SessionCurve* curve) {
   for (QWidget* control : {static_cast<QWidget*>(bias_), static_cast<QWidget*>(doping_type_),
-                           static_cast<QWidget*>(profile_window_)}) {
+                           static_cast<QWidget*>(profile_window_), static_cast<QWidget*>(model_),
+                           static_cast<QWidget*>(series_resistance_)}) {
     control->setEnabled(curve != nullptr);
   }
-  const QSignalBlocker bias_blocker(bias_), type_blocker(doping_type_);
+  const QSignalBlocker bias_blocker(bias_), type_blocker(doping_type_), model_blocker(model_);
   shown_window_.clear();
+  shown_resistance_.clear();
   bias_used_->clear();
+  model_used_->clear();
   if (curve) {
     bias_->setCurrentIndex(static_cast<int>(analysis::BiasChoiceOf(curve->inputs.bias)));
     doping_type_->setCurrentIndex(
         static_cast<int>(analysis::DopingChoiceOf(curve->inputs.doping_type)));
     shown_window_ = QString::number(static_cast<qulonglong>(curve->inputs.profile_window));
+    model_->setCurrentIndex(
+        static_cast<int>(analysis::ModelChoiceOf(curve->inputs.impedance.model)));
+    shown_resistance_ = QString::fromStdString(FieldText(curve->inputs.impedance.rs_ohm, format_));
     if (curve->analysis) {
       bias_used_->setText(QString::fromStdString(analysis::BiasUsedText(curve->analysis->fit)));
+      model_used_->setText(
+          QString::fromStdString(analysis::CapacitanceModelText(*curve->analysis)));
     }
   }
   profile_window_->setText(shown_window_);
+  series_resistance_->setText(shown_resistance_);
 }
 
 void CurveChoiceControls::Disconnect(QWidget& owner) {
   for (QObject* sender : {static_cast<QObject*>(bias_), static_cast<QObject*>(doping_type_),
-                          static_cast<QObject*>(profile_window_)}) {
+                          static_cast<QObject*>(profile_window_), static_cast<QObject*>(model_),
+                          static_cast<QObject*>(series_resistance_)}) {
     sender->disconnect(&owner);
   }
 }

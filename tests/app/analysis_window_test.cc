@@ -260,6 +260,33 @@ TEST_F(AnalysisWindowTest, ChoicesReachTheAnalysisAndTheWindowSaysWhatWasUsed) {
   EXPECT_EQ(dialogs.journal.size(), 1);
 }
 
+// The photodiode's Cp and G at 1 MHz: the model and Rs reach the analysis,
+// the window says which C was fitted, and a refused Rs is put back.
+TEST_F(AnalysisWindowTest, CapacitanceModelAndSeriesResistanceReachTheAnalysis) {
+  SetFields("", "11.7", "", "2");
+  OpenThroughMenu({QStringLiteral(TOMVELA_TEST_DATA "/measured/bpw34-1.csv")});
+  auto* used = InWindow<QLabel>("capacitance_model_used_label");
+  EXPECT_TRUE(used->text().startsWith(QString::fromUtf8("並列 (Cp, G), 周波数 1e+06 Hz")))
+      << used->text().toStdString();
+  const double parallel_nd = Fit(0).nd_cm3;
+
+  auto* model = InWindow<QComboBox>("capacitance_model_choice");
+  model->setCurrentIndex(2);
+  emit model->activated(2);
+  EXPECT_EQ(Analysis().session().curve(0).inputs.impedance.model,
+            analysis::CapacitanceModel::kSeries);
+  EXPECT_TRUE(used->text().startsWith(QString::fromUtf8("直列"))) << used->text().toStdString();
+  EXPECT_NE(Fit(0).nd_cm3, parallel_nd);
+
+  Type("series_resistance_edit", "100");
+  EXPECT_EQ(Analysis().session().curve(0).inputs.impedance.rs_ohm, 100.0);
+  EXPECT_TRUE(used->text().contains("100")) << used->text().toStdString();
+  dialogs.journal.clear();
+  Type("series_resistance_edit", "-5");
+  EXPECT_EQ(dialogs.journal.filter("error").size(), 1) << dialogs.journal.join('\n').toStdString();
+  EXPECT_EQ(InWindow<QLineEdit>("series_resistance_edit")->text(), "100");
+}
+
 TEST_F(AnalysisWindowTest, DraggingAcrossTheInverseChartSetsTheRange) {
   SetFields("1E16", "11.7", "0.7", "2");
   Click("start_button");  // an ideal curve under the measured one

@@ -147,23 +147,6 @@ void ProfileLines(Report& r, const FileAnalysis& file, const CurveAnalysis& c) {
               Num(std::max(shallow, deep) * kMicrometres) + " µm"));
 }
 
-// "並列 (Cp, G), 周波数 1e+06 Hz, 直列抵抗の補正なし, 範囲内の D 最大 0.21"
-std::string CapacitanceModelText(const CurveAnalysis& c) {
-  const ImpedanceOutcome& m = c.impedance;
-  std::string text =
-      Tr(m.model == CapacitanceModel::kParallel ? texts::kParallelModel : texts::kSeriesModel);
-  text += " (" + std::string(ShownColumnName(c.capacitance_column));
-  if (!c.partner_column.empty()) text += ", " + c.partner_column;
-  text += "), ";
-  text += m.frequency_hz ? Substitute(Translate(texts::kFrequencyValue), {Num(*m.frequency_hz)})
-                         : Tr(texts::kFrequencyUnknown);
-  text += ", ";
-  text += m.rs_ohm ? Substitute(Translate(texts::kSeriesResistanceRemoved), {Num(*m.rs_ohm)})
-                   : Tr(texts::kNoSeriesResistance);
-  if (c.d_max) text += ", " + Substitute(Translate(texts::kLargestDissipation), {Num(*c.d_max)});
-  return text;
-}
-
 void CurveLines(Report& r, const FileAnalysis& file, const CurveAnalysis& c) {
   r.Line(1,
          Substitute(Translate(texts::kSweepColumns),
@@ -187,6 +170,22 @@ void CurveLines(Report& r, const FileAnalysis& file, const CurveAnalysis& c) {
 }
 
 }  // namespace
+
+std::string CapacitanceModelText(const CurveAnalysis& c) {
+  const ImpedanceOutcome& m = c.impedance;
+  std::string text =
+      Tr(m.model == CapacitanceModel::kParallel ? texts::kParallelModel : texts::kSeriesModel);
+  text += " (" + std::string(ShownColumnName(c.capacitance_column));
+  if (!c.partner_column.empty()) text += ", " + c.partner_column;
+  text += "), ";
+  text += m.frequency_hz ? Substitute(Translate(texts::kFrequencyValue), {Num(*m.frequency_hz)})
+                         : Tr(texts::kFrequencyUnknown);
+  text += ", ";
+  text += m.rs_ohm ? Substitute(Translate(texts::kSeriesResistanceRemoved), {Num(*m.rs_ohm)})
+                   : Tr(texts::kNoSeriesResistance);
+  if (c.d_max) text += ", " + Substitute(Translate(texts::kLargestDissipation), {Num(*c.d_max)});
+  return text;
+}
 
 std::string AnalysisText(const std::vector<FileAnalysis>& files, const Series* series) {
   Report r;

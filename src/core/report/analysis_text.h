@@ -30,4 +30,8 @@ namespace tomvela::analysis {
 
 std::string AnalysisText(const std::vector<FileAnalysis>& files, const Series* series = nullptr);
 
+// The report's line on how a curve's C was had, translated:
+//   Cp-G file at 1 MHz, no Rs -> "並列 (Cp, G), 周波数 1e+06 Hz, 直列抵抗の補正なし, 範囲内の D 最大 0.21"
+std::string CapacitanceModelText(const CurveAnalysis& curve);
+
 }  // namespace tomvela::analysis

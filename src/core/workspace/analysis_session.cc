@@ -274,6 +274,27 @@ void AnalysisSession::SetProfileWindow(std::size_t index, std::size_t window) {
   Update(c, inputs, c.sources, Stale::kProfile);
 }
 
+void AnalysisSession::SetModel(std::size_t index, std::optional<CapacitanceModel> model) {
+  SessionCurve& c = curves_.at(index);
+  CurveInputs inputs = c.inputs;
+  inputs.impedance.model = model;
+  Update(c, inputs, c.sources, Stale::kPreparation);
+}
+
+void AnalysisSession::SetSeriesResistance(std::size_t index, std::optional<double> rs_ohm) {
+  SessionCurve& c = curves_.at(index);
+  if (rs_ohm && !(std::isfinite(*rs_ohm) && *rs_ohm >= 0)) {
+    throw Error(std::string(Translate(texts::kBadSeriesResistance)));
+  }
+  CurveInputs inputs = c.inputs;
+  inputs.impedance.rs_ohm = rs_ohm;
+  Update(c, inputs, c.sources, Stale::kPreparation);
+}
+
+void AnalysisSession::EnterSeriesResistance(std::size_t index, std::string_view text) {
+  SetSeriesResistance(index, OptionalNumber(text, field_format_));
+}
+
 void AnalysisSession::EnterProfileWindow(std::size_t index, std::string_view text) {
   const double window = TextToFloat(text, field_format_);
   // Beyond a million points no curve has use for it; the bound keeps the cast defined.

@@ -162,6 +162,14 @@ class AnalysisSession {
   void SetDopingType(std::size_t index, std::optional<DopingType> type);
   void SetProfileWindow(std::size_t index, std::size_t window);
   void EnterProfileWindow(std::size_t index, std::string_view text);
+  // How C comes from the file's pair (core/analysis/impedance.h), as
+  // tomvela-cli's --model and --rs say it: both convert the points as read
+  // again. Rs >= 0 [Ω]; none, or an empty (blank) text: no correction.
+  //   Cp-G file at 1 MHz: SetModel(i, kSeries) -> fitted Cs = Cp (1 + D²)
+  //   EnterSeriesResistance(i, "1000") -> Rs 1 kΩ removed;  "-1", "x" -> throws
+  void SetModel(std::size_t index, std::optional<CapacitanceModel> model);
+  void SetSeriesResistance(std::size_t index, std::optional<double> rs_ohm);
+  void EnterSeriesResistance(std::size_t index, std::string_view text);
   void Remove(std::size_t index);
   void Clear();
 

@@ -18,6 +18,11 @@ constexpr DopingChoice kDopingChoices[] = {
     {DopingType::kN, texts::kDopingN},
     {DopingType::kP, texts::kDopingP},
 };
+constexpr ModelChoice kModelChoices[] = {
+    {std::nullopt, texts::kModelAutomatic},
+    {CapacitanceModel::kParallel, texts::kParallelModel},
+    {CapacitanceModel::kSeries, texts::kSeriesModel},
+};
 
 template <typename Choices, typename Value, typename Member>
 std::size_t IndexOf(const Choices& choices, const Value& value, Member member) {
@@ -30,6 +35,7 @@ std::size_t IndexOf(const Choices& choices, const Value& value, Member member) {
 
 std::span<const BiasChoice> BiasChoices() { return kBiasChoices; }
 std::span<const DopingChoice> DopingChoices() { return kDopingChoices; }
+std::span<const ModelChoice> ModelChoices() { return kModelChoices; }
 
 std::size_t BiasChoiceOf(std::optional<BiasConvention> bias) {
   return IndexOf(kBiasChoices, bias, &BiasChoice::bias);
@@ -37,6 +43,10 @@ std::size_t BiasChoiceOf(std::optional<BiasConvention> bias) {
 
 std::size_t DopingChoiceOf(std::optional<DopingType> type) {
   return IndexOf(kDopingChoices, type, &DopingChoice::type);
+}
+
+std::size_t ModelChoiceOf(std::optional<CapacitanceModel> model) {
+  return IndexOf(kModelChoices, model, &ModelChoice::model);
 }
 
 std::string BiasUsedText(const MottSchottkyFit& fit) {

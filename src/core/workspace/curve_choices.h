@@ -2,7 +2,7 @@
 
 #pragma once
 // The analysis window's choices for a curve and the texts it shows of them:
-// the bias convention and the doping type, listed in the order the window
+// the bias convention, the doping type and the capacitance model, listed in the order the window
 // offers them, and what the fit used. Texts are untranslated (for
 // Translate) unless a function says otherwise.
 //
@@ -29,6 +29,8 @@ inline constexpr std::string_view kDopingUnknown = TOMVELA_TRANSLATE_NOOP("Core"
 inline constexpr std::string_view kDopingN = TOMVELA_TRANSLATE_NOOP("Core", "n 型 (ドナー N_D)");
 inline constexpr std::string_view kDopingP =
     TOMVELA_TRANSLATE_NOOP("Core", "p 型 (アクセプター N_A)");
+inline constexpr std::string_view kModelAutomatic =
+    TOMVELA_TRANSLATE_NOOP("Core", "ファイルのまま (Cs だけの列は直列、ほかは並列)");
 }  // namespace texts
 
 struct BiasChoice {
@@ -39,15 +41,22 @@ struct DopingChoice {
   std::optional<DopingType> type;  // none: unknown
   std::string_view text;
 };
+struct ModelChoice {
+  std::optional<CapacitanceModel> model;  // none: as the file's columns say
+  std::string_view text;
+};
 
 // Automatic, forward-positive, reverse-positive.
 std::span<const BiasChoice> BiasChoices();
 // Unknown, n, p.
 std::span<const DopingChoice> DopingChoices();
+// As the file says, parallel, series.
+std::span<const ModelChoice> ModelChoices();
 
 // Where the curve's own choice stands in those lists.
 std::size_t BiasChoiceOf(std::optional<BiasConvention> bias);
 std::size_t DopingChoiceOf(std::optional<DopingType> type);
+std::size_t ModelChoiceOf(std::optional<CapacitanceModel> model);
 
 // The convention the fit used and how it was known, translated.
 std::string BiasUsedText(const MottSchottkyFit& fit);

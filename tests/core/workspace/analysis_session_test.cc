@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <numbers>
 #include <set>
 #include <sstream>
 #include <string>
@@ -253,6 +256,42 @@ TEST(AnalysisSession, SettersRefitWithTheNewValue) {
   EXPECT_EQ(s.curve(0).inputs.to_v, -1.0);
   s.SetRange(0, std::nullopt, std::nullopt);
   EXPECT_TRUE(s.curve(0).analysis->range.automatic);
+}
+
+// The uniform junction behind Rs = 10 kΩ, measured as Cp and G at 1 MHz: the
+// parallel model reads a C that is not the junction's; the series model
+// (Cs of R + C is C) or Rs removed gives the junction's N back.
+TEST(AnalysisSession, ModelAndSeriesResistanceConvertThePointsAgain) {
+  TempDir dir;
+  constexpr double kOmega = 2 * std::numbers::pi * 1e6, kRs = 1e4;
+  std::string text = "Frequency: 1 MHz\nV,Cp [F],G [S]\n";
+  for (const double v : Voltages(-10, 0, 0.5)) {
+    const double c = UniformC(kSi, v) * kSi.area_mm2 * 1e-6;
+    const std::complex<double> y = 1.0 / (kRs + 1.0 / std::complex<double>(0, kOmega * c));
+    char row[96];
+    std::snprintf(row, sizeof row, "%.17g,%.17g,%.17g\n", v, y.imag() / kOmega, y.real());
+    text += row;
+  }
+  tomvela::testing::WriteFile(dir.File("rs.csv"), text);
+  AnalysisSession s = SessionOf(LoadMeasured(dir.File("rs.csv"), OptionsOf(kSi)));
+  const auto nd = [&s] { return s.curve(0).analysis->fit.nd_cm3; };
+  EXPECT_GT(std::abs(nd() / 1e16 - 1), 1e-2);  // Cp is not the junction's C
+
+  s.SetModel(0, CapacitanceModel::kSeries);
+  EXPECT_NEAR(nd(), 1e16, 1e16 * 1e-9);
+  s.SetModel(0, std::nullopt);
+  s.EnterSeriesResistance(0, "10000");
+  EXPECT_EQ(s.curve(0).inputs.impedance.rs_ohm, kRs);
+  EXPECT_NEAR(nd(), 1e16, 1e16 * 1e-9);
+  EXPECT_EQ(s.curve(0).analysis->impedance.rs_ohm, kRs);
+
+  for (const char* refused : {"-1", "x"}) {
+    EXPECT_THROW(s.EnterSeriesResistance(0, refused), Error) << refused;
+    EXPECT_EQ(s.curve(0).inputs.impedance.rs_ohm, kRs);
+  }
+  s.EnterSeriesResistance(0, " ");
+  EXPECT_FALSE(s.curve(0).inputs.impedance.rs_ohm);
+  EXPECT_GT(std::abs(nd() / 1e16 - 1), 1e-2);
 }
 
 // A dragged range takes the nearest measured voltage at each end (points

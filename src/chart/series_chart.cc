@@ -31,7 +31,7 @@ QString SeriesChart::Title() const {
 std::string SeriesChart::Csv() const { return analysis::SeriesPlotCsv(shown_); }
 
 void SeriesChart::SetCursorListener(std::function<void(const QString&)> listener) {
-  cursor_listener_ = std::move(listener);
+  cursor_.SetListener(std::move(listener));
 }
 
 void SeriesChart::mouseMoveEvent(QMouseEvent* event) {
@@ -59,9 +59,7 @@ void SeriesChart::ShowCursorAt(QPoint pos) {
            CursorValueText(QStringLiteral("Vbi"), yAxis2->pixelToCoord(pos.y()),
                            QStringLiteral("V"));
   }
-  if (text == cursor_text_) return;
-  cursor_text_ = text;
-  if (cursor_listener_) cursor_listener_(cursor_text_);
+  cursor_.Show(text);
 }
 
 }  // namespace tomvela

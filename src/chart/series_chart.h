@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 
+#include "chart/cursor_text.h"
 #include "chart/savable_chart.h"
 #include "core/workspace/workspace.h"
 
@@ -37,7 +38,7 @@ class SeriesChart : public QCustomPlot, public SavableChart {
   QString Title() const override;
   std::string Csv() const override;
 
-  QString CursorText() const { return cursor_text_; }
+  QString CursorText() const { return cursor_.Text(); }
   void SetCursorListener(std::function<void(const QString&)> listener);
 
  protected:
@@ -48,8 +49,7 @@ class SeriesChart : public QCustomPlot, public SavableChart {
   void ShowCursorAt(QPoint pos);
 
   analysis::SeriesPlot shown_;
-  QString cursor_text_;
-  std::function<void(const QString&)> cursor_listener_;
+  CursorReadout cursor_;
 };
 
 }  // namespace tomvela

@@ -135,7 +135,7 @@ bool WorkspaceChart::Logarithmic() const { return yAxis->scaleType() == QCPAxis:
 std::vector<DrawnSeries> WorkspaceChart::Drawn() const { return overlays_->Drawn(); }
 
 void WorkspaceChart::SetCursorListener(std::function<void(const QString&)> listener) {
-  cursor_listener_ = std::move(listener);
+  cursor_.SetListener(std::move(listener));
 }
 
 QString WorkspaceChart::Title() const { return axes_.y_name + u'-' + axes_.x_name; }
@@ -231,9 +231,7 @@ void WorkspaceChart::ShowCursorAt(QPoint pos) {
            QStringLiteral(",  ") +
            CursorValueText(axes_.y_name, yAxis->pixelToCoord(pos.y()), axes_.y_unit);
   }
-  if (text == cursor_text_) return;
-  cursor_text_ = text;
-  if (cursor_listener_) cursor_listener_(cursor_text_);
+  cursor_.Show(text);
 }
 
 void WorkspaceChart::MarkForRepaint() { QueueRepaintOnce(this, repaint_queued_); }

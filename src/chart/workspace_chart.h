@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/cursor_text.h"
 #include "chart/measured_overlay.h"
 #include "chart/savable_chart.h"
 #include "core/files/files.h"
@@ -77,7 +78,7 @@ class WorkspaceChart : public QCustomPlot, public SavableChart {
   // Every curve's points and fit line, named as the CSV names them.
   std::vector<DrawnSeries> Drawn() const;
   // "x = …,  y = …" under the mouse, "" while it is outside the plot.
-  QString CursorText() const { return cursor_text_; }
+  QString CursorText() const { return cursor_.Text(); }
   void SetCursorListener(std::function<void(const QString&)> listener);
   QCustomPlot& Plot() override { return *this; }
   // "1/C²-V", from the axes' names: the pictures' title.
@@ -108,9 +109,8 @@ class WorkspaceChart : public QCustomPlot, public SavableChart {
   std::unique_ptr<FitSpanBand> span_;
   SpanBand* drag_band_ = nullptr;  // the plot owns it
   std::function<void(double, double)> span_handler_;
-  std::function<void(const QString&)> cursor_listener_;
   std::optional<int> drag_start_x_;
-  QString cursor_text_;
+  CursorReadout cursor_;
   bool repaint_queued_ = false;
 };
 

@@ -14,8 +14,6 @@
 namespace tomvela::analysis {
 namespace {
 
-constexpr double kZeroCelsiusInKelvin = 273.15;
-
 std::vector<std::string> Tokens(std::string_view line) {
   std::vector<std::string> tokens;
   std::size_t at = 0;
@@ -49,21 +47,18 @@ constexpr std::array<FactWords, 3> kFacts = {{
     {Fact::kArea,
      {"area", "面積", "電極面積"},
      {{{"cm2", 100, 0}, {"mm2", 1, 0}, {"m2", 1e6, 0}, {"um2", 1e-6, 0}}}},
-    {Fact::kTemperature,
-     {"temperature", "temp", "温度"},
-     {{{"k", 1, 0},
-       {"kelvin", 1, 0},
-       {"c", 1, kZeroCelsiusInKelvin},
-       {"°c", 1, kZeroCelsiusInKelvin},
-       {"degc", 1, kZeroCelsiusInKelvin},
-       {"℃", 1, kZeroCelsiusInKelvin},
-       {"celsius", 1, kZeroCelsiusInKelvin}}}},
+    // Its units are the temperature columns' (ParseTemperatureUnit).
+    {Fact::kTemperature, {"temperature", "temp", "温度"}, {}},
     {Fact::kFrequency,
      {"frequency", "freq", "周波数"},
      {{{"hz", 1, 0}, {"khz", 1e3, 0}, {"mhz", 1e6, 0}, {"ghz", 1e9, 0}}}},
 }};
 
 std::optional<Scale> FindUnit(const FactWords& words, std::string_view token) {
+  if (words.fact == Fact::kTemperature) {
+    const auto scale = ParseTemperatureUnit(token);
+    return scale ? std::optional<Scale>(Scale{token, scale->factor, scale->offset}) : std::nullopt;
+  }
   for (const Scale& scale : words.units) {
     if (!scale.unit.empty() && token == scale.unit) return scale;
   }

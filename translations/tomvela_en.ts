@@ -139,6 +139,26 @@
         <source>使った容量</source>
         <translation>Capacitance used</translation>
     </message>
+    <message>
+        <source>± は最小二乗の標準誤差 (統計的な σ) です。傾斜した接合や雑音のない曲線では直線からのずれを表し、点数の平方根に反比例して小さくなるので、ドーピングの不確かさではありません</source>
+        <translation>± is the least-squares standard error (the statistical σ). On a graded junction or a noise-free curve it measures the lack of fit and shrinks as one over the square root of the points, so it is not an uncertainty of the doping</translation>
+    </message>
+    <message>
+        <source>電極面積の相対不確かさ f による N の誤差 2 f N (一次の近似、N ∝ 1/(εs S²)。tomvela --area-sigma)</source>
+        <translation>Error of N from the relative uncertainty f of the electrode area, 2 f N (first order, N ∝ 1/(εs S²); tomvela --area-sigma)</translation>
+    </message>
+    <message>
+        <source>比誘電率の相対不確かさ f による N の誤差 f N (一次の近似、N ∝ 1/(εs S²)。tomvela --eps-sigma)</source>
+        <translation>Error of N from the relative uncertainty f of the permittivity, f N (first order, N ∝ 1/(εs S²); tomvela --eps-sigma)</translation>
+    </message>
+    <message>
+        <source>当てはめ範囲の空乏層幅: N はこの深さにわたる平均です</source>
+        <translation>Depletion width of the fit range: N is an average over this depth</translation>
+    </message>
+    <message>
+        <source>当てはめ範囲の N(W) の最小と最大: 深さによる系統的な変化で、標準誤差ではありません。σ と二乗和しないで下さい</source>
+        <translation>Smallest and largest N(W) over the fit range: a systematic change with depth, not a standard error. Do not add it to σ in quadrature</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -439,10 +459,6 @@
         <translation>Where to save the figure of the analysis (1/C^2-V points and fits, N(W), and with --series the series chart); the format follows the extension (.png .svg .pdf), the size --picture-size and --dpi (SVG and PDF too) (--analyze)</translation>
     </message>
     <message>
-        <source>--area-sigma には 0 以上 1 未満の数を指定して下さい: %1</source>
-        <translation>--area-sigma needs a number at least 0 and less than 1: %1</translation>
-    </message>
-    <message>
         <source>電極面積の相対不確かさ f (0 以上 1 未満)。面積による N の誤差 2 f N を加える (--analyze)</source>
         <translation>Relative uncertainty f of the electrode area (0 &lt;= f &lt; 1); adds the error of N from the area, 2 f N (--analyze)</translation>
     </message>
@@ -473,6 +489,18 @@
     <message>
         <source>補正しない</source>
         <translation>no correction</translation>
+    </message>
+    <message>
+        <source>%1 には 0 以上 1 未満の数を指定して下さい: %2</source>
+        <translation>%1 needs a number at least 0 and less than 1: %2</translation>
+    </message>
+    <message>
+        <source>比誘電率の相対不確かさ f (0 以上 1 未満)。比誘電率による N の誤差 f N を加える (--analyze)</source>
+        <translation>Relative uncertainty f of the permittivity (0 &lt;= f &lt; 1); adds the error of N from the permittivity, f N (--analyze)</translation>
+    </message>
+    <message>
+        <source>比誘電率の誤差を含めない</source>
+        <translation>no error from the permittivity</translation>
     </message>
 </context>
 <context>
@@ -1038,10 +1066,6 @@
         <translation>Uncertainty of N from the area</translation>
     </message>
     <message>
-        <source>当てはめ範囲による N の変化</source>
-        <translation>Change of N with the fit range</translation>
-    </message>
-    <message>
         <source>2 × %1 × N</source>
         <translation>2 × %1 × N</translation>
     </message>
@@ -1052,14 +1076,6 @@
     <message>
         <source>なし (単位面積あたりの容量のため面積によりません)</source>
         <translation>none (the capacitance is per unit area, so N does not depend on the area)</translation>
-    </message>
-    <message>
-        <source>範囲の両端を 1 端ずつ %1 点内側と外側に動かして当てはめ直した N の変化の最大</source>
-        <translation>largest change of N over refits with each end of the range moved %1 points in and out, one end at a time</translation>
-    </message>
-    <message>
-        <source>なし (範囲の端を動かすと当てはめられません)</source>
-        <translation>none (no range with a moved end can be fitted)</translation>
     </message>
     <message>
         <source>ドーピング密度が 1e19 cm^-3 を超えています (縮退のため空乏近似が成り立ちません)</source>
@@ -1153,6 +1169,54 @@
         <source>位相 %1 は単位がなく、±π/2 を超える値があるため度として読みました</source>
         <translation>Phase %1 has no unit and some values exceed ±π/2: read as degrees</translation>
     </message>
+    <message>
+        <source>比誘電率の相対不確かさは 0 以上 1 未満にして下さい</source>
+        <translation>The relative uncertainty of the permittivity must be at least 0 and less than 1</translation>
+    </message>
+    <message>
+        <source>当てはめ範囲の最も深い空乏層幅が電極の大きさ √S の 5% を超えています (W = εs ε0 S / C は平面の接合を仮定しており、接合の縁の容量が N と W をゆがめます)</source>
+        <translation>The deepest depletion width of the fit range exceeds 5% of the electrode's size √S (W = εs ε0 S / C assumes a planar junction; the capacitance of the junction's edge distorts N and W)</translation>
+    </message>
+    <message>
+        <source>最小二乗の標準誤差。傾斜した接合や雑音のない曲線では直線からのずれを表し、点数の平方根に反比例して小さくなるので、ドーピングの不確かさではありません</source>
+        <translation>the least-squares standard error; on a graded junction or a noise-free curve it measures the lack of fit and shrinks as one over the square root of the points, so it is not an uncertainty of the doping</translation>
+    </message>
+    <message>
+        <source>比誘電率の不確かさによる N の誤差</source>
+        <translation>Uncertainty of N from the permittivity</translation>
+    </message>
+    <message>
+        <source>%1 × N</source>
+        <translation>%1 × N</translation>
+    </message>
+    <message>
+        <source>なし (比誘電率の相対不確かさが指定されていません)</source>
+        <translation>none (no relative uncertainty of the permittivity given)</translation>
+    </message>
+    <message>
+        <source>一次の近似、N ∝ 1/(εs S^2)</source>
+        <translation>first order, N ∝ 1/(εs S^2)</translation>
+    </message>
+    <message>
+        <source>深さによる系統的な変化で、標準誤差ではありません。σ と二乗和しないで下さい</source>
+        <translation>a systematic change with depth, not a standard error: do not add it to σ in quadrature</translation>
+    </message>
+    <message>
+        <source>N は当てはめ範囲の深さにわたる平均です。N(W) の変化が統計的な標準誤差の %1 倍を超えるので、報告すべき結果は N(W) です</source>
+        <translation>N is an average over the depth of the fit range. N(W) varies by more than %1 times the statistical standard error, so N(W) is the result to quote</translation>
+    </message>
+    <message>
+        <source>デバイ長の 3 倍より浅い N(W) の点</source>
+        <translation>N(W) points shallower than 3 Debye lengths</translation>
+    </message>
+    <message>
+        <source>%1 点 (L_D は各点の N(W) と T %2 K から)</source>
+        <translation>%1 points (L_D from each point's N(W) and T %2 K)</translation>
+    </message>
+    <message>
+        <source>%1 点 (L_D は各点の N(W) と、温度が不明なため仮定した T %2 K から)</source>
+        <translation>%1 points (L_D from each point's N(W) and T %2 K, assumed as the temperature is unknown)</translation>
+    </message>
 </context>
 <context>
     <name>FileQuestions</name>
@@ -1214,6 +1278,8 @@
                  --analyze のファイルの温度 [K] (既定値: ファイルの値。例: --temperature 300)
   --area-sigma 数値
                  --analyze のファイルの電極面積の相対不確かさ f (0 以上 1 未満)。面積による N の誤差 2 f N を示す (例: --area-sigma 0.05)
+  --eps-sigma 数値
+                 --analyze のファイルの比誘電率の相対不確かさ f (0 以上 1 未満)。比誘電率による N の誤差 f N を示す (例: --eps-sigma 0.1)
   --frequency 数値
                  --analyze のファイルの測定周波数 [Hz] (既定値: ファイルの周波数の列、なければ見出しの値。例: --frequency 1E6)
   -h, --help     この説明を表示して終了する
@@ -1234,6 +1300,8 @@ Options:
                  temperature of the --analyze files [K] (default: the file's value; example: --temperature 300)
   --area-sigma NUMBER
                  relative uncertainty f of the electrode area of the --analyze files (0 &lt;= f &lt; 1); shows the error of N from the area, 2 f N (example: --area-sigma 0.05)
+  --eps-sigma NUMBER
+                 relative uncertainty f of the permittivity of the --analyze files (0 &lt;= f &lt; 1); shows the error of N from the permittivity, f N (example: --eps-sigma 0.1)
   --frequency NUMBER
                  measurement frequency of the --analyze files [Hz] (default: the file's frequency column, else its header's value; example: --frequency 1E6)
   -h, --help     show this help and exit
@@ -1254,8 +1322,8 @@ Qt's options (-platform NAME, -style NAME and the like) work too.
         <translation>%1 is only valid with --analyze</translation>
     </message>
     <message>
-        <source>--area-sigma には 0 以上 1 未満の数を指定して下さい: %1</source>
-        <translation>--area-sigma needs a number at least 0 and less than 1: %1</translation>
+        <source>%1 には 0 以上 1 未満の数を指定して下さい: %2</source>
+        <translation>%1 needs a number at least 0 and less than 1: %2</translation>
     </message>
 </context>
 <context>

@@ -73,7 +73,7 @@ constexpr TableColumn kColumns[] = {
     {nullptr, SummaryColumn::kDensity},
     {nullptr, SummaryColumn::kDensitySigma},
     {nullptr, SummaryColumn::kDensitySigmaArea},
-    {nullptr, SummaryColumn::kDensitySigmaRange},
+    {nullptr, SummaryColumn::kDensitySigmaEps},
     {nullptr, SummaryColumn::kIntercept},  // with its σ
     {nullptr, SummaryColumn::kVbi},        // with its σ
     {nullptr, SummaryColumn::kR2},
@@ -144,7 +144,7 @@ QStringList RowTexts(const analysis::SessionCurve& curve, NumberFormat f) {
     row << RangeText(a, f)
         << QString::number(static_cast<qlonglong>(*value(SummaryColumn::kPoints)))
         << shown(SummaryColumn::kDensity) << shown(SummaryColumn::kDensitySigma)
-        << shown(SummaryColumn::kDensitySigmaArea) << shown(SummaryColumn::kDensitySigmaRange)
+        << shown(SummaryColumn::kDensitySigmaArea) << shown(SummaryColumn::kDensitySigmaEps)
         << with_sigma(SummaryColumn::kIntercept, SummaryColumn::kInterceptSigma)
         << with_sigma(SummaryColumn::kVbi, SummaryColumn::kVbiSigma) << shown(SummaryColumn::kR2)
         << shown(SummaryColumn::kFrequency)
@@ -164,6 +164,20 @@ QLabel* MakeResult(const char* name) {
   auto* label = Named(new QLabel, name);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   return label;
+}
+
+// What each figure of N's budget is, on its label and its row's name.
+void ExplainResult(QFormLayout& form, QLabel* result, const char* explanation) {
+  const QString text = AnalysisTr(explanation);
+  result->setToolTip(text);
+  if (QWidget* name = form.labelForField(result)) name->setToolTip(text);
+}
+
+// "low – high" rounded, or なし when the curve lacks them.
+QString SpanText(std::optional<double> low, std::optional<double> high, int digits, NumberFormat f,
+                 const QString& none) {
+  if (!low || !high) return none;
+  return Q(Rounded(*low, digits, f)) + QStringLiteral(" – ") + Q(Rounded(*high, digits, f));
 }
 
 }  // namespace
@@ -325,10 +339,34 @@ QWidget* AnalysisWindow::CreatePanel() {
   choices_ = std::make_unique<CurveChoiceControls>(*this, *form, controller_, field_format_);
   density_name_label_ = Named(new QLabel, "density_name_label");
   area_sigma_label_ = MakeResult("area_sigma_result_label");
-  range_sigma_label_ = MakeResult("range_sigma_result_label");
+  eps_sigma_label_ = MakeResult("eps_sigma_result_label");
+  depth_label_ = MakeResult("depth_result_label");
+  profile_spread_label_ = MakeResult("profile_spread_result_label");
   form->addRow(density_name_label_, density_label_);
   form->addRow(Q(analysis::LabelHeader(SummaryColumn::kDensitySigmaArea)), area_sigma_label_);
-  form->addRow(Q(analysis::LabelHeader(SummaryColumn::kDensitySigmaRange)), range_sigma_label_);
+  form->addRow(Q(analysis::LabelHeader(SummaryColumn::kDensitySigmaEps)), eps_sigma_label_);
+  form->addRow(QString::fromUtf8("W [µm]"), depth_label_);
+  form->addRow(QString::fromUtf8("N(W) [cm⁻³]"), profile_spread_label_);
+  ExplainResult(*form, density_label_,
+                QT_TRANSLATE_NOOP("AnalysisWindow",
+                                  "± は最小二乗の標準誤差 (統計的な σ) です。傾斜した接合や雑音の"
+                                  "ない曲線では直線からのずれを表し、点数の平方根に反比例して小さく"
+                                  "なるので、ドーピングの不確かさではありません"));
+  ExplainResult(*form, area_sigma_label_,
+                QT_TRANSLATE_NOOP("AnalysisWindow",
+                                  "電極面積の相対不確かさ f による N の誤差 2 f N "
+                                  "(一次の近似、N ∝ 1/(εs S²)。tomvela --area-sigma)"));
+  ExplainResult(*form, eps_sigma_label_,
+                QT_TRANSLATE_NOOP("AnalysisWindow",
+                                  "比誘電率の相対不確かさ f による N の誤差 f N "
+                                  "(一次の近似、N ∝ 1/(εs S²)。tomvela --eps-sigma)"));
+  ExplainResult(
+      *form, depth_label_,
+      QT_TRANSLATE_NOOP("AnalysisWindow", "当てはめ範囲の空乏層幅: N はこの深さにわたる平均です"));
+  ExplainResult(*form, profile_spread_label_,
+                QT_TRANSLATE_NOOP("AnalysisWindow",
+                                  "当てはめ範囲の N(W) の最小と最大: 深さによる系統的な変化で、"
+                                  "標準誤差ではありません。σ と二乗和しないで下さい"));
   form->addRow(QStringLiteral("V0 [V]"), intercept_label_);
   form->addRow(QStringLiteral("Vbi [V]"), vbi_label_);
   form->addRow(QStringLiteral("R²"), r2_label_);
@@ -405,7 +443,7 @@ void AnalysisWindow::ShowCurrent() {
     edit->setEnabled(current.has_value());
   const NumberFormat f = field_format_;
   shown_ = {};
-  QStringList results(8);
+  QStringList results(10);
   warnings_->clear();
   const analysis::SessionCurve* shown_curve =
       current ? &controller_.session().curve(*current) : nullptr;
@@ -436,7 +474,11 @@ void AnalysisWindow::ShowCurrent() {
       const QString none = AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "なし"));
       const int sigma_digits = analysis::ShownDigits(SummaryColumn::kDensitySigmaArea);
       results[6] = a.nd_sigma_area_cm3 ? Q(Rounded(*a.nd_sigma_area_cm3, sigma_digits, f)) : none;
-      results[7] = a.nd_sigma_range_cm3 ? Q(Rounded(*a.nd_sigma_range_cm3, sigma_digits, f)) : none;
+      results[7] = a.nd_sigma_eps_cm3 ? Q(Rounded(*a.nd_sigma_eps_cm3, sigma_digits, f)) : none;
+      results[8] = SpanText(a.depth.from_um, a.depth.to_um,
+                            analysis::ShownDigits(SummaryColumn::kDepthFrom), f, none);
+      results[9] = SpanText(a.depth.profile_min_cm3, a.depth.profile_max_cm3,
+                            analysis::ShownDigits(SummaryColumn::kProfileMin), f, none);
     }
     const analysis::CurveSources& s = curve.sources;
     results[5] =
@@ -455,8 +497,9 @@ void AnalysisWindow::ShowCurrent() {
        {permittivity_edit_, area_edit_, temperature_edit_, from_edit_, to_edit_}) {
     if (!edit->hasFocus()) edit->setCursorPosition(0);
   }
-  for (QLabel* label : {density_label_, intercept_label_, vbi_label_, r2_label_, points_label_,
-                        sources_label_, area_sigma_label_, range_sigma_label_}) {
+  for (QLabel* label :
+       {density_label_, intercept_label_, vbi_label_, r2_label_, points_label_, sources_label_,
+        area_sigma_label_, eps_sigma_label_, depth_label_, profile_spread_label_}) {
     label->setText(results.takeFirst());
   }
 }
@@ -494,9 +537,11 @@ AnalysisWindow::CurveFields AnalysisWindow::Fields() const {
 }
 
 QStringList AnalysisWindow::Results() const {
-  return {density_label_->text(),    intercept_label_->text(),  vbi_label_->text(),
-          r2_label_->text(),         points_label_->text(),     sources_label_->text(),
-          area_sigma_label_->text(), range_sigma_label_->text()};
+  return {density_label_->text(),    intercept_label_->text(),
+          vbi_label_->text(),        r2_label_->text(),
+          points_label_->text(),     sources_label_->text(),
+          area_sigma_label_->text(), eps_sigma_label_->text(),
+          depth_label_->text(),      profile_spread_label_->text()};
 }
 
 QStringList AnalysisWindow::Warnings() const {

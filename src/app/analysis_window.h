@@ -67,8 +67,9 @@ class AnalysisWindow : public QWidget {
   std::vector<QStringList> Rows() const;
   std::optional<std::size_t> CurrentRow() const;
   CurveFields Fields() const;
-  // Nd, V0, Vbi, R², points, the sources of es, S and T, and N's σ from the
-  // area and from the range ("なし" when none), as labelled.
+  // Nd, V0, Vbi, R², points, the sources of es, S and T, N's σ from the
+  // area and from es ("なし" when none), the range's depth "W1 – W2" and
+  // N(W) over it "min – max", as labelled.
   QStringList Results() const;
   QStringList Warnings() const;
   bool LoadingShown() const;
@@ -102,7 +103,9 @@ class AnalysisWindow : public QWidget {
   QLabel* points_label_ = nullptr;
   QLabel* sources_label_ = nullptr;
   QLabel* area_sigma_label_ = nullptr;
-  QLabel* range_sigma_label_ = nullptr;
+  QLabel* eps_sigma_label_ = nullptr;
+  QLabel* depth_label_ = nullptr;           // the range's W, shallowest to deepest
+  QLabel* profile_spread_label_ = nullptr;  // N(W) over it, smallest to largest
   QListWidget* warnings_ = nullptr;
   AnalysisCharts* charts_ = nullptr;
   QMenu* recent_menu_ = nullptr;

@@ -71,6 +71,9 @@ std::string Help(std::string_view program) {
           "  --area-sigma 数値\n"
           "                 --analyze のファイルの電極面積の相対不確かさ f (0 以上 1 未満)。"
           "面積による N の誤差 2 f N を示す (例: --area-sigma 0.05)\n"
+          "  --eps-sigma 数値\n"
+          "                 --analyze のファイルの比誘電率の相対不確かさ f (0 以上 1 未満)。"
+          "比誘電率による N の誤差 f N を示す (例: --eps-sigma 0.1)\n"
           "  --frequency 数値\n"
           "                 --analyze のファイルの測定周波数 [Hz] (既定値: ファイルの周波数の"
           "列、なければ見出しの値。例: --frequency 1E6)\n"
@@ -80,7 +83,7 @@ std::string Help(std::string_view program) {
       {program});
 }
 
-// --eps, --area, --temperature, --area-sigma or --frequency with its value read into
+// --eps, --area, --temperature, --area-sigma, --eps-sigma or --frequency with its value read into
 // options; an error text when the value is refused.
 std::optional<GuiCommandLine> ReadAnalyzeOption(std::string_view name, std::string_view value,
                                                 analysis::AnalysisSettings& options) {
@@ -97,14 +100,14 @@ std::optional<GuiCommandLine> ReadAnalyzeOption(std::string_view name, std::stri
     return std::nullopt;
   }
   const ParseResult number = ParseFloat(value, NumberFormat{'.'});
-  if (name == "--area-sigma") {
-    if (!number || !analysis::ValidAreaSigma(number.value)) {
+  if (name == "--area-sigma" || name == "--eps-sigma") {
+    if (!number || !analysis::ValidRelativeSigma(number.value)) {
       return UsageError(
-          TOMVELA_TRANSLATE_NOOP("GuiCommandLine",
-                                 "--area-sigma には 0 以上 1 未満の数を指定して下さい: %1"),
-          value);
+          Substitute(Tr(TOMVELA_TRANSLATE_NOOP("GuiCommandLine",
+                                               "%1 には 0 以上 1 未満の数を指定して下さい: %2")),
+                     {name, value}));
     }
-    options.area_sigma = number.value;
+    (name == "--area-sigma" ? options.area_sigma : options.eps_sigma) = number.value;
     return std::nullopt;
   }
   if (!number || !usable(number.value)) {
@@ -120,7 +123,7 @@ std::optional<GuiCommandLine> ReadAnalyzeOption(std::string_view name, std::stri
 
 bool IsAnalyzeOption(std::string_view name) {
   return name == "--eps" || name == "--area" || name == "--temperature" || name == "--area-sigma" ||
-         name == "--frequency";
+         name == "--eps-sigma" || name == "--frequency";
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // The desktop program's own options, read before any window is made:
 //   tomvela [--lang ja|en] [Qt's options such as -platform NAME or -style NAME]
 //           [--analyze FILE... [--eps NUMBER|MATERIAL] [--area MM2] [--temperature K]
-//                              [--area-sigma FRACTION] [--frequency HZ]]
+//                              [--area-sigma FRACTION] [--eps-sigma FRACTION]
+//                              [--frequency HZ]]
 //   tomvela -h | --help | --version
 // --analyze opens the files in the analysis window at start; its options mean
 // what tomvela-cli's do (the file's values unless given).
@@ -28,7 +29,7 @@ struct GuiCommandLine {
   std::string error;                 // with kUsageError
   // --analyze's files (none: the program starts as it always does) and
   // --eps (permittivity and material), --area, --temperature, --area-sigma,
-  // --frequency.
+  // --eps-sigma, --frequency.
   std::vector<std::string> analyze_files;
   analysis::AnalysisSettings analyze_options;
 };

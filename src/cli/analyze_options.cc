@@ -35,6 +35,7 @@ constexpr Rule kRules[] = {
     {"--bias", &AnalyzeOptions::bias},
     {"--type", &AnalyzeOptions::type},
     {"--area-sigma", &AnalyzeOptions::area_sigma_text},
+    {"--eps-sigma", &AnalyzeOptions::eps_sigma_text},
     {"--model", &AnalyzeOptions::model},
     {"--frequency", &AnalyzeOptions::frequency},
     {"--rs", &AnalyzeOptions::rs},
@@ -115,16 +116,18 @@ std::string ReadProfileWindow(AnalyzeOptions& o) {
   return "";
 }
 
-// The area's relative uncertainty, a plain number with 0 <= f < 1.
-std::string ReadAreaSigma(AnalyzeOptions& o) {
-  if (!o.area_sigma_text) return "";
-  const ParseResult parsed = ParseFloat(*o.area_sigma_text, NumberFormat{'.'});
-  if (!parsed || !analysis::ValidAreaSigma(parsed.value)) {
+// A relative uncertainty (--area-sigma, --eps-sigma), a plain number with
+// 0 <= f < 1.
+std::string ReadRelativeSigma(std::string_view option, const std::optional<std::string>& text,
+                              std::optional<double>& fraction) {
+  if (!text) return "";
+  const ParseResult parsed = ParseFloat(*text, NumberFormat{'.'});
+  if (!parsed || !analysis::ValidRelativeSigma(parsed.value)) {
     return CliMessage(
-        TOMVELA_TRANSLATE_NOOP("Cli", "--area-sigma には 0 以上 1 未満の数を指定して下さい: %1"),
-        {*o.area_sigma_text});
+        TOMVELA_TRANSLATE_NOOP("Cli", "%1 には 0 以上 1 未満の数を指定して下さい: %2"),
+        {option, *text});
   }
-  o.area_sigma = parsed.value;
+  fraction = parsed.value;
   return "";
 }
 
@@ -201,7 +204,10 @@ ParsedAnalyzeOptions ParseAnalyzeOptions(const std::vector<std::string>& argumen
   parsed.error = ReadProfileWindow(o);
   if (parsed.error.empty()) parsed.error = ReadChoices(o);
   if (parsed.error.empty()) parsed.error = ReadPlotOptions(o);
-  if (parsed.error.empty()) parsed.error = ReadAreaSigma(o);
+  if (parsed.error.empty())
+    parsed.error = ReadRelativeSigma("--area-sigma", o.area_sigma_text, o.area_sigma);
+  if (parsed.error.empty())
+    parsed.error = ReadRelativeSigma("--eps-sigma", o.eps_sigma_text, o.eps_sigma);
   if (!parsed.error.empty()) return parsed;
   if (o.files.empty())
     parsed.error = CliMessage(

@@ -7,7 +7,8 @@
 //               [--capacitance-column NAME] [--capacitance-unit UNIT]
 //               [--nc CM3] [--bias forward-positive|reverse-positive]
 //               [--type n|p] [--model parallel|series] [--frequency HZ]
-//               [--rs OHM] [--area-sigma FRACTION] [--profile OUT]
+//               [--rs OHM] [--area-sigma FRACTION] [--eps-sigma FRACTION]
+//               [--profile OUT]
 //               [--profile-window N] [--summary OUT.csv]
 //               [--series temperature|frequency] [--plot OUT.png|OUT.svg|OUT.pdf]
 //               [--picture-size WxHin|WxHpx] [--dpi N] [--json] [--lang ja|en]
@@ -27,7 +28,7 @@
 //   {"--analyze", "a.txt", "--area-sigma", "1"}
 //     -> error "--area-sigma には 0 以上 1 未満の数を指定して下さい: 1"
 //        (read here too: a text that is no number, a negative or 1 and above
-//        are usage errors)
+//        are usage errors; --eps-sigma alike)
 //   {"--analyze", "m.txt", "--bias", "up"}
 //     -> error "--bias の値が正しくありません: up (forward-positive|reverse-positive
 //     のどちらかを指定して下さい)"
@@ -76,6 +77,8 @@ struct AnalyzeOptions {
   PictureOptions picture;                                        // and as understood
   std::optional<std::string> area_sigma_text;                    // --area-sigma as given
   std::optional<double> area_sigma;                              // and as understood
+  std::optional<std::string> eps_sigma_text;                     // --eps-sigma as given
+  std::optional<double> eps_sigma;                               // and as understood
   std::optional<std::string> lang;                               // --lang as given
   std::optional<Language> language;                              // and as understood
   bool json = false;

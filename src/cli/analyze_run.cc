@@ -45,6 +45,7 @@ AnalysisSettings SettingsOf(const AnalyzeOptions& o) {
   s.bias = o.convention;
   s.doping_type = o.doping_type;
   s.area_sigma = o.area_sigma;
+  s.eps_sigma = o.eps_sigma;
   s.model = o.capacitance_model;
   s.frequency_hz = Number(o.frequency);
   s.rs_ohm = Number(o.rs);

@@ -98,6 +98,11 @@ constexpr OptionHelp kOptionHelps[] = {
                             "電極面積の相対不確かさ f (0 以上 1 未満)。面積による N の誤差 2 f N "
                             "を加える (--analyze)"),
      "", TOMVELA_TRANSLATE_NOOP("Cli", "面積の誤差を含めない"), "--area-sigma 0.05"},
+    {"--eps-sigma", kNumber,
+     TOMVELA_TRANSLATE_NOOP("Cli",
+                            "比誘電率の相対不確かさ f (0 以上 1 未満)。比誘電率による N の誤差 f N "
+                            "を加える (--analyze)"),
+     "", TOMVELA_TRANSLATE_NOOP("Cli", "比誘電率の誤差を含めない"), "--eps-sigma 0.1"},
     {"--model", "parallel|series",
      TOMVELA_TRANSLATE_NOOP("Cli",
                             "解析する容量のモデル: parallel (並列 Cp) か series (直列 Cs)。"

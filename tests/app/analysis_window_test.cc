@@ -123,10 +123,14 @@ TEST_F(AnalysisWindowTest, OpensSeveralFilesThroughTheMenuWithTheAutomaticRange)
   EXPECT_EQ(Window().Fields(), (AnalysisWindow::CurveFields{"11.7", "2", "", "-2", "0.4"}));
   EXPECT_EQ(Window().Results()[5],
             QString::fromUtf8("εs: メインウィンドウ, S: メインウィンドウ, T: なし"));
-  // No area σ was given; the exact curve's range does not move N.
+  // No area or es σ was given; the exact uniform curve's N(W) is N over
+  // the range's depth, W = es e0 / c at -2 V and 0.4 V.
   EXPECT_EQ(Window().Results()[6], QString::fromUtf8("なし"));
-  EXPECT_LT(std::fabs(Window().Results()[7].toDouble()), 1e16 * 1e-9)
-      << Window().Results()[7].toStdString();
+  EXPECT_EQ(Window().Results()[7], QString::fromUtf8("なし"));
+  EXPECT_EQ(Window().Results()[9], QString::fromUtf8("1.000E16 – 1.000E16"));
+  const QStringList depths = Window().Results()[8].split(QString::fromUtf8(" – "));
+  ASSERT_EQ(depths.size(), 2) << Window().Results()[8].toStdString();
+  EXPECT_LT(depths[0].toDouble(), depths[1].toDouble());
   // The file's area and temperature win over the main window's S.
   EXPECT_DOUBLE_EQ(Analysis().session().curve(1).inputs.area_mm2.value(), 57.0);
   EXPECT_EQ(Analysis().session().curve(1).sources.area, analysis::ValueSource::kFile);
@@ -473,8 +477,9 @@ TEST_F(AnalysisWindowTest, CtrlCAndTheCopyButtonPutTheSummaryOnTheClipboard) {
   OpenThroughMenu({Uniform(), Cigs()});
   const QString header = QStringLiteral(
       "file\tsweep\ttemperature_K\tfrequency_Hz\tfrom_V\tto_V\tpoints\tnd_cm3\tnd_sigma_cm3\t"
-      "nd_sigma_area_cm3\tnd_sigma_range_cm3\tintercept_V\tintercept_sigma_V\tvbi_V\t"
-      "vbi_sigma_V\tr2\tdoping_type\tbias_convention\twarnings");
+      "nd_sigma_area_cm3\tnd_sigma_eps_cm3\tw_from_um\tw_to_um\tnd_profile_min_cm3\t"
+      "nd_profile_max_cm3\tintercept_V\tintercept_sigma_V\tvbi_V\tvbi_sigma_V\tr2\t"
+      "doping_type\tbias_convention\twarnings");
   const std::pair<const char*, std::function<void()>> copies[] = {
       {"Ctrl+C",
        [this] {

@@ -75,7 +75,12 @@ TEST(AnalyzeCli, JsonCarriesTheContractKeysInOrder) {
                         "\"vbi_sigma_V\":",
                         "\"r2\":",
                         "\"nd_sigma_area_cm3\":",
-                        "\"nd_sigma_range_cm3\":",
+                        "\"nd_sigma_eps_cm3\":null,",
+                        "\"w_from_um\":",
+                        "\"w_to_um\":",
+                        "\"nd_profile_min_cm3\":",
+                        "\"nd_profile_max_cm3\":",
+                        "\"w_max_over_sqrt_area\":",
                         "\"warnings\":["};
   std::size_t at = 0;
   for (const char* key : keys) {
@@ -104,8 +109,9 @@ TEST(AnalyzeCli, CapacitanceUnitsGiveOneDensity) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
               "file,sweep,temperature_K,frequency_Hz,from_V,to_V,points,nd_cm3,nd_sigma_cm3,"
-              "nd_sigma_area_cm3,nd_sigma_range_cm3,intercept_V,intercept_sigma_V,vbi_V,"
-              "vbi_sigma_V,r2,doping_type,bias_convention,warnings");
+              "nd_sigma_area_cm3,nd_sigma_eps_cm3,w_from_um,w_to_um,nd_profile_min_cm3,"
+              "nd_profile_max_cm3,intercept_V,intercept_sigma_V,vbi_V,vbi_sigma_V,r2,"
+              "doping_type,bias_convention,warnings");
     densities.push_back(Field(SummaryRow(r.out), 7));
     EXPECT_NE(r.err.find("ドーピング密度 N"), std::string::npos) << "the report moves to stderr";
   }
@@ -120,7 +126,7 @@ TEST(AnalyzeCli, ProfileAndSummaryFiles) {
                    dir.File("n.csv"), "--summary", dir.File("s.csv")});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string profile = ReadFile(dir.File("n.csv"));
-  EXPECT_EQ(profile.rfind("V,W_um,N_cm3\n0,", 0), 0u) << profile;
+  EXPECT_EQ(profile.rfind("V,W_um,N_cm3,debye_shallow\n0,", 0), 0u) << profile;
   EXPECT_EQ(std::count(profile.begin(), profile.end(), '\n'), 10);
   // W = e0 es / (C / A) at 0 V, in µm.
   const std::string first_row = profile.substr(profile.find('\n') + 1);
@@ -390,6 +396,8 @@ TEST(AnalyzeCli, UsageErrorsExitTwo) {
        "tomvela-cli: --area-sigma needs a number at least 0 and less than 1: -0.01"},
       {{"--analyze", "a.txt", "--area-sigma", "5%"},
        "tomvela-cli: --area-sigma needs a number at least 0 and less than 1: 5%"},
+      {{"--analyze", "a.txt", "--eps-sigma", "1"},
+       "tomvela-cli: --eps-sigma needs a number at least 0 and less than 1: 1"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> arguments = {"--lang", "en"};
@@ -473,10 +481,11 @@ TEST(AnalyzeCli, BatchReportsEveryFileAndMarksTheFailedOnes) {
         "{\"file\":\"" + flat + "\",\"error\":{\"code\":\"analysis_failed\",\"text\":\"" +
             flat_text}},
       {{"--summary", "-"},
-       {"file,sweep,", "\n" + empty + ",failed,,,,,,,,,,,,,,,,,\n" + good + ",1,303,",
-        "\n" + flat + ",failed,,,,,,,,,,,,,,,,,\n"}},
+       {"file,sweep,", "\n" + empty + ",failed,,,,,,,,,,,,,,,,,,,,,\n" + good + ",1,303,",
+        "\n" + flat + ",failed,,,,,,,,,,,,,,,,,,,,,\n"}},
       {{"--profile", "-"},
-       {"V,W_um,N_cm3\n# " + empty + ": " + empty_text + ".\n# " + good + " sweep 1\n0,",
+       {"V,W_um,N_cm3,debye_shallow\n# " + empty + ": " + empty_text + ".\n# " + good +
+            " sweep 1\n0,",
         "# " + flat + ": " + flat_text}},
   };
   for (const Case& c : cases) {

@@ -57,4 +57,24 @@ inline MeasuredCurve UniformCurve(const Junction& j, const std::vector<double>& 
   return c;
 }
 
+// A Schottky contact on a layer graded as N(x) = a x: the charge in depth W
+// holds V = q a W³ / (3 es e0), so 1/C³ ∝ Vbi - V and the profile's
+// 2 / (q es e0 d(1/c²)/dV) is a W exactly.
+struct GradedJunction {
+  double es = 11.7;
+  double grading_m4 = 1e28;  // a [m⁻⁴]: N(1 µm) = 1e16 cm⁻³
+  double vbi = 0.7;
+
+  double Depth(double v) const { return std::cbrt(3 * es * kE0 * (vbi - v) / (kQ * grading_m4)); }
+  double DensityCm3(double w) const { return grading_m4 * w / 1e6; }
+  // C per area [F/m²] from -12 V to 0 V in steps of `step`.
+  MeasuredCurve Curve(double step) const {
+    MeasuredCurve c;
+    c.per_area = true;
+    c.voltage = Voltages(-12, 0, step);
+    for (double v : c.voltage) c.capacitance.push_back(es * kE0 / Depth(v));
+    return c;
+  }
+};
+
 }  // namespace tomvela::analysis::testing

@@ -8,6 +8,7 @@
 #include "core/analysis/analysis_warnings.h"
 #include "core/analysis/curve_analysis.h"
 #include "core/analysis/density_uncertainty.h"
+#include "core/analysis/depth_budget.h"
 #include "core/analysis/doping_profile.h"
 #include "core/analysis/file_batch.h"
 #include "core/analysis/fit_range.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/analysis/depth_budget.h"
 #include "core/model/model.h"
 
 namespace tomvela::analysis {
@@ -13,7 +14,6 @@ namespace {
 constexpr std::size_t kFewPoints = 5;
 constexpr double kMinR2 = 0.99;
 constexpr double kDegenerateCm3 = 1e19;
-constexpr double kMinDebyeLengths = 3;
 constexpr double kMaxDissipation = 0.1;
 
 texts::WarningText DegenerateWarning(std::optional<DopingType> type) {
@@ -83,7 +83,7 @@ std::vector<texts::WarningText> FitWarnings(const WarningFacts& f) {
   if (f.fit.nd_cm3 > kDegenerateCm3) warnings.push_back(DegenerateWarning(f.doping_type));
   const double debye =
       DebyeLength(f.permittivity, f.temperature_k.value_or(kDebyeTemperatureK), f.fit.nd_cm3);
-  if (ShallowestDepth(f) < kMinDebyeLengths * debye) {
+  if (ShallowestDepth(f) < kShallowDebyeLengths * debye) {
     warnings.push_back(texts::kShallow);
   }
   if (ProfileRatio(f.profile, f.range.first, f.range.last) > kUniformRatio) {

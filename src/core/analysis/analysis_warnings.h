@@ -19,6 +19,7 @@
 //   lossy         some D > 0.1 in the range
 //   rows_skipped  rows dropped by the reader or for C <= 0 / not finite
 // and, added by the curve's analysis (curve_analysis.h) after these:
+//   edge_effect     the range's deepest W over √A > 0.05 (depth_budget.h)
 //   loss_unchecked  Cp read beside G or Rp with no frequency: D unknown
 //
 //   exact uniform Si curve over -10..0 V -> no warning

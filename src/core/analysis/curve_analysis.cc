@@ -41,6 +41,7 @@ void ResolveFacts(const MeasuredFile& m, const AnalysisSettings& s, FileAnalysis
       Resolve(s.density_of_states, std::nullopt, ignored, texts::kBadDensityOfStates);
   a.doping_type = s.doping_type;
   a.area_sigma = s.area_sigma;
+  a.eps_sigma = s.eps_sigma;
 }
 
 // The band gap of the material --eps named; none for a bare number.
@@ -67,8 +68,10 @@ void CheckSettings(const CurveSettings& s) {
   refuse_unless_positive(s.area_mm2, texts::kBadArea);
   refuse_unless_positive(s.temperature_k, texts::kBadTemperature);
   refuse_unless_positive(s.density_of_states, texts::kBadDensityOfStates);
-  if (s.area_sigma && !ValidAreaSigma(*s.area_sigma))
+  if (s.area_sigma && !ValidRelativeSigma(*s.area_sigma))
     throw Error(std::string(Translate(texts::kBadAreaSigma)));
+  if (s.eps_sigma && !ValidRelativeSigma(*s.eps_sigma))
+    throw Error(std::string(Translate(texts::kBadEpsSigma)));
   if (!ValidProfileWindow(s.profile_window))
     throw Error(std::string(Translate(texts::kBadProfileWindow)));
   // The slope per area is divided by the area squared.
@@ -103,18 +106,25 @@ CurveAnalysis AnalyzeCurve(MeasuredCurve measured, const CurveSettings& settings
 void RefitCurve(CurveAnalysis& a, const CurveSettings& s) {
   CheckSettings(s);
   const bool given = s.from_v || s.to_v;
+  std::vector<bool> shallow = ShallowPoints(a.curve, a.profile, s.permittivity,
+                                            s.temperature_k.value_or(kDebyeTemperatureK));
   const FitRange range =
-      given ? GivenRange(a.curve, s.from_v, s.to_v) : AutomaticRange(a.curve, a.profile);
+      given ? GivenRange(a.curve, s.from_v, s.to_v) : AutomaticRange(a.curve, a.profile, shallow);
   MottSchottkyFit fit =
       FitMottSchottky(a.curve, range.first, range.last,
                       {s.permittivity, s.temperature_k, s.density_of_states, s.bias});
   std::vector<texts::WarningText> warnings =
       FitWarnings({a.curve, a.profile, range, fit, s.permittivity, s.temperature_k, a.skipped_rows,
                    s.band_gap_v, s.doping_type});
-  const std::optional<double> range_sigma =
-      RangeDensitySigma(a.curve, range, fit.nd_cm3, s.permittivity);
+  std::optional<double> area_m2;
+  if (s.area_mm2 && !a.per_area) area_m2 = *s.area_mm2 * kElectrodeAreaScale;
+  const std::optional<double> edge = EdgeRatio(a.curve, range, s.permittivity, area_m2);
+  if (edge && *edge > kEdgeRatioLimit) warnings.push_back(texts::kEdgeEffect);
   a.nd_sigma_area_cm3 = AreaDensitySigma(fit.nd_cm3, s.area_sigma, a.per_area);
-  a.nd_sigma_range_cm3 = range_sigma;
+  a.nd_sigma_eps_cm3 = PermittivityDensitySigma(fit.nd_cm3, s.eps_sigma);
+  a.depth = DepthSpanOf(a.curve, a.profile, range, s.permittivity);
+  a.edge_ratio = edge;
+  a.shallow_points = std::move(shallow);
   a.range = range;
   a.d_max = LargestDissipation(a.curve, range);
   if (a.impedance.loss_unchecked) warnings.push_back(texts::kLossUnchecked);
@@ -167,6 +177,7 @@ FileAnalysis AnalyzeFile(const std::string& file, MeasuredFile measured,
                         .bias = settings.bias,
                         .band_gap_v = BandGapOf(a.material),
                         .area_sigma = settings.area_sigma,
+                        .eps_sigma = settings.eps_sigma,
                         .doping_type = settings.doping_type,
                         .impedance = {settings.model, a.frequency_hz,
                                       a.frequency_source == Source::kOption, settings.rs_ohm}}));

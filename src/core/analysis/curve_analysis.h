@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/analysis/density_uncertainty.h"
+#include "core/analysis/depth_budget.h"
 #include "core/analysis/doping_profile.h"
 #include "core/analysis/fit_range.h"
 #include "core/analysis/impedance.h"
@@ -41,6 +42,7 @@ struct AnalysisSettings {
   std::optional<BiasConvention> bias;                  // none: from each fit's slope
   std::optional<DopingType> doping_type;               // none: "doping density"
   std::optional<double> area_sigma;                    // relative σ of the area, 0 <= f < 1
+  std::optional<double> eps_sigma;                     // relative σ of es, 0 <= f < 1
   std::optional<CapacitanceModel> model;               // none: parallel (impedance.h)
   std::optional<double> rs_ohm;                        // series resistance removed first
 };
@@ -57,9 +59,15 @@ struct CurveAnalysis {
   std::vector<double> profile;
   FitRange range;
   MottSchottkyFit fit;
-  // N's budget beside the fit's statistical σ (density_uncertainty.h).
-  std::optional<double> nd_sigma_area_cm3;   // 2 f N; none without f or per area
-  std::optional<double> nd_sigma_range_cm3;  // none when no shifted range fits
+  // N's budget beside the fit's statistical σ (density_uncertainty.h,
+  // depth_budget.h).
+  std::optional<double> nd_sigma_area_cm3;  // 2 f N; none without f or per area
+  std::optional<double> nd_sigma_eps_cm3;   // f N; none without f
+  DepthSpan depth;                          // W of the range and N(W) over it
+  std::optional<double> edge_ratio;         // the range's largest W / √A; none per area
+  // Per point of the profile: W under 3 Debye lengths at the point's N(W)
+  // and the curve's T (300 K when unknown).
+  std::vector<bool> shallow_points;
   std::size_t skipped_rows = 0;
   std::vector<texts::WarningText> warnings;
 };
@@ -88,6 +96,7 @@ struct FileAnalysis {
   std::optional<double> density_of_states;
   std::optional<DopingType> doping_type;
   std::optional<double> area_sigma;  // the area's relative σ, when given
+  std::optional<double> eps_sigma;   // es's relative σ, when given
   std::vector<Note> notes;           // the reader's
   std::vector<CurveAnalysis> curves;
 };
@@ -113,6 +122,7 @@ struct CurveSettings {
   std::optional<BiasConvention> bias;                  // none: from the slope
   std::optional<double> band_gap_v;                    // Eg / q of the named material, if any
   std::optional<double> area_sigma;                    // relative σ of the area
+  std::optional<double> eps_sigma;                     // relative σ of es
   std::optional<DopingType> doping_type;               // names N in the warnings
   ImpedanceSettings impedance;                         // how C comes from the file's pair
 };
@@ -121,8 +131,8 @@ struct CurveSettings {
 // (impedance.h), prepare, profile, range, fit, warnings. Throws Error with
 // the bare message (no file or sweep) when a value is not positive and
 // finite, a needed area or frequency is missing, the profile window is not
-// odd and at least 3, the area's relative σ is not in [0, 1), or the curve
-// cannot be fitted.
+// odd and at least 3, the area's or es's relative σ is not in [0, 1), or the
+// curve cannot be fitted.
 //   uniform Si curve, {11.7, 0.1 mm², 300 K}, automatic -> all points, N 1e16
 //   absolute C, no area                                -> throws kNoArea
 CurveAnalysis AnalyzeCurve(MeasuredCurve measured, const CurveSettings& settings);

@@ -32,7 +32,8 @@ std::pair<std::size_t, std::size_t> BeforeIntercept(const PreparedCurve& curve) 
 
 // The widest run in [first, last) with max / min of N within kUniformRatio,
 // by two pointers and monotonic queues of the run's largest and smallest N.
-std::optional<FitRange> WidestUniformRun(const std::vector<double>& profile, std::size_t first,
+std::optional<FitRange> WidestUniformRun(const std::vector<double>& profile,
+                                         const std::vector<bool>& excluded, std::size_t first,
                                          std::size_t last) {
   std::optional<FitRange> best;
   double best_ratio = kInfinity;
@@ -40,7 +41,7 @@ std::optional<FitRange> WidestUniformRun(const std::vector<double>& profile, std
   std::size_t start = first;
   for (std::size_t j = first; j < last; ++j) {
     const double n = profile[j];
-    if (!std::isfinite(n)) {
+    if (!std::isfinite(n) || (j < excluded.size() && excluded[j])) {
       largest.clear();
       smallest.clear();
       start = j + 1;
@@ -82,11 +83,12 @@ FitRange GivenRange(const PreparedCurve& curve, std::optional<double> from,
           false, false};
 }
 
-FitRange AutomaticRange(const PreparedCurve& curve, const std::vector<double>& profile) {
+FitRange AutomaticRange(const PreparedCurve& curve, const std::vector<double>& profile,
+                        const std::vector<bool>& excluded) {
   if (curve.voltage.size() < 3) throw Error(std::string(Translate(texts::kTooFewPoints)));
   const auto [first, last] = BeforeIntercept(curve);
   if (last - first < 3) throw Error(std::string(Translate(texts::kNoAutoRange)));
-  if (auto run = WidestUniformRun(profile, first, last)) return *run;
+  if (auto run = WidestUniformRun(profile, excluded, first, last)) return *run;
   return {first, last, true, true};
 }
 

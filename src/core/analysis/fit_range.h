@@ -10,8 +10,10 @@
 // positive) are candidates. Among them, the widest run of at least
 // kMinAutoPoints neighbouring points over which N(W) stays within
 // kUniformRatio (largest / smallest) is chosen; equal widths go to the
-// smaller ratio, then to the lower voltage. Without such a run, all
-// candidates are taken (fallback).
+// smaller ratio, then to the lower voltage. A point marked in `excluded`
+// (too shallow for the depletion picture, depth_budget.h) ends a run as a
+// point without a finite N(W) does. Without such a run, all candidates are
+// taken (fallback).
 //
 //   exact uniform curve, V -10..0 V, automatic -> all points, not fallback
 //   V -2..0, from 5, to 6                     -> throws Error (outside the data)
@@ -38,7 +40,9 @@ struct FitRange {
 // points lie before the intercept.
 FitRange GivenRange(const PreparedCurve& curve, std::optional<double> from,
                     std::optional<double> to);
-FitRange AutomaticRange(const PreparedCurve& curve, const std::vector<double>& profile);
+// `excluded` is empty or has one mark per point of the profile.
+FitRange AutomaticRange(const PreparedCurve& curve, const std::vector<double>& profile,
+                        const std::vector<bool>& excluded = {});
 
 // max / min of N(W) over [first, last); infinite when a value is not finite.
 // profile is DopingProfile's.

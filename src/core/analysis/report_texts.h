@@ -52,6 +52,8 @@ inline constexpr std::string_view kBadProfileWindow =
     TOMVELA_TRANSLATE_NOOP("Core", "N(W) の窓の点数は 3 以上の奇数にして下さい");
 inline constexpr std::string_view kBadAreaSigma =
     TOMVELA_TRANSLATE_NOOP("Core", "電極面積の相対不確かさは 0 以上 1 未満にして下さい");
+inline constexpr std::string_view kBadEpsSigma =
+    TOMVELA_TRANSLATE_NOOP("Core", "比誘電率の相対不確かさは 0 以上 1 未満にして下さい");
 inline constexpr std::string_view kBadRange =
     TOMVELA_TRANSLATE_NOOP("Core", "電圧範囲が正しくありません");
 inline constexpr std::string_view kNoAutoRange = TOMVELA_TRANSLATE_NOOP(
@@ -121,6 +123,13 @@ inline constexpr WarningText kLossUnchecked{
     TOMVELA_TRANSLATE_NOOP("Core",
                            "測定周波数がわからないため損失 (G, Rp) を D に換算できず、D が 0.1 を"
                            "超えないかを確かめていません (--frequency で周波数を指定して下さい)")};
+// The report adds the ratio W / √S after the text.
+inline constexpr WarningText kEdgeEffect{
+    "edge_effect",
+    TOMVELA_TRANSLATE_NOOP("Core",
+                           "当てはめ範囲の最も深い空乏層幅が電極の大きさ √S の 5% を超えています "
+                           "(W = εs ε0 S / C は平面の接合を仮定しており、接合の縁の容量が N と W "
+                           "をゆがめます)")};
 inline constexpr WarningText kRowsSkipped{
     "rows_skipped",
     TOMVELA_TRANSLATE_NOOP("Core", "容量が 0 以下か有限でない行を読み飛ばしました")};
@@ -163,23 +172,45 @@ inline constexpr std::string_view kAcceptorDensityLabel =
     TOMVELA_TRANSLATE_NOOP("Core", "アクセプター密度 N_A");
 inline constexpr std::string_view kDopingDensityLabel =
     TOMVELA_TRANSLATE_NOOP("Core", "ドーピング密度 N");
-// N's uncertainty budget: the fit's statistical σ, the area's and the range's.
+// N's uncertainty budget: the fit's statistical σ, the area's and es's
+// shares, each said for what it is.
 inline constexpr std::string_view kStatisticalSigmaLabel =
     TOMVELA_TRANSLATE_NOOP("Core", "N の統計的な標準誤差 (当てはめ)");
+inline constexpr std::string_view kStatisticalSigmaHow = TOMVELA_TRANSLATE_NOOP(
+    "Core",
+    "最小二乗の標準誤差。傾斜した接合や雑音のない曲線では直線からのずれを表し、点数の平方根に"
+    "反比例して小さくなるので、ドーピングの不確かさではありません");
 inline constexpr std::string_view kAreaSigmaLabel =
     TOMVELA_TRANSLATE_NOOP("Core", "電極面積の不確かさによる N の誤差");
-inline constexpr std::string_view kRangeSigmaLabel =
-    TOMVELA_TRANSLATE_NOOP("Core", "当てはめ範囲による N の変化");
 // "2 × 0.05 × N": the area's relative uncertainty counts twice.
 inline constexpr std::string_view kAreaSigmaHow = TOMVELA_TRANSLATE_NOOP("Core", "2 × %1 × N");
 inline constexpr std::string_view kAreaSigmaNotGiven =
     TOMVELA_TRANSLATE_NOOP("Core", "なし (面積の相対不確かさが指定されていません)");
 inline constexpr std::string_view kAreaSigmaPerArea =
     TOMVELA_TRANSLATE_NOOP("Core", "なし (単位面積あたりの容量のため面積によりません)");
-inline constexpr std::string_view kRangeSigmaHow = TOMVELA_TRANSLATE_NOOP(
-    "Core", "範囲の両端を 1 端ずつ %1 点内側と外側に動かして当てはめ直した N の変化の最大");
-inline constexpr std::string_view kRangeSigmaNone =
-    TOMVELA_TRANSLATE_NOOP("Core", "なし (範囲の端を動かすと当てはめられません)");
+inline constexpr std::string_view kEpsSigmaLabel =
+    TOMVELA_TRANSLATE_NOOP("Core", "比誘電率の不確かさによる N の誤差");
+inline constexpr std::string_view kEpsSigmaHow = TOMVELA_TRANSLATE_NOOP("Core", "%1 × N");
+inline constexpr std::string_view kEpsSigmaNotGiven =
+    TOMVELA_TRANSLATE_NOOP("Core", "なし (比誘電率の相対不確かさが指定されていません)");
+// After the area's and es's shares: how they were found.
+inline constexpr std::string_view kFirstOrderShare =
+    TOMVELA_TRANSLATE_NOOP("Core", "一次の近似、N ∝ 1/(εs S^2)");
+// After N(W)'s smallest and largest value over the range.
+inline constexpr std::string_view kProfileSpreadHow = TOMVELA_TRANSLATE_NOOP(
+    "Core", "深さによる系統的な変化で、標準誤差ではありません。σ と二乗和しないで下さい");
+// When N(W)'s spread over the range is several statistical σ.
+inline constexpr std::string_view kAveragedOverDepth = TOMVELA_TRANSLATE_NOOP(
+    "Core",
+    "N は当てはめ範囲の深さにわたる平均です。N(W) の変化が統計的な標準誤差の %1 倍を超えるので、"
+    "報告すべき結果は N(W) です");
+inline constexpr std::string_view kShallowPointsLabel =
+    TOMVELA_TRANSLATE_NOOP("Core", "デバイ長の 3 倍より浅い N(W) の点");
+// "12 点 (L_D は各点の N(W) と T 303 K から)"
+inline constexpr std::string_view kShallowPointsHow =
+    TOMVELA_TRANSLATE_NOOP("Core", "%1 点 (L_D は各点の N(W) と T %2 K から)");
+inline constexpr std::string_view kShallowPointsAssumedT = TOMVELA_TRANSLATE_NOOP(
+    "Core", "%1 点 (L_D は各点の N(W) と、温度が不明なため仮定した T %2 K から)");
 // Which sign of the file's voltage is forward bias, and how it was known.
 inline constexpr std::string_view kBiasLabel = TOMVELA_TRANSLATE_NOOP("Core", "バイアスの向き");
 inline constexpr std::string_view kForwardPositive =

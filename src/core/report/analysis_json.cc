@@ -2,9 +2,12 @@
 
 #include "core/report/analysis_json.h"
 
+#include <cmath>
+
 #include "core/measured/measured.h"
 #include "core/report/json_writer.h"
 #include "core/report/series_json.h"
+#include "core/report/summary_table.h"
 
 namespace tomvela::analysis {
 namespace {
@@ -60,11 +63,37 @@ void WriteFit(JsonWriter& w, const FileAnalysis& file, const CurveAnalysis& c) {
   w.Number(f.barrier_v);
   w.Key("barrier_sigma_V");
   w.Number(f.barrier_sigma_v);
-  w.Key("nd_sigma_area_cm3");
-  w.Number(c.nd_sigma_area_cm3);
-  w.Key("nd_sigma_range_cm3");
-  w.Number(c.nd_sigma_range_cm3);
+  // N's budget under the summary table's keys, from the same column definition.
+  const SummaryCurve row{file.file,        c.sweep, file.temperature_k, c.impedance.frequency_hz,
+                         file.doping_type, c};
+  for (const SummaryColumn column : BudgetColumns()) {
+    w.Key(KeyHeader(column));
+    w.Number(SummaryValue(column, row));
+  }
+  w.Key("w_max_over_sqrt_area");
+  w.Number(c.edge_ratio);
   w.EndObject();
+}
+
+// The profile's points as --profile writes them, with their Debye mark.
+void WriteProfile(JsonWriter& w, const FileAnalysis& file, const CurveAnalysis& c) {
+  constexpr double kMicrometresPerMetre = 1e6;
+  w.Key("profile");
+  w.BeginArray();
+  for (std::size_t i = 0; i < c.profile.size(); ++i) {
+    if (!std::isfinite(c.profile[i])) continue;
+    w.BeginObject();
+    w.Key("V");
+    w.Number(c.curve.voltage[i]);
+    w.Key("W_um");
+    w.Number(DepletionDepth(c.curve.inv_c2[i], file.permittivity) * kMicrometresPerMetre);
+    w.Key("N_cm3");
+    w.Number(c.profile[i]);
+    w.Key("debye_shallow");
+    w.Bool(i < c.shallow_points.size() && c.shallow_points[i]);
+    w.EndObject();
+  }
+  w.EndArray();
 }
 
 void WriteCurve(JsonWriter& w, const FileAnalysis& file, const CurveAnalysis& c) {
@@ -100,6 +129,7 @@ void WriteCurve(JsonWriter& w, const FileAnalysis& file, const CurveAnalysis& c)
   w.Number(c.impedance.rs_ohm);
   w.Key("d_max");
   w.Number(c.d_max);
+  WriteProfile(w, file, c);
   w.EndObject();
 }
 

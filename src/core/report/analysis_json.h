@@ -8,13 +8,19 @@
 //       "fit": {"auto", "from_V", "to_V", "points", "slope", "nd_cm3",
 //               "nd_sigma_cm3", "intercept_V", "intercept_sigma_V", "vbi_V",
 //               "vbi_sigma_V", "r2", ...,
-//               "nd_sigma_area_cm3" (2 f N with --area-sigma f; null without
-//               it or for C per area), "nd_sigma_range_cm3" (the range
-//               sensitivity of density_uncertainty.h, or null)},
+//               N's budget under the summary table's keys (summary_table.h,
+//               BudgetColumns): "nd_sigma_area_cm3" (2 f N with --area-sigma
+//               f; null without it or for C per area), "nd_sigma_eps_cm3"
+//               (f N with --eps-sigma f, or null), "w_from_um", "w_to_um"
+//               (the range's depth), "nd_profile_min_cm3",
+//               "nd_profile_max_cm3" (N(W) over the range, or null),
+//               then "w_max_over_sqrt_area" (null for C per area)},
 //       "warnings": [{"code", "text"}], ...,
 //       "bias_convention" ("forward-positive" or "reverse-positive"),
 //       "bias_convention_source" ("option" or "slope"),
-//       "doping_type" ("n", "p" or null)}]}]}
+//       "doping_type" ("n", "p" or null), ...,
+//       "profile": [{"V", "W_um", "N_cm3", "debye_shallow"}] (the rows of
+//       --profile: W under 3 Debye lengths marked true)}]}]}
 // nd_sigma_cm3 is the fit's statistical σ.
 // nd_cm3 is the doping density whatever the type, vbi_V the built-in
 // potential in the forward direction whatever the file's sign.

@@ -22,7 +22,7 @@ void AppendProfile(std::string& out, const CurveAnalysis& c, double permittivity
     out += FiniteNumber(DepletionDepth(c.curve.inv_c2[i], permittivity) * kMicrometresPerMetre);
     out += ',';
     out += FiniteNumber(c.profile[i]);
-    out += '\n';
+    out += i < c.shallow_points.size() && c.shallow_points[i] ? ",1\n" : ",0\n";
   }
 }
 

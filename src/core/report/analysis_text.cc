@@ -96,20 +96,29 @@ std::string BiasText(const MottSchottkyFit& f) {
   return text + ")";
 }
 
-// The statistical σ, then what the area and the range add to N's uncertainty.
+// "1e+15 cm^-3 (2 × 0.05 × N, first order ...)": a share from outside the fit.
+std::string ShareText(double value, const std::string& how) {
+  return Num(value, kSigmaDigits) + " cm^-3 (" + how + ", " + Tr(texts::kFirstOrderShare) + ")";
+}
+
+// The statistical σ, then what the area and es add to N's uncertainty, each
+// said for what it is.
 void DensitySigmaLines(Report& r, const FileAnalysis& file, const CurveAnalysis& c) {
-  r.Line(3, texts::kStatisticalSigmaLabel, Num(c.fit.nd_sigma_cm3, kSigmaDigits) + " cm^-3");
+  r.Line(
+      3, texts::kStatisticalSigmaLabel,
+      Num(c.fit.nd_sigma_cm3, kSigmaDigits) + " cm^-3 (" + Tr(texts::kStatisticalSigmaHow) + ")");
   std::string area = Tr(c.per_area ? texts::kAreaSigmaPerArea : texts::kAreaSigmaNotGiven);
   if (c.nd_sigma_area_cm3 && file.area_sigma) {
-    area = Num(*c.nd_sigma_area_cm3, kSigmaDigits) + " cm^-3 (" +
-           Substitute(Translate(texts::kAreaSigmaHow), {Num(*file.area_sigma)}) + ")";
+    area = ShareText(*c.nd_sigma_area_cm3,
+                     Substitute(Translate(texts::kAreaSigmaHow), {Num(*file.area_sigma)}));
   }
   r.Line(3, texts::kAreaSigmaLabel, area);
-  const std::string how =
-      Substitute(Translate(texts::kRangeSigmaHow), {std::to_string(kRangeShiftPoints)});
-  r.Line(3, texts::kRangeSigmaLabel,
-         c.nd_sigma_range_cm3 ? Num(*c.nd_sigma_range_cm3, kSigmaDigits) + " cm^-3 (" + how + ")"
-                              : Tr(texts::kRangeSigmaNone));
+  std::string eps = Tr(texts::kEpsSigmaNotGiven);
+  if (c.nd_sigma_eps_cm3 && file.eps_sigma) {
+    eps = ShareText(*c.nd_sigma_eps_cm3,
+                    Substitute(Translate(texts::kEpsSigmaHow), {Num(*file.eps_sigma)}));
+  }
+  r.Line(3, texts::kEpsSigmaLabel, eps);
 }
 
 void FitLines(Report& r, const FileAnalysis& file, const CurveAnalysis& c) {
@@ -131,20 +140,30 @@ void FitLines(Report& r, const FileAnalysis& file, const CurveAnalysis& c) {
   r.Line(2, texts::kR2Label, Num(f.line.r2));
 }
 
-// What N(W) and W do across the fit range, next to the one fitted N.
+// How many points of the profile lie within 3 Debye lengths, and at which T.
+std::string ShallowPointsText(const FileAnalysis& file, const CurveAnalysis& c) {
+  const auto marked = std::count(c.shallow_points.begin(), c.shallow_points.end(), true);
+  const std::string count = std::to_string(marked);
+  if (file.temperature_k)
+    return Substitute(Translate(texts::kShallowPointsHow), {count, Num(*file.temperature_k)});
+  return Substitute(Translate(texts::kShallowPointsAssumedT), {count, Num(kDebyeTemperatureK)});
+}
+
+// What N(W) and W do across the fit range, next to the one fitted N: the
+// systematic part of the budget.
 void ProfileLines(Report& r, const FileAnalysis& file, const CurveAnalysis& c) {
-  const auto first = c.profile.begin() + static_cast<std::ptrdiff_t>(c.range.first);
-  const auto last = c.profile.begin() + static_cast<std::ptrdiff_t>(c.range.last);
-  const auto [low, high] = std::minmax_element(first, last);
-  if (std::isfinite(*low) && std::isfinite(*high)) {
-    r.Line(2, texts::kProfileRangeLabel, Span(Num(*low), Num(*high) + " cm^-3"));
+  const DepthSpan& d = c.depth;
+  if (d.profile_min_cm3 && d.profile_max_cm3) {
+    r.Line(2, texts::kProfileRangeLabel,
+           Span(Num(*d.profile_min_cm3), Num(*d.profile_max_cm3) + " cm^-3") + " (" +
+               Tr(texts::kProfileSpreadHow) + ")");
   }
-  constexpr double kMicrometres = 1e6;
-  const double shallow = DepletionDepth(c.curve.inv_c2[c.range.last - 1], file.permittivity);
-  const double deep = DepletionDepth(c.curve.inv_c2[c.range.first], file.permittivity);
-  r.Line(2, texts::kDepthRangeLabel,
-         Span(Num(std::min(shallow, deep) * kMicrometres),
-              Num(std::max(shallow, deep) * kMicrometres) + " µm"));
+  r.Line(2, texts::kDepthRangeLabel, Span(Num(d.from_um), Num(d.to_um) + " µm"));
+  if (AveragedOverDepth(d, c.fit.nd_sigma_cm3)) {
+    r.Line(2, texts::kNotesLabel,
+           Substitute(Translate(texts::kAveragedOverDepth), {Num(kAveragedSpreadSigmas)}));
+  }
+  r.Line(2, texts::kShallowPointsLabel, ShallowPointsText(file, c));
 }
 
 void CurveLines(Report& r, const FileAnalysis& file, const CurveAnalysis& c) {
@@ -164,6 +183,9 @@ void CurveLines(Report& r, const FileAnalysis& file, const CurveAnalysis& c) {
     std::string text = Tr(w.text);
     if (w.code == texts::kRowsSkipped.code) {
       text += " (" + std::to_string(c.skipped_rows) + ")";
+    }
+    if (w.code == texts::kEdgeEffect.code && c.edge_ratio) {
+      text += " (W/√S = " + Num(*c.edge_ratio, kSigmaDigits) + ")";
     }
     r.Line(2, texts::kWarningsLabel, text);
   }

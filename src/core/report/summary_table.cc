@@ -32,7 +32,11 @@ constexpr ColumnText kColumnTexts[] = {
     {SummaryColumn::kDensity, "nd", "cm3", "N", "cm⁻³", 4},
     {SummaryColumn::kDensitySigma, "nd_sigma", "cm3", "σN", "cm⁻³", 2},
     {SummaryColumn::kDensitySigmaArea, "nd_sigma_area", "cm3", "σN area", "cm⁻³", 2},
-    {SummaryColumn::kDensitySigmaRange, "nd_sigma_range", "cm3", "σN range", "cm⁻³", 2},
+    {SummaryColumn::kDensitySigmaEps, "nd_sigma_eps", "cm3", "σN εs", "cm⁻³", 2},
+    {SummaryColumn::kDepthFrom, "w_from", "um", "W from", "µm", 4},
+    {SummaryColumn::kDepthTo, "w_to", "um", "W to", "µm", 4},
+    {SummaryColumn::kProfileMin, "nd_profile_min", "cm3", "N(W) min", "cm⁻³", 4},
+    {SummaryColumn::kProfileMax, "nd_profile_max", "cm3", "N(W) max", "cm⁻³", 4},
     {SummaryColumn::kIntercept, "intercept", "V", "V0", "V", 4},
     {SummaryColumn::kInterceptSigma, "intercept_sigma", "V", "σV0", "V", 2},
     {SummaryColumn::kVbi, "vbi", "V", "Vbi", "V", 0},  // shown with its σ
@@ -53,7 +57,11 @@ constexpr SummaryColumn kColumns[] = {SummaryColumn::kFile,
                                       SummaryColumn::kDensity,
                                       SummaryColumn::kDensitySigma,
                                       SummaryColumn::kDensitySigmaArea,
-                                      SummaryColumn::kDensitySigmaRange,
+                                      SummaryColumn::kDensitySigmaEps,
+                                      SummaryColumn::kDepthFrom,
+                                      SummaryColumn::kDepthTo,
+                                      SummaryColumn::kProfileMin,
+                                      SummaryColumn::kProfileMax,
                                       SummaryColumn::kIntercept,
                                       SummaryColumn::kInterceptSigma,
                                       SummaryColumn::kVbi,
@@ -62,6 +70,10 @@ constexpr SummaryColumn kColumns[] = {SummaryColumn::kFile,
                                       SummaryColumn::kDopingType,
                                       SummaryColumn::kBiasConvention,
                                       SummaryColumn::kWarnings};
+
+constexpr SummaryColumn kBudgetColumns[] = {
+    SummaryColumn::kDensitySigmaArea, SummaryColumn::kDensitySigmaEps, SummaryColumn::kDepthFrom,
+    SummaryColumn::kDepthTo,          SummaryColumn::kProfileMin,      SummaryColumn::kProfileMax};
 
 const ColumnText& TextOf(SummaryColumn column) {
   return kColumnTexts[static_cast<std::size_t>(column)];
@@ -85,6 +97,8 @@ std::string Cell(SummaryColumn column, const SummaryCurve& curve, char separator
 }  // namespace
 
 std::span<const SummaryColumn> SummaryColumns() { return kColumns; }
+
+std::span<const SummaryColumn> BudgetColumns() { return kBudgetColumns; }
 
 int ShownDigits(SummaryColumn column) { return TextOf(column).shown_digits; }
 
@@ -124,8 +138,16 @@ std::optional<double> SummaryValue(SummaryColumn column, const SummaryCurve& cur
       return fit.nd_sigma_cm3;
     case SummaryColumn::kDensitySigmaArea:
       return a.nd_sigma_area_cm3;
-    case SummaryColumn::kDensitySigmaRange:
-      return a.nd_sigma_range_cm3;
+    case SummaryColumn::kDensitySigmaEps:
+      return a.nd_sigma_eps_cm3;
+    case SummaryColumn::kDepthFrom:
+      return a.depth.from_um;
+    case SummaryColumn::kDepthTo:
+      return a.depth.to_um;
+    case SummaryColumn::kProfileMin:
+      return a.depth.profile_min_cm3;
+    case SummaryColumn::kProfileMax:
+      return a.depth.profile_max_cm3;
     case SummaryColumn::kIntercept:
       return fit.intercept_v;
     case SummaryColumn::kInterceptSigma:

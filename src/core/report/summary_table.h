@@ -6,11 +6,15 @@
 // and its Copy (by tabs) write the same columns in the same order under the
 // same ASCII headers, with the same cells:
 //   file,sweep,temperature_K,frequency_Hz,from_V,to_V,points,nd_cm3,
-//   nd_sigma_cm3,nd_sigma_area_cm3,nd_sigma_range_cm3,intercept_V,
-//   intercept_sigma_V,vbi_V,vbi_sigma_V,r2,doping_type,bias_convention,warnings
-// nd_sigma_cm3 is the fit's statistical σ; the area's and the range's are
-// density_uncertainty.h's. Numbers are written in full (the shortest text
-// that reads back to the same double); counts as integers; doping_type "n",
+//   nd_sigma_cm3,nd_sigma_area_cm3,nd_sigma_eps_cm3,w_from_um,w_to_um,
+//   nd_profile_min_cm3,nd_profile_max_cm3,intercept_V,intercept_sigma_V,
+//   vbi_V,vbi_sigma_V,r2,doping_type,bias_convention,warnings
+// nd_sigma_cm3 is the fit's statistical σ; the area's and es's shares are
+// density_uncertainty.h's; the depth of the range and N(W)'s smallest and
+// largest value over it are depth_budget.h's. The JSON report writes N's
+// budget (BudgetColumns) under the same keys.
+// Numbers are written in full (the shortest text that reads back to the same
+// double); counts as integers; doping_type "n",
 // "p" or empty, bias_convention "forward-positive" or "reverse-positive",
 // warnings the codes joined by ";". A value the curve does not have (an
 // unknown T or frequency, no area σ) is an empty cell, and so is a value
@@ -37,16 +41,20 @@ namespace tomvela::analysis {
 enum class SummaryColumn {
   kFile,
   kSweep,
-  kTemperature,        // empty when unknown
-  kFrequency,          // the test signal's; empty when unknown
-  kFrom,               // the first fitted point's voltage, also for an automatic range
-  kTo,                 // the last fitted point's voltage
-  kPoints,             // fitted
-  kDensity,            // N
-  kDensitySigma,       // the fit's statistical σ
-  kDensitySigmaArea,   // 2 f N; empty without f or for C per area
-  kDensitySigmaRange,  // the range sensitivity; empty when none
-  kIntercept,          // V0, the fitted line's voltage intercept
+  kTemperature,       // empty when unknown
+  kFrequency,         // the test signal's; empty when unknown
+  kFrom,              // the first fitted point's voltage, also for an automatic range
+  kTo,                // the last fitted point's voltage
+  kPoints,            // fitted
+  kDensity,           // N
+  kDensitySigma,      // the fit's statistical σ
+  kDensitySigmaArea,  // 2 f N; empty without f or for C per area
+  kDensitySigmaEps,   // f N; empty without f
+  kDepthFrom,         // the range's shallowest W [µm]
+  kDepthTo,           // the range's deepest W [µm]
+  kProfileMin,        // the smallest N(W) over the range; empty when none is finite
+  kProfileMax,        // the largest
+  kIntercept,         // V0, the fitted line's voltage intercept
   kInterceptSigma,
   kVbi,
   kVbiSigma,
@@ -58,6 +66,10 @@ enum class SummaryColumn {
 
 // Every column, in the tables' order.
 std::span<const SummaryColumn> SummaryColumns();
+// N's budget beside its statistical σ, in the tables' order: the area's and
+// es's shares, the depth of the range and N(W) over it.
+//   -> kDensitySigmaArea, kDensitySigmaEps, kDepthFrom, kDepthTo, kProfileMin, kProfileMax
+std::span<const SummaryColumn> BudgetColumns();
 
 inline constexpr char kCsvSeparator = ',';
 inline constexpr char kTsvSeparator = '\t';

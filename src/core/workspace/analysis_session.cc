@@ -64,6 +64,7 @@ CurveSettings SettingsFor(const CurveInputs& in, const MeasuredCurve& measured) 
           .bias = in.bias,
           .band_gap_v = std::nullopt,
           .area_sigma = in.area_sigma,
+          .eps_sigma = in.eps_sigma,
           .doping_type = in.doping_type,
           .impedance = in.impedance};
 }
@@ -148,6 +149,7 @@ std::vector<SessionCurve> LoadMeasured(const std::string& path, const CurveDefau
   inputs.doping_type = defaults.options.doping_type;
   inputs.profile_window = defaults.options.profile_window;
   inputs.area_sigma = defaults.options.area_sigma;
+  inputs.eps_sigma = defaults.options.eps_sigma;
   const AnalysisSettings& given = defaults.options;
   inputs.impedance = {given.model, FirstOf({given.frequency_hz, file.facts.frequency_hz}),
                       given.frequency_hz.has_value(), given.rs_ohm};

@@ -39,7 +39,8 @@ namespace tomvela::analysis {
 // command line's options win over the file, the file over the main window's
 // fields (given as numbers; empty when the field is not a usable number).
 struct CurveDefaults {
-  AnalysisSettings options;  // --eps, --area, --temperature, --area-sigma (range unused)
+  AnalysisSettings
+      options;  // --eps, --area, --temperature, --area-sigma, --eps-sigma (range unused)
   std::optional<double> field_permittivity;
   std::optional<double> field_area_mm2;
 };
@@ -75,6 +76,7 @@ struct CurveInputs {
   std::optional<DopingType> doping_type;
   std::size_t profile_window = kDefaultProfileWindow;  // points per N(W) slope
   std::optional<double> area_sigma;  // the area's relative σ (tomvela --area-sigma)
+  std::optional<double> eps_sigma;   // es's relative σ (tomvela --eps-sigma)
   ImpedanceSettings impedance;       // from the options and the file's frequency
 
   bool operator==(const CurveInputs&) const = default;

@@ -83,6 +83,7 @@ CurvePoints PointsOf(const SessionCurve& curve) {
     if (!(std::isfinite(density) && density > 0)) continue;
     p.depth_um.push_back(DepletionDepth(a.curve.inv_c2[i], es) * kMicrometresPerMetre);
     p.density_cm3.push_back(density);
+    p.debye_shallow.push_back(i < a.shallow_points.size() && a.shallow_points[i]);
   }
   return p;
 }

@@ -24,6 +24,9 @@ struct CurvePoints {
   std::vector<double> inv_c2_uf;       // 1/C² [uF⁻²]
   std::vector<double> depth_um;        // W [um], where N(W) is finite and positive
   std::vector<double> density_cm3;     // N(W) [cm⁻³], the same points
+  // The same points again: true where W is under 3 Debye lengths
+  // (CurveAnalysis::shallow_points), drawn hollow and grey.
+  std::vector<bool> debye_shallow;
 };
 
 struct FitPlot {

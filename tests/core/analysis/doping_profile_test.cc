@@ -165,8 +165,12 @@ TEST(DopingProfile, ShallowWhenTheShallowestDepthIsUnderThreeDebyeLengths) {
     const double w_min = kE0 * j.es / UniformC(j, top);
     const double debye = std::sqrt(j.es * kE0 * kBoltz * t / (kQ * kQ * j.nd_cm3 * 1e6));
     ASSERT_EQ(w_min < 3 * debye, c.shallow) << c.ratio_at_300k;
-    const CurveAnalysis a = Analyze(
-        curve, {.permittivity = j.es, .area_mm2 = j.area_mm2, .temperature_k = c.temperature_k});
+    // A given range: the automatic one leaves the shallow points out.
+    const CurveAnalysis a = Analyze(curve, {.permittivity = j.es,
+                                            .area_mm2 = j.area_mm2,
+                                            .temperature_k = c.temperature_k,
+                                            .from_v = top - 2,
+                                            .to_v = top});
     ASSERT_EQ(a.range.last - a.range.first, curve.voltage.size());
     const bool warned = std::any_of(a.warnings.begin(), a.warnings.end(),
                                     [](auto w) { return w.code == texts::kShallow.code; });

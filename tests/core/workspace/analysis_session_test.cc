@@ -484,6 +484,7 @@ TEST(SummaryTables, CliSummaryWindowCsvAndCopyAgree) {
     tomvela::testing::WriteFile(dir.File(name), UniformCsv(kSi, Voltages(-10, 0, 0.5)));
   CurveDefaults defaults = OptionsOf(kSi);
   defaults.options.area_sigma = 0.05;
+  defaults.options.eps_sigma = 0.1;
   // Relative names, as a user types them.
   const std::filesystem::path was = std::filesystem::current_path();
   std::filesystem::current_path(dir.path());
@@ -503,8 +504,9 @@ TEST(SummaryTables, CliSummaryWindowCsvAndCopyAgree) {
   EXPECT_EQ(Split(tsv[0], '\t'), Split(rows[0], ','));
   EXPECT_EQ(rows[0],
             "file,sweep,temperature_K,frequency_Hz,from_V,to_V,points,nd_cm3,nd_sigma_cm3,"
-            "nd_sigma_area_cm3,nd_sigma_range_cm3,intercept_V,intercept_sigma_V,vbi_V,"
-            "vbi_sigma_V,r2,doping_type,bias_convention,warnings");
+            "nd_sigma_area_cm3,nd_sigma_eps_cm3,w_from_um,w_to_um,nd_profile_min_cm3,"
+            "nd_profile_max_cm3,intercept_V,intercept_sigma_V,vbi_V,vbi_sigma_V,r2,doping_type,"
+            "bias_convention,warnings");
   EXPECT_EQ(Split(tsv[1], '\t'), Split(rows[1], ','));
   EXPECT_EQ(Split(tsv[1], '\t').at(0), "'=si.csv");
   EXPECT_EQ(tsv[2].rfind("a,b.csv\t", 0), 0u) << tsv[2];
@@ -513,7 +515,7 @@ TEST(SummaryTables, CliSummaryWindowCsvAndCopyAgree) {
 
   // The cells read back to the analysis, in full.
   const std::vector<std::string> row = Split(tsv[1], '\t');
-  ASSERT_EQ(row.size(), 19u);
+  ASSERT_EQ(row.size(), 23u);
   const CurveAnalysis& a = *session.curve(0).analysis;
   const auto number = [&row](std::size_t column) {
     return std::strtod(row[column].c_str(), nullptr);
@@ -525,11 +527,15 @@ TEST(SummaryTables, CliSummaryWindowCsvAndCopyAgree) {
   EXPECT_EQ(number(7), a.fit.nd_cm3);
   EXPECT_NEAR(number(7) / 1e16, 1, 1e-9);
   EXPECT_NEAR(number(9), 2 * 0.05 * number(7), number(7) * 1e-15);
-  EXPECT_LT(number(10) / number(7), 1e-9) << "uniform: the range does not move N";
-  EXPECT_NEAR(number(13), 0.7, 1e-9) << "Vbi = V0 + kT/q";
-  EXPECT_EQ(row[16], "");
-  EXPECT_EQ(row[17], "forward-positive");
-  EXPECT_EQ(row[18], "");
+  EXPECT_NEAR(number(10), 0.1 * number(7), number(7) * 1e-15);
+  EXPECT_EQ(number(11), a.depth.from_um);
+  EXPECT_EQ(number(12), a.depth.to_um);
+  EXPECT_NEAR(number(13) / 1e16, 1, 1e-6) << "uniform: N(W) is N";
+  EXPECT_NEAR(number(14) / 1e16, 1, 1e-6);
+  EXPECT_NEAR(number(17), 0.7, 1e-9) << "Vbi = V0 + kT/q";
+  EXPECT_EQ(row[20], "");
+  EXPECT_EQ(row[21], "forward-positive");
+  EXPECT_EQ(row[22], "");
 }
 
 }  // namespace

@@ -179,6 +179,9 @@ void AnalysisCharts::ShowCurves(const std::vector<ChartedCurve>& curves) {
   cv_chart_->SetCurves(std::move(cv));
   inv_chart_->SetCurves(std::move(inv));
   profile_chart_->SetCurves(std::move(profile));
+  for (std::size_t i = 0; i < curves.size(); ++i) {
+    profile_chart_->MarkShallowPoints(i, curves[i].graphs.profile_shallow);
+  }
 }
 
 void AnalysisCharts::ShowFit(std::size_t curve, const analysis::FitPlot& fit) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "chart/fit_span_band.h"
 #include "chart/measured_overlay.h"
@@ -18,6 +19,22 @@ constexpr double kFigureMarkerSize = 4;
 constexpr std::size_t kFigureLegendCurves = 8;
 const QColor kFigureDensityColour(31, 119, 180);
 const QColor kFigureVbiColour(214, 39, 40);
+// N(W) points within 3 Debye lengths of the surface, outside the depletion
+// picture: hollow and grey whatever their curve's colour.
+const QColor kFigureShallowColour(160, 160, 160);
+
+// The N(W) points with their Debye mark equal to `shallow`, as W and N.
+std::pair<QVector<double>, QVector<double>> FigureProfilePoints(const analysis::CurvePoints& points,
+                                                                bool shallow) {
+  std::pair<QVector<double>, QVector<double>> picked;
+  for (std::size_t i = 0; i < points.depth_um.size(); ++i) {
+    const bool marked = i < points.debye_shallow.size() && points.debye_shallow[i];
+    if (marked != shallow) continue;
+    picked.first.push_back(points.depth_um[i]);
+    picked.second.push_back(points.density_cm3[i]);
+  }
+  return picked;
+}
 
 QVector<double> FigureVector(const std::vector<double>& values) {
   return QVector<double>(values.begin(), values.end());
@@ -135,8 +152,12 @@ void AnalysisFigure::AddCurve(const FigureCurve& curve, const QColor& colour) {
   }
   QCPAxis* w = profile_->axis(QCPAxis::atBottom);
   QCPAxis* n = profile_->axis(QCPAxis::atLeft);
-  FigureGraph(this, w, n, colour, QCPScatterStyle::ssCircle, false, false)
-      ->setData(FigureVector(curve.points.depth_um), FigureVector(curve.points.density_cm3), true);
+  for (const bool shallow : {false, true}) {
+    auto [depth, density] = FigureProfilePoints(curve.points, shallow);
+    FigureGraph(this, w, n, shallow ? kFigureShallowColour : colour, QCPScatterStyle::ssCircle,
+                false, false)
+        ->setData(depth, density);
+  }
   FitSpanBand(this, profile_, w, n).Show(curve.fit.window_from_um, curve.fit.window_to_um, colour);
 }
 

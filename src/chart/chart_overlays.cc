@@ -145,6 +145,20 @@ void ChartOverlays::SetFit(std::size_t index, OverlayFit fit) {
   curve.line_x = FiniteRangeOf(fit.line_x);
 }
 
+void ChartOverlays::MarkPoints(std::size_t index, const QCPDataSelection& points,
+                               const QColor& colour) {
+  if (index >= curves_.size()) return;
+  QCPGraph& markers = *curves_[index].markers;
+  const QPen pen(colour, 1);
+  auto* decorator = new QCPSelectionDecorator;
+  decorator->setPen(pen);
+  decorator->setScatterStyle(
+      QCPScatterStyle(QCPScatterStyle::ssCircle, pen, Qt::NoBrush, kMarkerPixels),
+      QCPScatterStyle::spAll);
+  markers.setSelectionDecorator(decorator);
+  markers.setSelection(points);
+}
+
 std::vector<DrawnSeries> ChartOverlays::Drawn() const {
   std::vector<DrawnSeries> drawn;
   const auto add = [&drawn](const QString& name, const QCPGraph& graph) {

@@ -44,6 +44,10 @@ class ChartOverlays {
   // The fitted points (clamped to the curve's points) and line of one curve;
   // a curve out of range is ignored.
   void SetFit(std::size_t curve, OverlayFit fit);
+  // Points of one curve drawn hollow in colour, for a chart whose curves
+  // have no fitted points (the two share the graph's selection); a curve out
+  // of range is ignored.
+  void MarkPoints(std::size_t curve, const QCPDataSelection& points, const QColor& colour);
   std::size_t Count() const { return curves_.size(); }
   // The graph of one curve's points, for a legend entry; the plot owns it.
   QCPGraph* Markers(std::size_t curve) const { return curves_.at(curve).markers; }

@@ -11,6 +11,7 @@ CurveGraphs GraphsOf(const analysis::CurvePoints& points, bool mirrored) {
   CurveGraphs graphs{.cv = MakeOverlayContainer(points.voltage, points.capacitance_uf),
                      .inv = MakeOverlayContainer(points.voltage, points.inv_c2_uf),
                      .profile = MakeProfileContainer(points.depth_um, points.density_cm3),
+                     .profile_shallow = MarkedProfilePoints(points.depth_um, points.debye_shallow),
                      .forward_cv = {},
                      .forward_inv = {},
                      .mirrored = mirrored,

@@ -10,7 +10,8 @@
 //
 //   PointsOf(curve) {V {-1, 0}, C {2e-4, 4e-4}, 1/C² {2.5e7, 6.25e6}, ...}
 //     -> cv {(-1, 2e-4), (0, 4e-4)}, inv {(-1, 2.5e7), (0, 6.25e6)},
-//        profile (W, N) ordered by W
+//        profile (W, N) ordered by W, profile_shallow where the N(W) points
+//        are marked as shallower than 3 Debye lengths
 //   GraphsOf(points, mirrored true) -> also forward_cv {(0, 4e-4), (1, 2e-4)}, forward_inv
 //     likewise: the points as the calculator's charts draw them (MirroredPoints)
 
@@ -25,6 +26,9 @@ namespace tomvela {
 
 struct CurveGraphs {
   QSharedPointer<QCPGraphDataContainer> cv, inv, profile;
+  // The profile's points within 3 Debye lengths (CurvePoints::debye_shallow),
+  // in the profile container's order: drawn hollow and grey.
+  QCPDataSelection profile_shallow;
   // On the forward axis: cv and inv themselves unless mirrored.
   QSharedPointer<QCPGraphDataContainer> forward_cv, forward_inv;
   bool mirrored = false;

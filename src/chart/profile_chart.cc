@@ -44,25 +44,51 @@ QFont PlotFont() {
 
 }  // namespace
 
-// The points ordered by depth, as the graph draws them: a profile comes in
-// voltage order, which is depth order reversed, or unordered when noisy.
+namespace {
+
+// The order of the points by depth, as the graph draws them: a profile comes
+// in voltage order, which is depth order reversed, or unordered when noisy.
+std::vector<std::size_t> DepthOrder(const std::vector<double>& depth_um, std::size_t count) {
+  std::vector<std::size_t> order(count);
+  for (std::size_t i = 0; i < count; ++i) order[i] = i;
+  const auto by_depth = [&depth_um](std::size_t a, std::size_t b) {
+    return depth_um[a] < depth_um[b];
+  };
+  if (!std::is_sorted(order.begin(), order.end(), by_depth)) {
+    std::reverse(order.begin(), order.end());
+    if (!std::is_sorted(order.begin(), order.end(), by_depth)) {
+      std::stable_sort(order.begin(), order.end(), by_depth);
+    }
+  }
+  return order;
+}
+
+}  // namespace
+
 QSharedPointer<QCPGraphDataContainer> MakeProfileContainer(const std::vector<double>& depth_um,
                                                            const std::vector<double>& density_cm3) {
   const std::size_t count = std::min(depth_um.size(), density_cm3.size());
+  const std::vector<std::size_t> order = DepthOrder(depth_um, count);
   QVector<QCPGraphData> data(static_cast<qsizetype>(count));
   for (std::size_t i = 0; i < count; ++i) {
-    data[static_cast<qsizetype>(i)] = QCPGraphData(depth_um[i], density_cm3[i]);
-  }
-  const auto by_depth = [](const QCPGraphData& a, const QCPGraphData& b) { return a.key < b.key; };
-  if (!std::is_sorted(data.begin(), data.end(), by_depth)) {
-    std::reverse(data.begin(), data.end());
-    if (!std::is_sorted(data.begin(), data.end(), by_depth)) {
-      std::stable_sort(data.begin(), data.end(), by_depth);
-    }
+    data[static_cast<qsizetype>(i)] = QCPGraphData(depth_um[order[i]], density_cm3[order[i]]);
   }
   auto container = QSharedPointer<QCPGraphDataContainer>::create();
   container->add(data, true);
   return container;
+}
+
+QCPDataSelection MarkedProfilePoints(const std::vector<double>& depth_um,
+                                     const std::vector<bool>& marks) {
+  const std::size_t count = std::min(depth_um.size(), marks.size());
+  const std::vector<std::size_t> order = DepthOrder(depth_um, count);
+  QCPDataSelection selection;
+  for (std::size_t i = 0; i < count; ++i) {
+    const int at = static_cast<int>(i);
+    if (marks[order[i]]) selection.addDataRange(QCPDataRange(at, at + 1), false);
+  }
+  selection.simplify();
+  return selection;
 }
 
 namespace {

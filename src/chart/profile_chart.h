@@ -44,6 +44,13 @@ struct ProfileCurve {
 QSharedPointer<QCPGraphDataContainer> MakeProfileContainer(const std::vector<double>& depth_um,
                                                            const std::vector<double>& density_cm3);
 
+// Where the points whose mark is set lie in MakeProfileContainer's order, as
+// the graph's data ranges (a selection its decorator draws apart). Safe on
+// any thread.
+//   depth {0.3, 0.2, 0.1}, marks {false, false, true} -> [0, 1)
+QCPDataSelection MarkedProfilePoints(const std::vector<double>& depth_um,
+                                     const std::vector<bool>& marks);
+
 class ProfileChart : public QCustomPlot {
   Q_OBJECT
 

@@ -22,6 +22,8 @@ constexpr int kWorkspaceMinWidth = 240;
 constexpr int kWorkspaceMinHeight = 180;
 constexpr double kWorkspaceMargin = 0.05;  // of a span, beside what is drawn
 constexpr int kWorkspaceMinSpanPixels = 3;
+// N(W) points outside the depletion picture, whatever their curve's colour.
+const QColor kShallowPointColour(160, 160, 160);
 const QString kWorkspaceDragLayer = QStringLiteral("overlay");
 
 QFont WorkspaceFont() {
@@ -95,6 +97,11 @@ void WorkspaceChart::SetCurves(std::vector<WorkspaceCurve> curves) {
 
 void WorkspaceChart::SetFit(std::size_t curve, OverlayFit fit) {
   overlays_->SetFit(curve, std::move(fit));
+  MarkForRepaint();
+}
+
+void WorkspaceChart::MarkShallowPoints(std::size_t curve, const QCPDataSelection& points) {
+  overlays_->MarkPoints(curve, points, kShallowPointColour);
   MarkForRepaint();
 }
 

@@ -64,6 +64,9 @@ class WorkspaceChart : public QCustomPlot, public SavableChart {
   // Replaces every curve, each without fit, and returns to automatic ranges.
   void SetCurves(std::vector<WorkspaceCurve> curves);
   void SetFit(std::size_t curve, OverlayFit fit);
+  // Points of a curve outside the depletion picture (N(W) within 3 Debye
+  // lengths), drawn hollow and grey; for the N(W) chart, which has no fit.
+  void MarkShallowPoints(std::size_t curve, const QCPDataSelection& points);
   std::size_t CurveCount() const;
   // The span of x shaded in colour; HideSpan: none.
   void ShowSpan(double from, double to, const QColor& colour);

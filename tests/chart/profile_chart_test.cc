@@ -79,6 +79,24 @@ TEST(ProfileChartTest, PointsAreDrawnInDepthOrderWhateverTheirOrder) {
   }
 }
 
+// The marks follow their points into the container's depth order.
+TEST(ProfileChartTest, MarkedPointsAreFoundInDepthOrder) {
+  struct Case {
+    std::vector<double> depth;
+    std::vector<bool> marks;
+    QCPDataSelection expected;
+  };
+  const Case cases[] = {
+      {{0.1, 0.2, 0.3}, {true, false, false}, QCPDataSelection(QCPDataRange(0, 1))},
+      {{0.3, 0.2, 0.1}, {false, true, true}, QCPDataSelection(QCPDataRange(0, 2))},
+      {{0.2, 0.3, 0.1}, {false, true, false}, QCPDataSelection(QCPDataRange(2, 3))},
+      {{0.1, 0.2, 0.3}, {false, false, false}, QCPDataSelection()},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MarkedProfilePoints(c.depth, c.marks), c.expected) << c.depth[0];
+  }
+}
+
 TEST(ProfileChartTest, BandShowsTheCurrentCurvesWindow) {
   ProfileChart chart;
   chart.SetCurves({Profile({1, 2, 3}, {1e16, 1e16, 1e16}, 1.2, 2.5),

@@ -54,6 +54,25 @@ TEST(WorkspaceChartTest, RangesFollowThePointsWithRoomBesideThem) {
   }
 }
 
+// Points outside the depletion picture lose their curve's colour (grey
+// rings), the others keep it; marking none gives the colour back.
+TEST(WorkspaceChartTest, ShallowPointsAreDrawnGrey) {
+  WorkspaceChart chart(Axes());
+  chart.SetCurves({Curve({0, 1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7, 8})});
+  const auto ink = [&chart] {
+    const QImage image = chart.toPixmap(400, 300).toImage();
+    return testing::CountNearPixels(image, image.rect(), OverlayColour(0));
+  };
+  const int coloured = ink();
+  chart.MarkShallowPoints(0, QCPDataSelection(QCPDataRange(0, 4)));
+  const int half = ink();
+  EXPECT_LT(half, coloured - 4 * 3);
+  chart.MarkShallowPoints(0, QCPDataSelection());
+  EXPECT_EQ(ink(), coloured);
+  chart.MarkShallowPoints(3, QCPDataSelection(QCPDataRange(0, 4)));  // no such curve
+  EXPECT_EQ(chart.CurveCount(), 1u);
+}
+
 TEST(WorkspaceChartTest, SpanDragHandsTheSpanUnlessTooShortOrEmpty) {
   WorkspaceChart chart(Axes());
   chart.resize(400, 300);

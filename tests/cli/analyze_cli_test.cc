@@ -411,10 +411,17 @@ TEST(AnalyzeCli, OutputsNamingAnInputOrEachOtherAreUsageErrors) {
   std::filesystem::create_hard_link(cell, dir.File("hard.txt"));
   std::filesystem::create_symlink(cell, dir.File("link.png"));
   const std::string p = dir.File("p.csv");
+  // Links to p.csv, which is not made yet: writing through them makes it.
+  std::filesystem::create_symlink(p, dir.File("to-p.csv"));
+  std::filesystem::create_symlink("p.csv", dir.File("sub/../to-p-relative.csv"));
   struct Case {
     std::vector<std::string> outputs;
     std::string message;
   } cases[] = {
+      {{"--profile", p, "--summary", dir.File("to-p.csv")},
+       "--profile and --summary name the same file"},
+      {{"--summary", dir.File("to-p-relative.csv"), "--profile", p},
+       "--profile and --summary name the same file"},
       {{"--profile", cell}, "--profile names a measured file"},
       {{"--summary", dir.path().string() + "/./m.txt"}, "--summary names a measured file"},
       {{"--profile", dir.File("sub/../m.txt")}, "--profile names a measured file"},

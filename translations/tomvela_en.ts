@@ -163,6 +163,14 @@
         <translation>%1 and %2 name the same file: %3</translation>
     </message>
     <message>
+        <source>%1 は %2 と同じファイルのため 1 度だけ解析します</source>
+        <translation>%1 is the same file as %2 and is analysed once</translation>
+    </message>
+    <message>
+        <source>--json と %1 がどちらも標準出力に書こうとしています</source>
+        <translation>--json and %1 both write to standard output</translation>
+    </message>
+    <message>
         <source>不明なオプションです: %1</source>
         <translation>unknown option: %1</translation>
     </message>

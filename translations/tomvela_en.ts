@@ -1002,6 +1002,10 @@
         <translation>File %1 gives no frequency and is left out of the series</translation>
     </message>
     <message>
+        <source>ファイル %1 の掃引 %2 は T か Vbi が桁外れのため Vbi(T) の直線から外しました</source>
+        <translation>File %1, sweep %2: T or Vbi is out of all proportion, so it is left out of the Vbi(T) line</translation>
+    </message>
+    <message>
         <source>N が %2 と %3 の間で %1 % 異なります</source>
         <translation>N differs by %1 % between %2 and %3</translation>
     </message>

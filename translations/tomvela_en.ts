@@ -1158,6 +1158,10 @@
         <translation>Temperature column %1 varies by more than 1 K (%2): not used as the temperature</translation>
     </message>
     <message>
+        <source>温度の列 %1 の値が 1 K を超えて変わるため (%2)、掃引ごとの平均をその掃引の温度に使用</source>
+        <translation>Temperature column %1 varies by more than 1 K (%2): each sweep&apos;s mean is used as its temperature</translation>
+    </message>
+    <message>
         <source>位相 %1 は単位がなく、値がすべて ±π/2 以内のためラジアンとして読みました</source>
         <translation>Phase %1 has no unit and every value lies within ±π/2: read as radians</translation>
     </message>

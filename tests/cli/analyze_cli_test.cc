@@ -76,7 +76,8 @@ TEST(AnalyzeCli, JsonCarriesTheContractKeysInOrder) {
                         "\"r2\":",
                         "\"nd_sigma_area_cm3\":",
                         "\"nd_sigma_range_cm3\":",
-                        "\"warnings\":["};
+                        "\"warnings\":[",
+                        "\"frequency_Hz\":null,\"temperature_K\":303,\"rs_ohm\":"};
   std::size_t at = 0;
   for (const char* key : keys) {
     at = r.out.find(key, at);

@@ -31,7 +31,7 @@ SeriesWarning WarningOf(const texts::WarningText& warning,
 // option's, a frequency column's, else the file header's.
 SeriesRow RowOf(const FileAnalysis& f, const CurveAnalysis& c) {
   return {f.file,          c.sweep,
-          f.temperature_k, c.impedance.frequency_hz,
+          c.temperature_k, c.impedance.frequency_hz,
           c.fit.nd_cm3,    c.fit.nd_sigma_cm3,
           c.fit.vbi_v,     c.fit.vbi_sigma_v,
           c.warnings};

@@ -183,6 +183,14 @@
         <translation>%1 and %2 name the same file: %3</translation>
     </message>
     <message>
+        <source>%1 は %2 と同じファイルのため 1 度だけ解析します</source>
+        <translation>%1 is the same file as %2 and is analysed once</translation>
+    </message>
+    <message>
+        <source>--json と %1 がどちらも標準出力に書こうとしています</source>
+        <translation>--json and %1 both write to standard output</translation>
+    </message>
+    <message>
         <source>不明なオプションです: %1</source>
         <translation>unknown option: %1</translation>
     </message>
@@ -1022,6 +1030,10 @@
         <translation>File %1 gives no frequency and is left out of the series</translation>
     </message>
     <message>
+        <source>ファイル %1 の掃引 %2 は T か Vbi が桁外れのため Vbi(T) の直線から外しました</source>
+        <translation>File %1, sweep %2: T or Vbi is out of all proportion, so it is left out of the Vbi(T) line</translation>
+    </message>
+    <message>
         <source>N が %2 と %3 の間で %1 % 異なります</source>
         <translation>N differs by %1 % between %2 and %3</translation>
     </message>
@@ -1160,6 +1172,10 @@
     <message>
         <source>温度の列 %1 の値が 1 K を超えて変わるため (%2) 温度に使いませんでした</source>
         <translation>Temperature column %1 varies by more than 1 K (%2): not used as the temperature</translation>
+    </message>
+    <message>
+        <source>温度の列 %1 の値が 1 K を超えて変わるため (%2)、掃引ごとの平均をその掃引の温度に使用</source>
+        <translation>Temperature column %1 varies by more than 1 K (%2): each sweep&apos;s mean is used as its temperature</translation>
     </message>
     <message>
         <source>位相 %1 は単位がなく、値がすべて ±π/2 以内のためラジアンとして読みました</source>

@@ -52,9 +52,29 @@ constexpr Rule kRules[] = {
     {"--capacitance-unit", &AnalyzeOptions::capacitance_unit},
 };
 
+// The JSON report is the run's standard output; a table written there too
+// would leave neither to parse. (The text report steps aside to standard
+// error for a table, as it always has: it is for people.)
+std::string JsonBesideTable(const AnalyzeOptions& o) {
+  if (!o.json) return "";
+  const std::pair<const char*, const std::optional<std::string>*> tables[] = {
+      {"--profile", &o.profile},
+      {"--summary", &o.summary},
+  };
+  for (const auto& [name, output] : tables) {
+    if (*output == "-") {
+      return CliMessage(
+          TOMVELA_TRANSLATE_NOOP("Cli", "--json と %1 がどちらも標準出力に書こうとしています"),
+          {name});
+    }
+  }
+  return "";
+}
+
 // Each output must be a file of its own, and none may be a measured file:
 // writing it would replace the measurement. Checked before anything is read.
 std::string OutputClash(const AnalyzeOptions& o) {
+  if (std::string clash = JsonBesideTable(o); !clash.empty()) return clash;
   const std::pair<const char*, const std::optional<std::string>*> outputs[] = {
       {"--profile", &o.profile},
       {"--summary", &o.summary},

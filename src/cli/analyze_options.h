@@ -43,6 +43,8 @@
 //     -> error "--plot の名前の拡張子は .png, .svg, .pdf のいずれかにして下さい: fig.jpg"
 //   {"--analyze", "m.txt", "--profile", "p.csv", "--summary", "./p.csv"}
 //     -> error "--profile と --summary が同じファイルを指しています: p.csv"
+//   {"--analyze", "m.txt", "--json", "--summary", "-"}
+//     -> error "--json と --summary がどちらも標準出力に書こうとしています"
 // Outputs are compared as files (same_file.h), not as spellings.
 // The errors are in the language of Translate(); --lang is read as the
 // normal mode reads it (ReadLanguageOption, cli_options.h).

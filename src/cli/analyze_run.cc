@@ -9,6 +9,7 @@
 #include "cli/analyze_options.h"
 #include "cli/cli_options.h"
 #include "cli/command_failures.h"
+#include "cli/distinct_files.h"
 #include "cli/option_help.h"
 #include "core/analysis/analysis.h"
 #include "core/errors/errors.h"
@@ -78,10 +79,12 @@ int Analyze(const AnalyzeOptions& o, std::ostream& out, std::ostream& err,
             const AnalysisFigureDrawer& draw_figure) {
   const AnalysisSettings settings = SettingsOf(o);
   const analysis::ColumnChoice columns{o.voltage_column, o.capacitance_column, o.capacitance_unit};
+  const DistinctFiles distinct = DistinctFilesOf(o.files);
+  for (const std::string& note : distinct.notes) err << note << '\n';
   std::vector<FileAnalysis> files;
   bool any_failed = false;
   bool any_analysed = false;
-  for (const std::string& file : o.files) {
+  for (const std::string& file : distinct.files) {
     files.push_back(analysis::ReadAndAnalyzeFile(file, columns, settings));
     if (const auto& failure = files.back().failure) {
       err << ErrorBoxText(failure->message) << '\n';

@@ -81,7 +81,8 @@ TEST(AnalyzeCli, JsonCarriesTheContractKeysInOrder) {
                         "\"nd_profile_min_cm3\":",
                         "\"nd_profile_max_cm3\":",
                         "\"w_max_over_sqrt_area\":",
-                        "\"warnings\":["};
+                        "\"warnings\":[",
+                        "\"frequency_Hz\":null,\"temperature_K\":303,\"rs_ohm\":"};
   std::size_t at = 0;
   for (const char* key : keys) {
     at = r.out.find(key, at);
@@ -376,6 +377,10 @@ TEST(AnalyzeCli, UsageErrorsExitTwo) {
       {{"--analyze", "a.txt", "--rs"}, "tomvela-cli: option --rs needs a value"},
       {{"--analyze", "a.txt", "--profile", "x.csv", "--summary", "x.csv"},
        "tomvela-cli: --profile and --summary name the same file: x.csv"},
+      {{"--analyze", "a.txt", "--json", "--summary", "-"},
+       "tomvela-cli: --json and --summary both write to standard output"},
+      {{"--analyze", "a.txt", "--profile", "-", "--json"},
+       "tomvela-cli: --json and --profile both write to standard output"},
       {{"--analyze", "a.txt", "--profile-window", "4"},
        "tomvela-cli: --profile-window needs an odd number of points, 3 or more: 4"},
       {{"--analyze", "a.txt", "--profile-window", "1"},
@@ -419,10 +424,17 @@ TEST(AnalyzeCli, OutputsNamingAnInputOrEachOtherAreUsageErrors) {
   std::filesystem::create_hard_link(cell, dir.File("hard.txt"));
   std::filesystem::create_symlink(cell, dir.File("link.png"));
   const std::string p = dir.File("p.csv");
+  // Links to p.csv, which is not made yet: writing through them makes it.
+  std::filesystem::create_symlink(p, dir.File("to-p.csv"));
+  std::filesystem::create_symlink("p.csv", dir.File("sub/../to-p-relative.csv"));
   struct Case {
     std::vector<std::string> outputs;
     std::string message;
   } cases[] = {
+      {{"--profile", p, "--summary", dir.File("to-p.csv")},
+       "--profile and --summary name the same file"},
+      {{"--summary", dir.File("to-p-relative.csv"), "--profile", p},
+       "--profile and --summary name the same file"},
       {{"--profile", cell}, "--profile names a measured file"},
       {{"--summary", dir.path().string() + "/./m.txt"}, "--summary names a measured file"},
       {{"--profile", dir.File("sub/../m.txt")}, "--profile names a measured file"},

@@ -3,8 +3,10 @@
 // series section of the text, on synthetic series and the shared solar cell.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -138,6 +140,73 @@ TEST(SeriesCli, TextSectionNamesDispersionAndTheFileLeftOut) {
   }
   EXPECT_EQ(section.find(no_frequency + " sweep"), std::string::npos);
   EXPECT_EQ(section.find("dVbi/dT"), std::string::npos) << "no Vbi line by frequency";
+}
+
+// One measurement named again (spelt otherwise, through a link) is one row,
+// not a second point that would narrow the line's σ; a note says so.
+TEST(SeriesCli, AFileNamedTwiceIsOneRow) {
+  TempDir dir;
+  const double kelvin[] = {200, 300, 400}, vbi[] = {0.70, 0.49, 0.31};
+  std::vector<std::string> paths;
+  for (int i = 0; i < 3; ++i) {
+    paths.push_back(WriteSeriesFile(dir, std::to_string(int(kelvin[i])) + ".txt",
+                                    Junction{.vbi = vbi[i], .temperature_k = kelvin[i]}));
+  }
+  std::filesystem::create_symlink(paths[1], dir.File("link.txt"));
+  const std::string respelt = dir.path().string() + "/./200.txt";
+  const Cli r =
+      RunTool({"--lang", "en", "--analyze", paths[0], respelt, paths[1], dir.File("link.txt"),
+               paths[2], "--eps", "11.7", "--area", "0.1", "--series", "temperature", "--json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string series = SeriesPart(r.out);
+  EXPECT_EQ(Values(series, "temperature_K"), (std::vector<double>{200, 300, 400}));
+  EXPECT_EQ(Values(series, "vbi_fit_rows"), (std::vector<double>{3}));
+  EXPECT_EQ(r.err, respelt + " is the same file as " + paths[0] + " and is analysed once\n" +
+                       dir.File("link.txt") + " is the same file as " + paths[1] +
+                       " and is analysed once\n");
+}
+
+// A temperature no measurement has (1e308 K) would overflow the Vbi(T)
+// line: that row is left out of the line with a warning, and every file is
+// still reported.
+TEST(SeriesCli, ARowOutOfAllScaleIsLeftOutOfTheLine) {
+  TempDir dir;
+  const double kelvin[] = {200, 300, 400}, vbi[] = {0.70, 0.49, 0.31};
+  std::vector<std::string> arguments = {"--analyze"};
+  for (int i = 0; i < 3; ++i) {
+    arguments.push_back(WriteSeriesFile(dir, std::to_string(i) + ".txt",
+                                        Junction{.vbi = vbi[i], .temperature_k = kelvin[i]}));
+  }
+  // A curve measured at 300 K whose header claims 1e308 K.
+  std::string claimed = analysis::testing::SeriesFileText({.temperature_k = 300}, true, {});
+  claimed.replace(claimed.find("300"), 3, "1e308");
+  arguments.push_back(dir.File("3.txt"));
+  testing::WriteFile(arguments.back(), claimed);
+  const std::string summary = dir.File("summary.csv");
+  arguments.insert(arguments.end(), {"--eps", "11.7", "--area", "0.1", "--series", "temperature",
+                                     "--summary", summary, "--json"});
+  const Cli r = RunTool(arguments);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string series = SeriesPart(r.out);
+  EXPECT_EQ(Values(series, "temperature_K"), (std::vector<double>{200, 300, 400, 1e308}));
+  EXPECT_EQ(Values(series, "vbi_fit_rows"), (std::vector<double>{3}));
+  EXPECT_NE(series.find("{\"code\":\"out_of_vbi_line\",\"text\":\"ファイル " + arguments[4] +
+                        " の掃引 1 は"),
+            std::string::npos)
+      << series;
+  // The line of the three others: Vbi(T) by least squares, written out here.
+  const double t[] = {200, 300, 400};
+  double st = 0, sv = 0, stt = 0, stv = 0;
+  for (int i = 0; i < 3; ++i) {
+    st += t[i];
+    sv += vbi[i];
+    stt += t[i] * t[i];
+    stv += t[i] * vbi[i];
+  }
+  const double slope = (3 * stv - st * sv) / (3 * stt - st * st);
+  EXPECT_NEAR(Values(series, "vbi_slope_V_per_K").at(0), slope, 1e-9);
+  const std::string table = testing::ReadFile(summary);
+  EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 5) << table;
 }
 
 }  // namespace

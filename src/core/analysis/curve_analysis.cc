@@ -44,6 +44,13 @@ void ResolveFacts(const MeasuredFile& m, const AnalysisSettings& s, FileAnalysis
   a.eps_sigma = s.eps_sigma;
 }
 
+// An option's temperature, else the sweep's own (a file of sweeps at several
+// temperatures), else the file's.
+std::optional<double> CurveTemperature(const FileAnalysis& a, const MeasuredCurve& curve) {
+  if (a.temperature_source == Source::kOption || !curve.temperature_k) return a.temperature_k;
+  return curve.temperature_k;
+}
+
 // The band gap of the material --eps named; none for a bare number.
 std::optional<double> BandGapOf(std::string_view material) {
   const Material* m = material.empty() ? nullptr : FindMaterial(material);
@@ -126,6 +133,7 @@ void RefitCurve(CurveAnalysis& a, const CurveSettings& s) {
   a.edge_ratio = edge;
   a.shallow_points = std::move(shallow);
   a.range = range;
+  a.temperature_k = s.temperature_k;
   a.d_max = LargestDissipation(a.curve, range);
   if (a.impedance.loss_unchecked) warnings.push_back(texts::kLossUnchecked);
   a.warnings = std::move(warnings);
@@ -164,12 +172,13 @@ FileAnalysis AnalyzeFile(const std::string& file, MeasuredFile measured,
   }
   for (MeasuredCurve& curve : measured.curves) {
     const int sweep = curve.sweep;
+    const std::optional<double> temperature_k = CurveTemperature(a, curve);
     try {
       a.curves.push_back(
           AnalyzeCurve(std::move(curve),
                        {.permittivity = a.permittivity,
                         .area_mm2 = a.area_mm2,
-                        .temperature_k = a.temperature_k,
+                        .temperature_k = temperature_k,
                         .density_of_states = a.density_of_states,
                         .from_v = settings.from_v,
                         .to_v = settings.to_v,

@@ -54,6 +54,9 @@ struct CurveAnalysis {
   bool per_area = false;
   std::string voltage_column, capacitance_column, partner_column;
   ImpedanceOutcome impedance;   // the model analysed, f, Rs
+  // The temperature the fit used: an option's, the sweep's own, else the
+  // file's (FileAnalysis::temperature_k); none when unknown.
+  std::optional<double> temperature_k;
   std::optional<double> d_max;  // the largest D in the range; none without D
   PreparedCurve curve;
   std::vector<double> profile;

@@ -19,6 +19,10 @@ constexpr std::size_t kMaxRowChars = 2 * kMaxShortestNumberChars + 2;
 // never stand in memory at once.
 constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
 
+// A zero as "0": a point mirrored onto the other V axis (V -> -V) may hold
+// -0, which reads as a different value in a table.
+double UnsignedZero(double value) { return value == 0 ? 0.0 : value; }
+
 // Rows gathered into a buffer of about a megabyte, which goes to the sink
 // whenever it is full.
 class ChunkWriter {
@@ -36,9 +40,9 @@ class ChunkWriter {
   void Row(double x, double y, std::string_view tail) {
     Room(kMaxRowChars + tail.size());
     char* const begin = buffer_.data();
-    char* out = AppendShortestNumber(begin + used_, x, NumberStyle::kGeneral);
+    char* out = AppendShortestNumber(begin + used_, UnsignedZero(x), NumberStyle::kGeneral);
     *out++ = ',';
-    out = AppendShortestNumber(out, y, NumberStyle::kGeneral);
+    out = AppendShortestNumber(out, UnsignedZero(y), NumberStyle::kGeneral);
     out = std::copy(tail.begin(), tail.end(), out);
     *out++ = '\n';
     used_ = static_cast<std::size_t>(out - begin);

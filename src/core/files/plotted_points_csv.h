@@ -9,7 +9,8 @@
 // "." as decimal point, LF after every line; numbers with the fewest digits
 // that read back as the same double, in %g style (fixed for moderate
 // exponents, scientific for small and large ones): "-9.9", "500000",
-// "1e-05", "1.4946304695367518e+21" (never "1494630469536751812608").
+// "1e-05", "1.4946304695367518e+21" (never "1494630469536751812608"); a
+// zero is "0", whatever its sign (a mirrored 0 V is -0).
 //   C-V:     "V [V],C [uF]"
 //            "-10,2.5866226978691876e-11"
 //   1/C^2-V: "V [V],1/C^2 [1/uF^2]"

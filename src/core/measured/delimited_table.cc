@@ -122,8 +122,15 @@ bool DelimitedTable::TakeDataRow(std::string_view line) {
     if (at >= fields_.size()) return std::nullopt;
     return ParseNumberField(fields_[at], decimal_comma);
   };
-  MeasuredCurve& curve = CurrentCurve(line.size() + 1);
   constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const double kelvin = plan.temperature ? number_at(*plan.temperature).value_or(kNaN) *
+                                                   plan.temperature_scale.factor +
+                                               plan.temperature_scale.offset
+                                         : kNaN;
+  const double hertz =
+      plan.frequency ? number_at(*plan.frequency).value_or(kNaN) * plan.frequency_factor : kNaN;
+  if (condition_steps_.Take(kelvin, hertz)) in_block_ = false;
+  MeasuredCurve& curve = CurrentCurve(line.size() + 1);
   const std::optional<double> first = number_at(plan.capacitance);
   const double volts = *voltage * plan.voltage_factor;
   const double value = first ? *first * plan.capacitance_scale.factor : kNaN;
@@ -141,13 +148,10 @@ bool DelimitedTable::TakeDataRow(std::string_view line) {
   if (plan.partner) {
     curve.partner.push_back(number_at(*plan.partner).value_or(kNaN) * plan.partner_factor);
   }
-  if (plan.frequency) {
-    curve.frequency.push_back(number_at(*plan.frequency).value_or(kNaN) * plan.frequency_factor);
-  }
+  if (plan.frequency) curve.frequency.push_back(hertz);
   if (plan.temperature) {
-    const TemperatureScale& scale = plan.temperature_scale;
-    temperature_column_.Add(number_at(*plan.temperature).value_or(kNaN) * scale.factor +
-                            scale.offset);
+    temperature_column_.Add(kelvin);
+    sweep_temperatures_.back().Add(kelvin);
   }
   return true;
 }
@@ -277,6 +281,7 @@ MeasuredCurve& DelimitedTable::CurrentCurve(std::size_t line_bytes) {
     curve.angle_unit_known = columns_->plan.angle_unit_known;
     curve.per_area = columns_->plan.capacitance_scale.per_area;
     curves_.push_back(std::move(curve));
+    sweep_temperatures_.emplace_back();
     in_block_ = true;
   }
   return curves_.back();
@@ -296,7 +301,8 @@ MeasuredFile DelimitedTable::Finish() {
   for (const Note& note : analyser_ ? analyser_notes_ : text_notes_) {
     AddNote(note, file.notes);
   }
-  temperature_column_.Resolve(temperature_name_, file.facts, file.notes);
+  temperature_column_.Resolve(temperature_name_, sweep_temperatures_, curves_, file.facts,
+                              file.notes);
   if (curves_.empty()) throw Error(reader_messages::NoNumericRows(file_name_));
   std::size_t rejected = 0;
   for (MeasuredCurve& curve : curves_) {

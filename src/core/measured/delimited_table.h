@@ -20,8 +20,12 @@
 // Dimension1, ...) are setup. Its frequency is the TestParameter FREQ (Hz);
 // its DutParameter Temp carries no unit and is not used.
 //
-// A temperature column gives the file's temperature (temperature_column.h)
-// from the rows kept.
+// A temperature column gives the file's temperature, or each sweep's
+// (temperature_column.h), from the rows kept. A row whose temperature or
+// frequency column steps away from the row before (condition_steps.h)
+// starts a new curve, as a blank line does:
+//   "V,C,f [Hz]" / "-1,1e-9,1e5" / "0,2e-9,1e5" / "-1,3e-9,1e6" / "0,4e-9,1e6"
+//     -> two curves (sweeps 1, 2), at 100 kHz and at 1 MHz
 //
 // Rows whose capacitance (or voltage) is not a finite number, or whose
 // capacitance is not above zero, are dropped and counted in the curve's
@@ -34,6 +38,7 @@
 #include <vector>
 
 #include "core/measured/column_plan.h"
+#include "core/measured/condition_steps.h"
 #include "core/measured/field_split.h"
 #include "core/measured/measured_data.h"
 #include "core/measured/temperature_column.h"
@@ -95,6 +100,8 @@ class DelimitedTable {
   std::vector<Note> analyser_notes_;
   std::vector<Note> column_notes_;
   TemperatureColumn temperature_column_;  // the rows read of a temperature column
+  std::vector<TemperatureColumn> sweep_temperatures_;  // the same, one per curve
+  ConditionSteps condition_steps_;
   std::string temperature_name_;          // its header's text
   std::vector<std::string> test_parameter_names_;
   std::vector<std::string> dut_parameter_names_;

@@ -54,6 +54,9 @@ struct MeasuredCurve {
   std::vector<double> impedance;    // |Z| or Z′ [Ω] for kZTheta, kZReIm; else empty
   std::vector<double> partner;      // G, Rp, Rs, θ or Z″ as the form says; else empty
   std::vector<double> frequency;    // f [Hz] per point from a column; empty when none
+  // The sweep's own temperature [K] from a temperature column, when the
+  // file's column holds several and this sweep's rows one (temperature_column.h).
+  std::optional<double> temperature_k;
   bool per_area = false;            // capacitance is per unit area (e.g. "F/cm2")
   std::string voltage_column;       // the header's names of the columns used
   std::string capacitance_column;   //   e.g. "Vanode", "Cp" ("Z" for an impedance)

@@ -175,6 +175,12 @@ inline Note TemperatureColumnVaries(std::string_view column, std::string_view sp
               "Core", "温度の列 %1 の値が 1 K を超えて変わるため (%2) 温度に使いませんでした"),
           std::string(column), std::string(span)};
 }
+inline Note TemperaturePerSweep(std::string_view column, std::string_view span) {
+  return {TOMVELA_TRANSLATE_NOOP("Core",
+                                 "温度の列 %1 の値が 1 K を超えて変わるため (%2)、"
+                                 "掃引ごとの平均をその掃引の温度に使用"),
+          std::string(column), std::string(span)};
+}
 inline Note PhaseInRadians(std::string_view column) {
   return {TOMVELA_TRANSLATE_NOOP(
               "Core", "位相 %1 は単位がなく、値がすべて ±π/2 以内のためラジアンとして読みました"),

@@ -29,17 +29,29 @@ void TemperatureColumn::Add(double kelvin) {
   ++count_;
 }
 
-void TemperatureColumn::Resolve(std::string_view column, FileFacts& facts,
+std::optional<double> TemperatureColumn::SteadyMean() const {
+  if (count_ == 0 || high_ - low_ > kSteadyTemperatureSpanK) return std::nullopt;
+  return sum_ / static_cast<double>(count_);
+}
+
+void TemperatureColumn::Resolve(std::string_view column,
+                                const std::vector<TemperatureColumn>& sweeps,
+                                std::vector<MeasuredCurve>& curves, FileFacts& facts,
                                 std::vector<Note>& notes) const {
   if (count_ == 0) return;
-  if (high_ - low_ > kSteadyTemperatureSpanK) {
-    notes.push_back(reader_messages::TemperatureColumnVaries(
-        column, Kelvin(low_) + "\xe2\x80\x93" + Kelvin(high_) + " K"));
+  if (const std::optional<double> mean = SteadyMean()) {
+    facts.temperature_k = mean;
+    notes.push_back(reader_messages::TemperatureFromColumn(column, Kelvin(*mean) + " K"));
     return;
   }
-  const double mean = sum_ / static_cast<double>(count_);
-  facts.temperature_k = mean;
-  notes.push_back(reader_messages::TemperatureFromColumn(column, Kelvin(mean) + " K"));
+  bool per_sweep = false;
+  for (std::size_t i = 0; i < std::min(sweeps.size(), curves.size()); ++i) {
+    curves[i].temperature_k = sweeps[i].SteadyMean();
+    per_sweep = per_sweep || curves[i].temperature_k.has_value();
+  }
+  const std::string span = Kelvin(low_) + "\xe2\x80\x93" + Kelvin(high_) + " K";
+  notes.push_back(per_sweep ? reader_messages::TemperaturePerSweep(column, span)
+                            : reader_messages::TemperatureColumnVaries(column, span));
 }
 
 }  // namespace tomvela::analysis

@@ -125,6 +125,8 @@ void WriteCurve(JsonWriter& w, const FileAnalysis& file, const CurveAnalysis& c)
   w.String(c.impedance.model == CapacitanceModel::kParallel ? "parallel" : "series");
   w.Key("frequency_Hz");
   w.Number(c.impedance.frequency_hz);
+  w.Key("temperature_K");
+  w.Number(c.temperature_k);
   w.Key("rs_ohm");
   w.Number(c.impedance.rs_ohm);
   w.Key("d_max");

@@ -49,7 +49,7 @@ std::string SummaryCsv(const std::vector<FileAnalysis>& files) {
     if (f.failure) out += SummaryFailedLine(f.file, kCsvSeparator);
     for (const CurveAnalysis& c : f.curves) {
       out += SummaryRowLine(
-          {f.file, c.sweep, f.temperature_k, c.impedance.frequency_hz, f.doping_type, c},
+          {f.file, c.sweep, c.temperature_k, c.impedance.frequency_hz, f.doping_type, c},
           kCsvSeparator);
     }
   }

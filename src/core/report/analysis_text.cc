@@ -173,6 +173,11 @@ void CurveLines(Report& r, const FileAnalysis& file, const CurveAnalysis& c) {
                      ShownColumnName(c.capacitance_column)}),
          Substitute(Translate(texts::kPointsOfCurve), {std::to_string(c.curve.voltage.size())}));
   r.Line(2, texts::kCapacitanceModelLabel, CapacitanceModelText(c));
+  // A sweep of a file measured at several temperatures has its own.
+  if (c.temperature_k && c.temperature_k != file.temperature_k) {
+    r.Line(2, texts::kTemperatureLabel,
+           Num(*c.temperature_k) + " K (" + SourceText(Source::kFile) + ")");
+  }
   FitLines(r, file, c);
   r.Line(2, "N(W)", Tr(texts::kProfileLabel));
   ProfileLines(r, file, c);

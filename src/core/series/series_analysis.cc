@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <string>
 #include <utility>
 
 #include "core/analysis/analysis.h"
@@ -30,7 +31,7 @@ SeriesWarning WarningOf(const texts::WarningText& warning,
 // option's, a frequency column's, else the file header's.
 SeriesRow RowOf(const FileAnalysis& f, const CurveAnalysis& c) {
   return {f.file,          c.sweep,
-          f.temperature_k, c.impedance.frequency_hz,
+          c.temperature_k, c.impedance.frequency_hz,
           c.fit.nd_cm3,    c.fit.nd_sigma_cm3,
           c.fit.vbi_v,     c.fit.vbi_sigma_v,
           c.warnings};
@@ -46,10 +47,23 @@ bool Extrapolated(const SeriesRow& row) {
   });
 }
 
-std::optional<VbiLine> VbiLineOf(const std::vector<SeriesRow>& rows) {
+// Within these bounds the sums of squares and their ratios stay finite.
+bool WithinLineScale(const SeriesRow& row) {
+  const double t = *row.temperature_k;
+  return t >= kSmallestLineTemperatureK && t <= kLargestLineValue &&
+         std::fabs(row.vbi_v) <= kLargestLineValue;
+}
+
+std::optional<VbiLine> VbiLineOf(const std::vector<SeriesRow>& rows,
+                                 std::vector<SeriesWarning>& warnings) {
   std::vector<double> t, vbi;
   for (const SeriesRow& row : rows) {
     if (Extrapolated(row)) continue;
+    if (!WithinLineScale(row)) {
+      warnings.push_back(
+          WarningOf(texts::kOutOfVbiLine, {FileNameText(row.file), std::to_string(row.sweep)}));
+      continue;
+    }
     t.push_back(*row.temperature_k);
     vbi.push_back(row.vbi_v);
   }
@@ -58,7 +72,13 @@ std::optional<VbiLine> VbiLineOf(const std::vector<SeriesRow>& rows) {
     return std::nullopt;
   }
   const LineFit line = FitLine(t, vbi);
-  return VbiLine{line.slope, line.slope_sigma, line.intercept, line.intercept_sigma, line.n};
+  const VbiLine result{line.slope, line.slope_sigma, line.intercept, line.intercept_sigma, line.n};
+  // Never expected within the bounds above; a line that is not finite would
+  // refuse every report of the batch.
+  const bool finite = std::isfinite(result.slope_v_per_k) &&
+                      std::isfinite(result.slope_sigma_v_per_k) && std::isfinite(result.vbi_0k_v) &&
+                      std::isfinite(result.vbi_0k_sigma_v);
+  return finite ? std::optional<VbiLine>(result) : std::nullopt;
 }
 
 // Rows at one frequency may differ for other reasons (two temperatures, two
@@ -109,7 +129,7 @@ Series SeriesOf(const std::vector<FileAnalysis>& files, SeriesBy by) {
       series.rows.begin(), series.rows.end(),
       [by](const SeriesRow& a, const SeriesRow& b) { return ValueOf(a, by) < ValueOf(b, by); });
   if (by == SeriesBy::kTemperature) {
-    series.vbi_line = VbiLineOf(series.rows);
+    series.vbi_line = VbiLineOf(series.rows, series.warnings);
   } else if (auto dispersion = DispersionOf(series.rows)) {
     series.warnings.push_back(std::move(*dispersion));
   }

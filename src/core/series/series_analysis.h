@@ -2,9 +2,10 @@
 
 #pragma once
 // The analysed curves of a batch as one series, ordered by temperature or
-// frequency (the values the analysis used: the file's T, an option's, else
-// the file's; the curve's frequency, an option's, else a frequency column's
-// when constant, else the file header's). Every curve with the value is a
+// frequency (the values the analysis used: the curve's T, an option's, else
+// the sweep's own from a temperature column, else the file's; the curve's
+// frequency, an option's, else a frequency column's when constant, else the
+// file header's). Every curve with the value is a
 // row; a file with a curve without it is named in a warning and those
 // curves left out; a file that failed is left out silently (its error is
 // reported with the file).
@@ -13,7 +14,13 @@
 // rows' Vbi against T over the rows without the extrapolated_vbi warning,
 // when there are at least 3 such rows and two temperatures differ; its slope
 // [V/K] and the line at 0 K [V] (a common estimate of the barrier), each with
-// its standard error. None otherwise, and never in a frequency series.
+// its standard error. None otherwise, and never in a frequency series. A row
+// whose T lies outside [kSmallestLineTemperatureK, kLargestLineValue] or whose
+// |Vbi| exceeds kLargestLineValue is no measurement, and its squares would
+// leave the line not finite: it stays a row but is left out of the line, with
+// an "out_of_vbi_line" warning naming it.
+//   rows at 200, 300, 400 K and one at 1e308 K
+//     -> the line of the first three, warning "ファイル t.txt の掃引 1 は …"
 //
 // Dispersion: in a frequency series, when the largest N over the smallest
 // N of two rows at different frequencies, less 1, exceeds 10 %, a
@@ -41,6 +48,8 @@ enum class SeriesBy { kTemperature, kFrequency };
 
 inline constexpr double kDispersionTolerance = 0.1;  // largest N / smallest N - 1 allowed
 inline constexpr std::size_t kVbiLineRows = 3;       // rows a Vbi(T) line needs
+inline constexpr double kLargestLineValue = 1e100;   // |T| [K], |Vbi| [V] in the line
+inline constexpr double kSmallestLineTemperatureK = 1e-100;
 
 struct SeriesRow {
   std::string file;
@@ -67,7 +76,8 @@ struct Series {
   SeriesBy by = SeriesBy::kTemperature;
   std::vector<SeriesRow> rows;  // by increasing value; equal values keep the files' order
   std::optional<VbiLine> vbi_line;
-  std::vector<SeriesWarning> warnings;  // the files left out, in order, then dispersion
+  // The files left out, in order, then the rows out of the line, then dispersion.
+  std::vector<SeriesWarning> warnings;
 };
 
 Series SeriesOf(const std::vector<FileAnalysis>& files, SeriesBy by);

@@ -21,6 +21,11 @@ inline constexpr WarningText kSeriesWithoutTemperature{
 inline constexpr WarningText kSeriesWithoutFrequency{
     "no_frequency",
     TOMVELA_TRANSLATE_NOOP("Core", "ファイル %1 は周波数がわからないため系列から外しました")};
+// Left out of the Vbi(T) line: %1 the file, %2 the sweep.
+inline constexpr WarningText kOutOfVbiLine{
+    "out_of_vbi_line",
+    TOMVELA_TRANSLATE_NOOP(
+        "Core", "ファイル %1 の掃引 %2 は T か Vbi が桁外れのため Vbi(T) の直線から外しました")};
 // %1 the spread in per cent, %2 and %3 the two frequencies, lower first.
 inline constexpr WarningText kDispersion{
     "dispersion", TOMVELA_TRANSLATE_NOOP("Core", "N が %2 と %3 の間で %1 % 異なります")};

@@ -179,6 +179,11 @@ std::vector<SessionCurve> LoadMeasured(const std::string& path, const CurveDefau
     c.notes = file.notes;
     c.inputs = inputs;
     c.sources = sources;
+    // A sweep of a file measured at several temperatures has its own.
+    if (!o.temperature_k && measured.temperature_k) {
+      c.inputs.temperature_k = measured.temperature_k;
+      c.sources.temperature = ValueSource::kFile;
+    }
     c.measured = std::make_shared<const MeasuredCurve>(std::move(measured));
     Reanalyze(c);
     curves.push_back(std::move(c));

@@ -68,6 +68,7 @@ std::optional<Series> SessionSeriesOf(const AnalysisSession& session) {
     // made again on every refit, and a curve may hold a million of them.
     CurveAnalysis row;
     row.sweep = curve->sweep;
+    row.temperature_k = curve->inputs.temperature_k;
     row.impedance = curve->analysis->impedance;
     row.impedance.frequency_hz = CurveFrequencyOf(*curve);
     row.fit = curve->analysis->fit;

@@ -149,6 +149,13 @@ TEST(PlottedPointsCsvTest, ValuesTooLargeForTheUnitAreClippedAsPlotted) {
             "V [V],C [uF]\n0.5,1.7976931348623157e+308\n0.25,500000\n");
 }
 
+// A measured curve drawn mirrored (V -> -V) holds -0 where it was measured at 0 V.
+TEST(PlottedPointsCsvTest, ZeroIsWrittenWithoutASign) {
+  const std::vector<DrawnSeries> drawn{{"a.txt sweep 1", {{-0.0, 3}, {-0.5, -0.0}}}};
+  EXPECT_EQ(PlottedPointsCsv(Characteristic::Cv, {{-0.0, 2e-6}}, drawn),
+            "V [V],C [uF],series\n0,2,model\n0,3,a.txt sweep 1\n-0.5,0,a.txt sweep 1\n");
+}
+
 // Names come from measured files, which may be named anything.
 TEST(PlottedPointsCsvTest, DrawnSeriesFollowTheModelEachNameOneSafeField) {
   struct Case {

@@ -524,9 +524,14 @@ TEST(MeasuredText, TemperatureColumnGivesTheFilesTemperatureWhenSteady) {
       {"Temperature: 300 K\nV,C,Temp [°C]\n-2,0,90\n-1,1e-9,25\n0,2e-9,25.2\n", 298.25,
        "温度は列 Temp [°C] の平均 298.25 K を使用"},
       {"V\tC\tT/K\n-1\t1e-9\t77.2\n", 77.2, "温度は列 T/K の平均 77.2 K を使用"},
-      // Two sweeps at two temperatures: no one value; the header's stays.
+      // Two sweeps at two temperatures: no one value; the header's stays, and
+      // each sweep has its own (below).
       {"Temperature: 300 K\nV\tC\tT [K]\n-1\t1e-9\t213\n\n-1\t1e-9\t303\n", 300,
-       "温度の列 T [K] の値が 1 K を超えて変わるため (213\u2013303 K) 温度に使いませんでした"},
+       "温度の列 T [K] の値が 1 K を超えて変わるため (213\u2013303 K)、"
+       "掃引ごとの平均をその掃引の温度に使用"},
+      // One sweep drifting by 1.5 K: no value at all.
+      {"V\tC\tT [K]\n-1\t1e-9\t300\n0\t2e-9\t300.5\n1\t3e-9\t301\n2\t4e-9\t301.5\n", std::nullopt,
+       "温度の列 T [K] の値が 1 K を超えて変わるため (300\u2013301.5 K) 温度に使いませんでした"},
       {"V,C,Temp\n-1,1e-9,300\n", std::nullopt,
        "温度の列 Temp は単位 (K か °C) がないため使いませんでした"},
       // A bare t is a time unless its unit is a temperature's.
@@ -546,6 +551,45 @@ TEST(MeasuredText, TemperatureColumnGivesTheFilesTemperatureWhenSteady) {
       EXPECT_TRUE(file.notes.empty());
     }
     EXPECT_EQ(file.curves.at(0).capacitance.at(0), 1e-9);  // the column is no capacitance
+  }
+}
+
+// Rows go on to a new sweep where the temperature or frequency column steps,
+// blank line or not, each sweep with its own value; a drift or a jitter
+// is no step.
+TEST(MeasuredText, ASweepEndsWhereTheTemperatureOrFrequencySteps) {
+  struct Sweep {
+    std::vector<double> voltage;
+    std::optional<double> kelvin;   // the sweep's own temperature
+    std::vector<double> frequency;  // as read
+  };
+  struct Case {
+    const char* text;
+    std::vector<Sweep> sweeps;
+  } cases[] = {
+      {"V,C,T [K]\n-1,1e-9,213\n0,2e-9,213.2\n-1,3e-9,303\n0,4e-9,302.9\n",
+       {{{-1, 0}, 213.1, {}}, {{-1, 0}, 302.95, {}}}},
+      {"V,C,Temp [°C]\n-1,1e-9,-60\n0,2e-9,30\n", {{{-1}, 213.15, {}}, {{0}, 303.15, {}}}},
+      {"V,C,f [kHz]\n-1,1e-9,100\n0,2e-9,100\n-1,3e-9,1000\n0,4e-9,1000\n",
+       {{{-1, 0}, std::nullopt, {1e5, 1e5}}, {{-1, 0}, std::nullopt, {1e6, 1e6}}}},
+      // 0.2 K a row, 0.01 % in f: one sweep.
+      {"V,C,T [K],f [Hz]\n-1,1e-9,300,1e5\n0,2e-9,300.2,100010\n1,3e-9,300.4,1e5\n",
+       {{{-1, 0, 1}, std::nullopt, {1e5, 100010, 1e5}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const MeasuredFile file = Parse(c.text);
+    ASSERT_EQ(file.curves.size(), c.sweeps.size());
+    for (std::size_t i = 0; i < c.sweeps.size(); ++i) {
+      const MeasuredCurve& curve = file.curves[i];
+      EXPECT_EQ(curve.sweep, int(i) + 1);
+      EXPECT_EQ(curve.voltage, c.sweeps[i].voltage);
+      EXPECT_EQ(curve.frequency, c.sweeps[i].frequency);
+      ASSERT_EQ(curve.temperature_k.has_value(), c.sweeps[i].kelvin.has_value());
+      if (c.sweeps[i].kelvin) {
+        EXPECT_NEAR(*curve.temperature_k, *c.sweeps[i].kelvin, 1e-9);
+      }
+    }
   }
 }
 

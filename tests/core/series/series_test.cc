@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -186,20 +187,33 @@ TEST(Series, FrequencySeriesWarnsWhenNSpreadsMoreThanTenPercent) {
   }
 }
 
-// A file of j's curve with one more column, its header and its value on every row.
-std::string WriteColumnFile(const TempDir& dir, const std::string& name, const Junction& j,
-                            const char* header, double value) {
+struct ColumnSweep {
+  Junction junction;
+  double value;  // of the extra column on every row of the sweep
+};
+
+// A file of the sweeps' curves one after another, without a blank line
+// between them, with one more column, its header and each sweep's value.
+std::string WriteColumnFile(const TempDir& dir, const std::string& name, const char* header,
+                            const std::vector<ColumnSweep>& sweeps) {
   std::string text = std::string("Voltage\tCapacitance\t") + header + "\n";
-  const MeasuredCurve curve = UniformCurve(j, Voltages(-2, 0, 0.05));
-  char line[96];
-  for (std::size_t i = 0; i < curve.voltage.size(); ++i) {
-    std::snprintf(line, sizeof line, "%.17g\t%.17g\t%.17g\n", curve.voltage[i],
-                  curve.capacitance[i], value);
-    text += line;
+  for (const ColumnSweep& sweep : sweeps) {
+    const MeasuredCurve curve = UniformCurve(sweep.junction, Voltages(-2, 0, 0.05));
+    char line[96];
+    for (std::size_t i = 0; i < curve.voltage.size(); ++i) {
+      std::snprintf(line, sizeof line, "%.17g\t%.17g\t%.17g\n", curve.voltage[i],
+                    curve.capacitance[i], sweep.value);
+      text += line;
+    }
   }
   const std::string path = dir.File(name);
   tomvela::testing::WriteFile(path, text);
   return path;
+}
+
+std::string WriteColumnFile(const TempDir& dir, const std::string& name, const Junction& j,
+                            const char* header, double value) {
+  return WriteColumnFile(dir, name, header, {{j, value}});
 }
 
 // An instrument that writes the frequency as a column, not in the header:
@@ -238,6 +252,45 @@ TEST(Series, TemperatureFromAColumnOrdersTheSeriesAndCorrectsVbi) {
     ASSERT_TRUE(s.rows[k].temperature_k);
     EXPECT_NEAR(*s.rows[k].temperature_k, kelvin[k], 1e-9);
     EXPECT_NEAR(s.rows[k].vbi_v, vbi[k], 1e-6);
+  }
+}
+
+// Sweeps at two temperatures or frequencies written back to back: each is a
+// curve and a row of its own, with its own value, never one curve whose
+// points at one voltage are the mean of both. N and Vbi come back as made
+// (Vbi through the sweep's own kT/q).
+TEST(Series, SweepsOfOneFileAtTwoConditionsAreRowsOfTheirOwn) {
+  const Junction cold{.nd_cm3 = 1e16, .vbi = 0.70, .temperature_k = 200};
+  const Junction warm{.nd_cm3 = 2e16, .vbi = 0.50, .temperature_k = 300};
+  const Junction slow{.nd_cm3 = 1e16}, fast{.nd_cm3 = 2e16};
+  struct Case {
+    const char* header;
+    SeriesBy by;
+    std::vector<ColumnSweep> sweeps;  // in order of their value
+  } cases[] = {
+      {"T [K]", SeriesBy::kTemperature, {{cold, 200}, {warm, 300}}},
+      {"f [Hz]", SeriesBy::kFrequency, {{slow, 1e5}, {fast, 1e6}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.header);
+    TempDir dir;
+    const std::string path = WriteColumnFile(dir, "two.txt", c.header, c.sweeps);
+    const std::vector<FileAnalysis> files = Analyze({path});
+    ASSERT_FALSE(files[0].failure) << files[0].failure->message;
+    EXPECT_EQ(files[0].curves.size(), 2u);
+    const Series s = SeriesOf(files, c.by);
+    ASSERT_EQ(s.rows.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+      const Junction& j = c.sweeps[k].junction;
+      const std::optional<double> value =
+          c.by == SeriesBy::kTemperature ? s.rows[k].temperature_k : s.rows[k].frequency_hz;
+      EXPECT_EQ(s.rows[k].sweep, int(k) + 1);
+      EXPECT_EQ(value, c.sweeps[k].value);
+      EXPECT_NEAR(s.rows[k].nd_cm3 / j.nd_cm3, 1, 1e-6);
+      if (c.by == SeriesBy::kTemperature) {
+        EXPECT_NEAR(s.rows[k].vbi_v, j.vbi, 1e-6);
+      }
+    }
   }
 }
 

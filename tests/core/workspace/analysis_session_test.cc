@@ -169,6 +169,46 @@ TEST(LoadMeasured, InputsComeFromOptionsThenFileThenFields) {
   }
 }
 
+// A file of sweeps at 200 and 300 K, its temperature column stepping between
+// them: each curve takes its own T, unless an option gives one for all.
+TEST(AnalysisSession, EachSweepOfAFileAtSeveralTemperaturesHasItsOwn) {
+  TempDir dir;
+  std::string text = "Voltage [V],Capacitance [F],T [K]\n";
+  for (const double kelvin : {200.0, 300.0}) {
+    const Junction j{11.7, 1e16, 0.70, 0.1, kelvin};
+    for (const double v : Voltages(-2, 0, 0.25)) {
+      char row[96];
+      std::snprintf(row, sizeof row, "%.17g,%.17g,%g\n", v, UniformC(j, v) * j.area_mm2 * 1e-6,
+                    kelvin);
+      text += row;
+    }
+  }
+  const std::string path = dir.File("two-temperatures.csv");
+  tomvela::testing::WriteFile(path, text);
+  struct Case {
+    std::optional<double> option;
+    double t[2];
+    ValueSource source;
+  } cases[] = {
+      {std::nullopt, {200, 300}, ValueSource::kFile},
+      {250, {250, 250}, ValueSource::kOption},
+  };
+  for (const Case& c : cases) {
+    CurveDefaults d;
+    d.options = {.permittivity = 11.7, .area_mm2 = 0.1, .temperature_k = c.option};
+    const std::vector<SessionCurve> curves = LoadMeasured(path, d);
+    ASSERT_EQ(curves.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+      ExpectSame(curves[i].inputs.temperature_k, c.t[i]);
+      EXPECT_EQ(curves[i].sources.temperature, c.source);
+      ASSERT_TRUE(curves[i].analysis.has_value()) << curves[i].error;
+      if (!c.option) {
+        EXPECT_NEAR(curves[i].analysis->fit.vbi_v, 0.70, 1e-6);
+      }
+    }
+  }
+}
+
 TEST(LoadMeasured, OneCurvePerSweep) {
   const std::string path = std::string(TOMVELA_TEST_DATA) + "/measured/bpw34-1.csv";
   const std::vector<SessionCurve> curves = LoadMeasured(path, {{}, 11.7, 7.5});

@@ -89,6 +89,12 @@ void CheckSettings(const CurveSettings& s) {
   }
 }
 
+bool HoldsMarked(const std::vector<bool>& marks, const FitRange& range) {
+  for (std::size_t i = range.first; i < range.last && i < marks.size(); ++i)
+    if (marks[i]) return true;
+  return false;
+}
+
 }  // namespace
 
 CurveAnalysis AnalyzeCurve(MeasuredCurve measured, const CurveSettings& settings) {
@@ -113,13 +119,19 @@ CurveAnalysis AnalyzeCurve(MeasuredCurve measured, const CurveSettings& settings
 void RefitCurve(CurveAnalysis& a, const CurveSettings& s) {
   CheckSettings(s);
   const bool given = s.from_v || s.to_v;
-  std::vector<bool> shallow = ShallowPoints(a.curve, a.profile, s.permittivity,
-                                            s.temperature_k.value_or(kDebyeTemperatureK));
-  const FitRange range =
+  const double debye_t = s.temperature_k.value_or(kDebyeTemperatureK);
+  const MottSchottkyInput parameters{s.permittivity, s.temperature_k, s.density_of_states, s.bias};
+  std::vector<bool> shallow = ShallowPoints(a.curve, a.profile, s.permittivity, debye_t);
+  FitRange range =
       given ? GivenRange(a.curve, s.from_v, s.to_v) : AutomaticRange(a.curve, a.profile, shallow);
-  MottSchottkyFit fit =
-      FitMottSchottky(a.curve, range.first, range.last,
-                      {s.permittivity, s.temperature_k, s.density_of_states, s.bias});
+  MottSchottkyFit fit = FitMottSchottky(a.curve, range.first, range.last, parameters);
+  // Marked again with the fitted N as the floor of the points' N; an automatic
+  // range that now holds a marked point is chosen again, once.
+  shallow = ShallowPoints(a.curve, a.profile, s.permittivity, debye_t, fit.nd_cm3);
+  if (!given && HoldsMarked(shallow, range)) {
+    range = AutomaticRange(a.curve, a.profile, shallow);
+    fit = FitMottSchottky(a.curve, range.first, range.last, parameters);
+  }
   std::vector<texts::WarningText> warnings =
       FitWarnings({a.curve, a.profile, range, fit, s.permittivity, s.temperature_k, a.skipped_rows,
                    s.band_gap_v, s.doping_type});

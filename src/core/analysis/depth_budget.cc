@@ -39,13 +39,15 @@ bool AveragedOverDepth(const DepthSpan& span, double nd_sigma_cm3) {
 }
 
 std::vector<bool> ShallowPoints(const PreparedCurve& c, const std::vector<double>& profile,
-                                double permittivity, double temperature_k) {
+                                double permittivity, double temperature_k,
+                                std::optional<double> bulk_nd_cm3) {
   std::vector<bool> marks(profile.size());
+  const bool bulk = bulk_nd_cm3 && std::isfinite(*bulk_nd_cm3) && *bulk_nd_cm3 > 0;
   for (std::size_t i = 0; i < profile.size() && i < c.inv_c2.size(); ++i) {
     const double n = profile[i];
     // An infinite N(W) has no Debye length to speak of; it is not drawn.
     if (!std::isfinite(n) || !(n > 0)) continue;
-    const double debye = DebyeLength(permittivity, temperature_k, n);
+    const double debye = DebyeLength(permittivity, temperature_k, bulk ? std::min(n, *bulk_nd_cm3) : n);
     marks[i] = DepletionDepth(c.inv_c2[i], permittivity) < kShallowDebyeLengths * debye;
   }
   return marks;

@@ -15,8 +15,8 @@
 //   uniform N 1e16 -> profile min = max = 1e16
 //
 // Shallow points: N(W) at a point whose W is under kShallowDebyeLengths Debye
-// lengths, L_D = sqrt(es e0 k T / (q² N)) from the point's own N(W) and the
-// curve's T (kDebyeTemperatureK when T is unknown). The automatic range
+// lengths, L_D = sqrt(es e0 k T / (q² N)) from the point's own N(W) (or the
+// fitted N, where lower) and the curve's T (kDebyeTemperatureK when T is unknown). The automatic range
 // leaves them out.
 //   uniform Si 1e16, 300 K (L_D 41 nm): W 0.1 µm -> marked, 0.2 µm -> not
 //
@@ -52,9 +52,15 @@ DepthSpan DepthSpanOf(const PreparedCurve& curve, const std::vector<double>& pro
 //   min 1e16, max 1.1e16, σ 1e13 -> true     min = max -> false
 bool AveragedOverDepth(const DepthSpan& span, double nd_sigma_cm3);
 
-// One mark per point of the profile: true where W < kShallowDebyeLengths L_D.
+// One mark per point of the profile: true where W < kShallowDebyeLengths L_D,
+// L_D from the point's own N(W), or from bulk_nd_cm3 (the fitted N) where that
+// is lower: a point's N(W) inflated near the surface cannot shrink the Debye
+// length of the material's doping.
+//   N(W) 1e18 at W 0.04 µm, εs 10, 300 K, bulk 2.65e16 -> marked (3 L_D 0.07 µm)
+//   the same without bulk                               -> not marked (3 L_D 0.012 µm)
 std::vector<bool> ShallowPoints(const PreparedCurve& curve, const std::vector<double>& profile,
-                                double permittivity, double temperature_k);
+                                double permittivity, double temperature_k,
+                                std::optional<double> bulk_nd_cm3 = std::nullopt);
 
 // The range's largest W / √A; none for a curve per area (no area).
 std::optional<double> EdgeRatio(const PreparedCurve& curve, const FitRange& range,

@@ -107,5 +107,27 @@ TEST(DepthBudget, EdgeEffectPastFivePercentOfTheElectrodesSize) {
   }
 }
 
+// The solar cell's N(W) near its surface (1e17 to 1e18 cm⁻³ at W 0.03 to
+// 0.08 µm, far above the ~2.7e16 of its fit) is an artefact of the Debye
+// tail: with L_D at the fitted N (εs 10, 303 K: 3 L_D ≈ 0.07 µm) those points
+// are marked, although their own inflated N would make L_D short enough to
+// pass.
+TEST(DepthBudget, SolarCellsSurfaceArtefactsAreMarkedAtTheFittedDensity) {
+  const MeasuredFile file = ReadMeasuredFile(TOMVELA_TEST_DATA "/measured/cigs-303K.txt", {});
+  const CurveAnalysis a = AnalyzeFile("cigs", file, {.permittivity = 10}).curves.at(0);
+  const double n_fit = a.fit.nd_cm3;
+  const double debye = std::sqrt(10 * kE0 * kBoltz * 303 / (kQ * kQ * n_fit * 1e6));
+  std::size_t artefacts = 0;
+  for (std::size_t i = 0; i < a.profile.size(); ++i) {
+    const double w_um = 10 * kE0 * std::sqrt(a.curve.inv_c2[i]) * 1e6;
+    const double n = a.profile[i];
+    if (!(n >= 1e17 && n <= 1e18 && w_um >= 0.03 && w_um <= 0.08)) continue;
+    ++artefacts;
+    EXPECT_TRUE(a.shallow_points[i]) << w_um << " µm, " << n;
+    EXPECT_LT(w_um * 1e-6, 3 * debye);
+  }
+  EXPECT_GT(artefacts, 0u);
+}
+
 }  // namespace
 }  // namespace tomvela::analysis

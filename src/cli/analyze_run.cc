@@ -47,7 +47,10 @@ AnalysisSettings SettingsOf(const AnalyzeOptions& o) {
   s.area_sigma = o.area_sigma;
   s.model = o.capacitance_model;
   s.frequency_hz = Number(o.frequency);
-  s.rs_ohm = Number(o.rs);
+  if (o.rs && *o.rs == analysis::kAutomaticSeriesResistance)
+    s.rs_automatic = true;
+  else
+    s.rs_ohm = Number(o.rs);
   return s;
 }
 

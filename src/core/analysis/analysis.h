@@ -18,3 +18,4 @@
 #include "core/analysis/permittivity.h"
 #include "core/analysis/prepared_curve.h"
 #include "core/analysis/report_texts.h"
+#include "core/analysis/series_resistance.h"

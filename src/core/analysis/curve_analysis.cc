@@ -49,12 +49,13 @@ std::optional<double> BandGapOf(std::string_view material) {
   return m ? std::optional<double>(m->band_gap_ev) : std::nullopt;
 }
 
-// The largest D over [first, last), NaNs aside; none when there is none.
+// The D of the largest magnitude over [first, last), with its sign, NaNs
+// aside; none when there is none. A negative D is a loss too.
 std::optional<double> LargestDissipation(const PreparedCurve& c, const FitRange& range) {
   std::optional<double> largest;
   for (std::size_t i = range.first; i < range.last && i < c.dissipation.size(); ++i) {
-    if (std::isfinite(c.dissipation[i]) && (!largest || c.dissipation[i] > *largest))
-      largest = c.dissipation[i];
+    const double d = c.dissipation[i];
+    if (std::isfinite(d) && (!largest || std::fabs(d) > std::fabs(*largest))) largest = d;
   }
   return largest;
 }
@@ -91,7 +92,7 @@ CurveAnalysis AnalyzeCurve(MeasuredCurve measured, const CurveSettings& settings
   a.voltage_column = measured.voltage_column;
   a.capacitance_column = measured.capacitance_column;
   a.partner_column = measured.partner_column;
-  a.impedance = ConvertToCapacitance(measured, settings.impedance);
+  a.impedance = ConvertToCapacitance(measured, settings.impedance, {settings.from_v, settings.to_v});
   const std::size_t rejected_rows = measured.rejected_rows;
   a.curve = PrepareCurve(std::move(measured), area_m2);
   a.skipped_rows = rejected_rows + a.curve.dropped;
@@ -110,7 +111,7 @@ void RefitCurve(CurveAnalysis& a, const CurveSettings& s) {
                       {s.permittivity, s.temperature_k, s.density_of_states, s.bias});
   std::vector<texts::WarningText> warnings =
       FitWarnings({a.curve, a.profile, range, fit, s.permittivity, s.temperature_k, a.skipped_rows,
-                   s.band_gap_v, s.doping_type});
+                   s.band_gap_v, s.doping_type, a.impedance.loss_source});
   const std::optional<double> range_sigma =
       RangeDensitySigma(a.curve, range, fit.nd_cm3, s.permittivity);
   a.nd_sigma_area_cm3 = AreaDensitySigma(fit.nd_cm3, s.area_sigma, a.per_area);
@@ -169,7 +170,8 @@ FileAnalysis AnalyzeFile(const std::string& file, MeasuredFile measured,
                         .area_sigma = settings.area_sigma,
                         .doping_type = settings.doping_type,
                         .impedance = {settings.model, a.frequency_hz,
-                                      a.frequency_source == Source::kOption, settings.rs_ohm}}));
+                                      a.frequency_source == Source::kOption, settings.rs_ohm,
+                                      settings.rs_automatic}}));
     } catch (const Error& e) {
       throw Error(Substitute(Translate(texts::kInSweep), {file, std::to_string(sweep), e.what()}));
     }

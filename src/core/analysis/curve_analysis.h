@@ -43,6 +43,7 @@ struct AnalysisSettings {
   std::optional<double> area_sigma;                    // relative σ of the area, 0 <= f < 1
   std::optional<CapacitanceModel> model;               // none: parallel (impedance.h)
   std::optional<double> rs_ohm;                        // series resistance removed first
+  bool rs_automatic = false;  // remove the largest Rs the sweep allows (series_resistance.h)
 };
 
 enum class Source { kNone, kOption, kFile };
@@ -52,7 +53,7 @@ struct CurveAnalysis {
   bool per_area = false;
   std::string voltage_column, capacitance_column, partner_column;
   ImpedanceOutcome impedance;   // the model analysed, f, Rs
-  std::optional<double> d_max;  // the largest D in the range; none without D
+  std::optional<double> d_max;  // the range's D of largest |D|, signed; none without D
   PreparedCurve curve;
   std::vector<double> profile;
   FitRange range;

@@ -98,6 +98,11 @@ void WriteCurve(JsonWriter& w, const FileAnalysis& file, const CurveAnalysis& c)
   w.Number(c.impedance.frequency_hz);
   w.Key("rs_ohm");
   w.Number(c.impedance.rs_ohm);
+  w.Key("rs_source");
+  if (c.impedance.rs_ohm)
+    w.String(c.impedance.rs_estimated ? "estimated" : "given");
+  else
+    w.Null();
   w.Key("d_max");
   w.Number(c.d_max);
   w.EndObject();

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <complex>
 #include <cstdio>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -258,8 +258,9 @@ TEST(AnalyzeCli, ImpedanceOptionsReachBothReports) {
                              "no series-resistance correction, largest D in the range"),
             std::string::npos)
       << as_read.out;
-  EXPECT_NE(as_read.out.find("dissipation factor |D| above 0.1 (D from the parallel conductance G)"),
-            std::string::npos);
+  EXPECT_NE(
+      as_read.out.find("dissipation factor |D| above 0.1 (D from the parallel conductance G)"),
+      std::string::npos);
 }
 
 // The solar cell's Rp and its header's 100 kHz give D up to 0.29 in
@@ -303,8 +304,8 @@ TEST(AnalyzeCli, SeriesResistanceIsEstimatedOrGuardedByTheData) {
   const double bound = SmallestRealPartOfSolarCell();
   ASSERT_GT(bound, 1);
   ASSERT_LT(bound, 1000);
-  const std::vector<std::string> cell = {"--lang", "en", "--analyze",
-                                         TOMVELA_TEST_DATA "/measured/cigs-303K.txt", "--eps", "10"};
+  const std::vector<std::string> cell = {
+      "--lang", "en", "--analyze", TOMVELA_TEST_DATA "/measured/cigs-303K.txt", "--eps", "10"};
   const auto with = [&](std::vector<std::string> extra) {
     std::vector<std::string> arguments = cell;
     arguments.insert(arguments.end(), extra.begin(), extra.end());

@@ -92,7 +92,8 @@ CurveAnalysis AnalyzeCurve(MeasuredCurve measured, const CurveSettings& settings
   a.voltage_column = measured.voltage_column;
   a.capacitance_column = measured.capacitance_column;
   a.partner_column = measured.partner_column;
-  a.impedance = ConvertToCapacitance(measured, settings.impedance, {settings.from_v, settings.to_v});
+  const GuardedVoltages range{settings.from_v, settings.to_v};
+  a.impedance = ConvertToCapacitance(measured, settings.impedance, range);
   const std::size_t rejected_rows = measured.rejected_rows;
   a.curve = PrepareCurve(std::move(measured), area_m2);
   a.skipped_rows = rejected_rows + a.curve.dropped;
@@ -153,6 +154,9 @@ FileAnalysis AnalyzeFile(const std::string& file, MeasuredFile measured,
   } catch (const Error& e) {
     throw Error(Substitute(Translate(texts::kInFile), {file, e.what()}));
   }
+  const ImpedanceSettings impedance{settings.model, a.frequency_hz,
+                                    a.frequency_source == Source::kOption, settings.rs_ohm,
+                                    settings.rs_automatic};
   for (MeasuredCurve& curve : measured.curves) {
     const int sweep = curve.sweep;
     try {
@@ -169,9 +173,7 @@ FileAnalysis AnalyzeFile(const std::string& file, MeasuredFile measured,
                         .band_gap_v = BandGapOf(a.material),
                         .area_sigma = settings.area_sigma,
                         .doping_type = settings.doping_type,
-                        .impedance = {settings.model, a.frequency_hz,
-                                      a.frequency_source == Source::kOption, settings.rs_ohm,
-                                      settings.rs_automatic}}));
+                        .impedance = impedance}));
     } catch (const Error& e) {
       throw Error(Substitute(Translate(texts::kInSweep), {file, std::to_string(sweep), e.what()}));
     }

@@ -142,11 +142,12 @@ inline constexpr WarningText kLossyBehindSeriesResistance{
                                     "モデルの容量は 1 + D^2 倍違い (D 0.1 で 1%、0.3 で 9%)、C は"
                                     "回路モデルによります)")};
 inline constexpr WarningText kLossySeriesResistance{
-    "lossy", TOMVELA_TRANSLATE_NOOP("Core",
-                                    "範囲内に損失係数 |D| が 0.1 を超える測定点があります (D は直列"
-                                    "抵抗 (Rs の列かインピーダンスの実部) から。直列と並列のモデルの"
-                                    "容量は 1 + D^2 倍違い (D 0.1 で 1%、0.3 で 9%)、C は回路モデル"
-                                    "によります)")};
+    "lossy",
+    TOMVELA_TRANSLATE_NOOP("Core",
+                           "範囲内に損失係数 |D| が 0.1 を超える測定点があります (D は直列"
+                           "抵抗 (Rs の列かインピーダンスの実部) から。直列と並列のモデルの"
+                           "容量は 1 + D^2 倍違い (D 0.1 で 1%、0.3 で 9%)、C は回路モデル"
+                           "によります)")};
 inline constexpr WarningText kLossyDissipationColumn{
     "lossy", TOMVELA_TRANSLATE_NOOP("Core",
                                     "範囲内に損失係数 |D| が 0.1 を超える測定点があります (D は"

@@ -183,8 +183,8 @@ std::string CapacitanceModelText(const CurveAnalysis& c) {
   text += ", ";
   const std::string_view removed =
       m.rs_estimated ? texts::kSeriesResistanceEstimated : texts::kSeriesResistanceRemoved;
-  text += m.rs_ohm ? Substitute(Translate(removed), {Num(*m.rs_ohm)})
-                   : Tr(texts::kNoSeriesResistance);
+  text +=
+      m.rs_ohm ? Substitute(Translate(removed), {Num(*m.rs_ohm)}) : Tr(texts::kNoSeriesResistance);
   if (c.d_max) text += ", " + Substitute(Translate(texts::kLargestDissipation), {Num(*c.d_max)});
   return text;
 }

@@ -230,9 +230,7 @@ TEST(Impedance, LossWarningsNameTheCauseAndTheSign) {
   struct Pair {
     double a, b;
   };
-  const auto cp_g = [](double d) {
-    return [d](double c, double w) { return Pair{c, d * w * c}; };
-  };
+  const auto cp_g = [](double d) { return [d](double c, double w) { return Pair{c, d * w * c}; }; };
   // A leaky junction (D 0.3) behind 100 Ω, as the meter's parallel model reads it.
   const auto behind_rs = [](double c, double w) {
     const Complex y = 1.0 / (100.0 + 1.0 / Complex(0.3 * w * c, w * c));
@@ -246,18 +244,37 @@ TEST(Impedance, LossWarningsNameTheCauseAndTheSign) {
     double d_max;
   } cases[] = {
       {"Cp-G", JunctionFile("V,Cp,G", cp_g(0.3)), {}, {texts::kLossyConductance.text}, 0.3},
-      {"Cp-D", JunctionFile("V,Cp,D", [](double c, double) { return Pair{c, 0.3}; }),
-       {}, {texts::kLossyDissipationColumn.text}, 0.3},
+      {"Cp-D",
+       JunctionFile("V,Cp,D",
+                    [](double c, double) {
+                      return Pair{c, 0.3};
+                    }),
+       {},
+       {texts::kLossyDissipationColumn.text},
+       0.3},
       {"Cs-Rs",
-       JunctionFile("V,Cs,Rs", [](double c, double w) { return Pair{c * 1.09, 0.3 / (w * c * 1.09)}; }),
-       {}, {texts::kLossySeriesResistance.text}, 0.3},
-      {"D judged behind an exact Rs", JunctionFile("V,Cp,G", behind_rs), {.rs_ohm = 100},
-       {texts::kLossyBehindSeriesResistance.text}, 0.3},
-      {"negative G read as the series model", JunctionFile("V,Cp,G", cp_g(-2)),
+       JunctionFile("V,Cs,Rs",
+                    [](double c, double w) {
+                      return Pair{c * 1.09, 0.3 / (w * c * 1.09)};
+                    }),
+       {},
+       {texts::kLossySeriesResistance.text},
+       0.3},
+      {"D judged behind an exact Rs",
+       JunctionFile("V,Cp,G", behind_rs),
+       {.rs_ohm = 100},
+       {texts::kLossyBehindSeriesResistance.text},
+       0.3},
+      {"negative G read as the series model",
+       JunctionFile("V,Cp,G", cp_g(-2)),
        {.model = CapacitanceModel::kSeries},
-       {texts::kLossyConductance.text, texts::kNegativeConductance.text}, -2},
-      {"slightly negative G", JunctionFile("V,Cp,G", cp_g(-0.05)), {},
-       {texts::kNegativeConductance.text}, -0.05},
+       {texts::kLossyConductance.text, texts::kNegativeConductance.text},
+       -2},
+      {"slightly negative G",
+       JunctionFile("V,Cp,G", cp_g(-0.05)),
+       {},
+       {texts::kNegativeConductance.text},
+       -0.05},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -277,7 +294,8 @@ TEST(Impedance, LossWarningsNameTheCauseAndTheSign) {
 // meaning behind Rs.
 TEST(Impedance, SeriesResistanceIsGuardedByTheData) {
   // Z′ falls to 1234.5678 Ω at 0 V.
-  const std::string file = "V,Z' [Ohm],Z'' [Ohm]\n-1,2000,-5000\n-0.5,1500,-4000\n0,1234.5678,-3000\n";
+  const std::string file =
+      "V,Z' [Ohm],Z'' [Ohm]\n-1,2000,-5000\n-0.5,1500,-4000\n0,1234.5678,-3000\n";
   const std::string refused =
       "直列抵抗 Rs 1400 Ω が測定点の Re Z の最小 1234.56 Ω を超えるため、補正したコンダクタンスが"
       "負になります (エネルギーを出す素子になります)。データが許す Rs は 1234.56 Ω 以下です";

@@ -33,7 +33,9 @@ TEST(SeriesResistance, SmallestRealPartBoundsRs) {
     std::optional<double> bound;
     std::size_t at;
   } cases[] = {
-      {"smallest Re Z, wherever it is", {{1300, -4000}, {1234.5678, -5000}, {2000, -1}}, 1234.5678,
+      {"smallest Re Z, wherever it is",
+       {{1300, -4000}, {1234.5678, -5000}, {2000, -1}},
+       1234.5678,
        1},
       {"points without a finite Re Z passed over", {{nan, -1}, {500, -9}}, 500, 1},
       {"a negative conductance as measured", {{100, -9}, {-5, -100}}, -5, 1},
@@ -76,8 +78,7 @@ TEST(SeriesResistance, GuardRefusesMoreThanTheSmallestRealPart) {
 }
 
 TEST(SeriesResistance, EstimateIsTheBoundOrRefused) {
-  EXPECT_EQ(EstimateSeriesResistance(std::vector<Z>{{1300, -4000}, {1234.5678, -5000}}),
-            1234.5678);
+  EXPECT_EQ(EstimateSeriesResistance(std::vector<Z>{{1300, -4000}, {1234.5678, -5000}}), 1234.5678);
   EXPECT_EQ(EstimateSeriesResistance(std::vector<Z>{{0, -4000}}), 0);  // lossless: nothing
   EXPECT_THROW(EstimateSeriesResistance(std::vector<Z>{{-5, -100}}), Error);
   EXPECT_THROW(EstimateSeriesResistance(std::vector<Z>{}), Error);

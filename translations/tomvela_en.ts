@@ -491,8 +491,12 @@
         <translation>the file's frequency column, else its header's value</translation>
     </message>
     <message>
-        <source>当てはめの前に測定した並列アドミタンスから取り除く直列抵抗 (--analyze)</source>
-        <translation>Series resistance removed from the measured parallel admittance before the fit (--analyze)</translation>
+        <source>数値|auto</source>
+        <translation>NUMBER|auto</translation>
+    </message>
+    <message>
+        <source>当てはめの前に測定した並列アドミタンスから取り除く直列抵抗。auto はデータが許す最大 (掃引の Re Z の最小、Rs の上限)。測定点の Re Z を超える Rs と --model series との組み合わせは拒む (--analyze)</source>
+        <translation>Series resistance removed from the measured parallel admittance before the fit; auto: the largest the data allow (the smallest Re Z of the sweep, an upper bound on Rs). An Rs above Re Z at a point, or with --model series, is refused (--analyze)</translation>
     </message>
     <message>
         <source>補正しない</source>
@@ -814,8 +818,24 @@
         <translation>N(W) changes by more than 10% over the range (the doping is not uniform, so the straight-line fit is not meaningful)</translation>
     </message>
     <message>
-        <source>範囲内に損失係数 D が 0.1 を超える測定点があります (直列抵抗が容量をゆがめます)</source>
-        <translation>Points in the range have a dissipation factor D above 0.1 (series resistance distorts the capacitance)</translation>
+        <source>範囲内に損失係数 |D| が 0.1 を超える測定点があります (D は並列コンダクタンス G から。直列と並列のモデルの容量は 1 + D^2 倍違い (D 0.1 で 1%、0.3 で 9%)、C は回路モデルによります)</source>
+        <translation>Points in the range have a dissipation factor |D| above 0.1 (D from the parallel conductance G). The series and parallel models' capacitances differ by the factor 1 + D^2 (1% at D 0.1, 9% at 0.3), so C depends on the circuit model</translation>
+    </message>
+    <message>
+        <source>範囲内に損失係数 |D| が 0.1 を超える測定点があります (D は直列抵抗を補正した後に残る並列コンダクタンス G から。直列と並列のモデルの容量は 1 + D^2 倍違い (D 0.1 で 1%、0.3 で 9%)、C は回路モデルによります)</source>
+        <translation>Points in the range have a dissipation factor |D| above 0.1 (D from the parallel conductance G left after removing the series resistance). The series and parallel models' capacitances differ by the factor 1 + D^2 (1% at D 0.1, 9% at 0.3), so C depends on the circuit model</translation>
+    </message>
+    <message>
+        <source>範囲内に損失係数 |D| が 0.1 を超える測定点があります (D は直列抵抗 (Rs の列かインピーダンスの実部) から。直列と並列のモデルの容量は 1 + D^2 倍違い (D 0.1 で 1%、0.3 で 9%)、C は回路モデルによります)</source>
+        <translation>Points in the range have a dissipation factor |D| above 0.1 (D from the series resistance: an Rs column or the impedance's real part). The series and parallel models' capacitances differ by the factor 1 + D^2 (1% at D 0.1, 9% at 0.3), so C depends on the circuit model</translation>
+    </message>
+    <message>
+        <source>範囲内に損失係数 |D| が 0.1 を超える測定点があります (D はファイルの D の列から。直列と並列のモデルの容量は 1 + D^2 倍違い (D 0.1 で 1%、0.3 で 9%)、C は回路モデルによります)</source>
+        <translation>Points in the range have a dissipation factor |D| above 0.1 (D from the file's D column). The series and parallel models' capacitances differ by the factor 1 + D^2 (1% at D 0.1, 9% at 0.3), so C depends on the circuit model</translation>
+    </message>
+    <message>
+        <source>範囲内にコンダクタンスが負 (D &lt; 0) の測定点があります (受動素子のコンダクタンスは負になりません。測定か、損失の列の読み方か、直列抵抗の補正が誤っています)</source>
+        <translation>Points in the range have a negative conductance (D &lt; 0): a passive device has none, so the measurement, the reading of the loss column or the series-resistance correction is wrong</translation>
     </message>
     <message>
         <source>測定周波数がわからないため損失 (G, Rp) を D に換算できず、D が 0.1 を超えないかを確かめていません (--frequency で周波数を指定して下さい)</source>
@@ -1110,6 +1130,22 @@
         <translation>Invalid series resistance Rs</translation>
     </message>
     <message>
+        <source>直列抵抗 Rs %1 Ω が測定点の Re Z の最小 %2 Ω を超えるため、補正したコンダクタンスが負になります (エネルギーを出す素子になります)。データが許す Rs は %2 Ω 以下です</source>
+        <translation>The series resistance Rs %1 Ω exceeds the smallest Re Z of the points, %2 Ω, so the corrected conductance would be negative (a device that gives energy). The data allow an Rs of at most %2 Ω</translation>
+    </message>
+    <message>
+        <source>測定したコンダクタンスが負の点 (Re Z &lt; 0) があるため直列抵抗を補正できません (受動素子のコンダクタンスは負になりません)</source>
+        <translation>Some points have a negative measured conductance (Re Z &lt; 0), so no series resistance can be removed (a passive device has no negative conductance)</translation>
+    </message>
+    <message>
+        <source>Re Z が有限の測定点がないため直列抵抗を推定できません</source>
+        <translation>No point has a finite Re Z, so the series resistance cannot be estimated</translation>
+    </message>
+    <message>
+        <source>直列抵抗の補正と直列モデルは一緒に使えません (補正した後の並列容量 Cp が接合の容量で、その直列モデルでの読みは接合の容量ではありません)</source>
+        <translation>The series-resistance correction and the series model cannot be used together (the parallel capacitance Cp left after the correction is the junction's; its series-model reading is not)</translation>
+    </message>
+    <message>
         <source>損失 (D, Rs) の列がないため直列容量を並列モデルに換算できません</source>
         <translation>The series capacitance cannot be converted to the parallel model: there is no loss column (D, Rs)</translation>
     </message>
@@ -1144,6 +1180,10 @@
     <message>
         <source>直列抵抗 %1 Ω を補正</source>
         <translation>series resistance %1 Ω removed</translation>
+    </message>
+    <message>
+        <source>直列抵抗 %1 Ω を補正 (データが許す最大の Rs: Re Z の最小で、Rs の上限です)</source>
+        <translation>series resistance %1 Ω removed (the largest Rs the data allow: the smallest Re Z, an upper bound on Rs)</translation>
     </message>
     <message>
         <source>直列抵抗の補正なし</source>

@@ -98,7 +98,11 @@ void CurveChoiceControls::Show(const analysis::SessionCurve* curve) {
     shown_window_ = QString::number(static_cast<qulonglong>(curve->inputs.profile_window));
     model_->setCurrentIndex(
         static_cast<int>(analysis::ModelChoiceOf(curve->inputs.impedance.model)));
-    shown_resistance_ = QString::fromStdString(FieldText(curve->inputs.impedance.rs_ohm, format_));
+    shown_resistance_ =
+        curve->inputs.impedance.rs_automatic
+            ? QString::fromUtf8(analysis::kAutomaticSeriesResistance.data(),
+                                static_cast<qsizetype>(analysis::kAutomaticSeriesResistance.size()))
+            : QString::fromStdString(FieldText(curve->inputs.impedance.rs_ohm, format_));
     if (curve->analysis) {
       bias_used_->setText(QString::fromStdString(analysis::BiasUsedText(curve->analysis->fit)));
       model_used_->setText(

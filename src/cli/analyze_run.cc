@@ -49,7 +49,10 @@ AnalysisSettings SettingsOf(const AnalyzeOptions& o) {
   s.eps_sigma = o.eps_sigma;
   s.model = o.capacitance_model;
   s.frequency_hz = Number(o.frequency);
-  s.rs_ohm = Number(o.rs);
+  if (o.rs && *o.rs == analysis::kAutomaticSeriesResistance)
+    s.rs_automatic = true;
+  else
+    s.rs_ohm = Number(o.rs);
   return s;
 }
 

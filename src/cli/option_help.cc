@@ -114,10 +114,11 @@ constexpr OptionHelp kOptionHelps[] = {
                             "測定周波数。ファイルの周波数の列と見出しより優先する (--analyze)"),
      "Hz", TOMVELA_TRANSLATE_NOOP("Cli", "ファイルの周波数の列、なければ見出しの値"),
      "--frequency 1E6"},
-    {"--rs", kNumber,
+    {"--rs", TOMVELA_TRANSLATE_NOOP("Cli", "数値|auto"),
      TOMVELA_TRANSLATE_NOOP("Cli",
-                            "当てはめの前に測定した並列アドミタンスから取り除く直列抵抗 "
-                            "(--analyze)"),
+                            "当てはめの前に測定した並列アドミタンスから取り除く直列抵抗。auto は"
+                            "データが許す最大 (掃引の Re Z の最小、Rs の上限)。測定点の Re Z を"
+                            "超える Rs と --model series との組み合わせは拒む (--analyze)"),
      "ohm", TOMVELA_TRANSLATE_NOOP("Cli", "補正しない"), "--rs 1000"},
     {"--profile", kFile,
      TOMVELA_TRANSLATE_NOOP("Cli",

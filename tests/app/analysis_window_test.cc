@@ -282,6 +282,14 @@ TEST_F(AnalysisWindowTest, CapacitanceModelAndSeriesResistanceReachTheAnalysis) 
   EXPECT_TRUE(used->text().startsWith(QString::fromUtf8("直列"))) << used->text().toStdString();
   EXPECT_NE(Fit(0).nd_cm3, parallel_nd);
 
+  // Behind Rs the parallel C is the junction's: an Rs with the series model is refused.
+  dialogs.journal.clear();
+  Type("series_resistance_edit", "100");
+  EXPECT_EQ(dialogs.journal.filter("error").size(), 1) << dialogs.journal.join('\n').toStdString();
+  EXPECT_EQ(InWindow<QLineEdit>("series_resistance_edit")->text(), "");
+  model->setCurrentIndex(1);
+  emit model->activated(1);
+
   Type("series_resistance_edit", "100");
   EXPECT_EQ(Analysis().session().curve(0).inputs.impedance.rs_ohm, 100.0);
   EXPECT_TRUE(used->text().contains("100")) << used->text().toStdString();
@@ -289,6 +297,23 @@ TEST_F(AnalysisWindowTest, CapacitanceModelAndSeriesResistanceReachTheAnalysis) 
   Type("series_resistance_edit", "-5");
   EXPECT_EQ(dialogs.journal.filter("error").size(), 1) << dialogs.journal.join('\n').toStdString();
   EXPECT_EQ(InWindow<QLineEdit>("series_resistance_edit")->text(), "100");
+
+  // More than the data allow gives the curve a negative conductance: refused,
+  // naming the largest Rs, and put back; auto takes that largest.
+  dialogs.journal.clear();
+  Type("series_resistance_edit", "1e6");
+  ASSERT_EQ(dialogs.journal.filter("error").size(), 1) << dialogs.journal.join('\n').toStdString();
+  EXPECT_TRUE(dialogs.journal.filter("error")[0].contains(QString::fromUtf8("データが許す Rs は")))
+      << dialogs.journal.join('\n').toStdString();
+  EXPECT_EQ(InWindow<QLineEdit>("series_resistance_edit")->text(), "100");
+  EXPECT_EQ(Analysis().session().curve(0).inputs.impedance.rs_ohm, 100.0);
+  Type("series_resistance_edit", "auto");
+  const auto& impedance = Analysis().session().curve(0).analysis->impedance;
+  EXPECT_TRUE(impedance.rs_estimated);
+  ASSERT_TRUE(impedance.rs_ohm.has_value());
+  EXPECT_GT(*impedance.rs_ohm, 100);
+  EXPECT_EQ(InWindow<QLineEdit>("series_resistance_edit")->text(), "auto");
+  EXPECT_TRUE(used->text().contains(QString::fromUtf8("データが許す最大"))) << used->text().toStdString();
 }
 
 TEST_F(AnalysisWindowTest, DraggingAcrossTheInverseChartSetsTheRange) {

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -263,7 +265,9 @@ TEST(AnalyzeCli, ImpedanceOptionsReachBothReports) {
                              "no series-resistance correction, largest D in the range"),
             std::string::npos)
       << as_read.out;
-  EXPECT_NE(as_read.out.find("dissipation factor D above 0.1"), std::string::npos);
+  EXPECT_NE(
+      as_read.out.find("dissipation factor |D| above 0.1 (D from the parallel conductance G)"),
+      std::string::npos);
 }
 
 // The solar cell's Rp and its header's 100 kHz give D up to 0.29 in
@@ -284,6 +288,64 @@ TEST(AnalyzeCli, LossFromTheSolarCellsRpIsFlagged) {
   EXPECT_EQ(JsonText(plain.out, "model"), "\"parallel\"");
   EXPECT_EQ(JsonText(plain.out, "frequency_Hz"), "null");
   EXPECT_EQ(JsonText(plain.out, "d_max"), "null");
+}
+
+// The smallest Re Z of the solar cell's Cp and Rp at its header's 100 kHz,
+// worked out row by row: Re Z = Rp / (1 + (ωCpRp)²).
+double SmallestRealPartOfSolarCell() {
+  std::ifstream in(TOMVELA_TEST_DATA "/measured/cigs-303K.txt");
+  const double w = 2 * std::numbers::pi * 1e5;
+  double smallest = INFINITY;
+  for (std::string line; std::getline(in, line);) {
+    double v = 0, cp = 0, rp = 0;
+    if (std::sscanf(line.c_str(), "%lf %lf %lf", &v, &cp, &rp) != 3) continue;
+    const double x = w * cp * rp;
+    smallest = std::min(smallest, rp / (1 + x * x));
+  }
+  return smallest;
+}
+
+// --rs auto removes the smallest Re Z and says so; an Rs beyond it is
+// refused, naming the largest the data allow, which is then taken.
+TEST(AnalyzeCli, SeriesResistanceIsEstimatedOrGuardedByTheData) {
+  const double bound = SmallestRealPartOfSolarCell();
+  ASSERT_GT(bound, 1);
+  ASSERT_LT(bound, 1000);
+  const std::vector<std::string> cell = {
+      "--lang", "en", "--analyze", TOMVELA_TEST_DATA "/measured/cigs-303K.txt", "--eps", "10"};
+  const auto with = [&](std::vector<std::string> extra) {
+    std::vector<std::string> arguments = cell;
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    return RunTool(arguments);
+  };
+  Cli automatic = with({"--rs", "auto", "--json"});
+  ASSERT_EQ(automatic.status, 0) << automatic.err;
+  EXPECT_NEAR(JsonNumber(automatic.out, "rs_ohm") / bound, 1, 1e-9);
+  EXPECT_EQ(JsonText(automatic.out, "rs_source"), "\"estimated\"");
+  EXPECT_EQ(automatic.out.find("negative_conductance"), std::string::npos) << automatic.out;
+  Cli text = with({"--rs", "auto"});
+  EXPECT_NE(text.out.find("removed (the largest Rs the data allow: the smallest Re Z, an upper "
+                          "bound on Rs)"),
+            std::string::npos)
+      << text.out;
+
+  Cli refused = with({"--rs", "3000"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("cigs-303K.txt"), std::string::npos) << refused.err;
+  const std::string at_most = "The data allow an Rs of at most ";
+  const std::size_t found = refused.err.find(at_most);
+  ASSERT_NE(found, std::string::npos) << refused.err;
+  const std::string shown = refused.err.substr(found + at_most.size());
+  const double allowed = std::stod(shown);
+  EXPECT_LE(allowed, bound);
+  EXPECT_NEAR(allowed / bound, 1, 1e-5);
+  Cli taken = with({"--rs", shown.substr(0, shown.find(' ')), "--json"});
+  EXPECT_EQ(taken.status, 0) << taken.err;
+  EXPECT_EQ(JsonText(taken.out, "rs_source"), "\"given\"");
+
+  Cli series = with({"--rs", "1", "--model", "series"});
+  EXPECT_EQ(series.status, 1);
+  EXPECT_NE(series.err.find("cannot be used together"), std::string::npos) << series.err;
 }
 
 TEST(AnalyzeCli, BiasConventionAndTypeAreNamedInBothReports) {

@@ -19,3 +19,4 @@
 #include "core/analysis/permittivity.h"
 #include "core/analysis/prepared_curve.h"
 #include "core/analysis/report_texts.h"
+#include "core/analysis/series_resistance.h"

@@ -28,12 +28,36 @@ double ShallowestDepth(const WarningFacts& f) {
   return DepletionDepth(*low, f.permittivity);
 }
 
-bool Lossy(const WarningFacts& f) {
+// Whether some D of the range passes the test.
+template <typename Test>
+bool AnyDissipation(const WarningFacts& f, Test test) {
   const auto& d = f.curve.dissipation;
   if (d.empty()) return false;
   return std::any_of(d.begin() + static_cast<std::ptrdiff_t>(f.range.first),
-                     d.begin() + static_cast<std::ptrdiff_t>(f.range.last),
-                     [](double value) { return value > kMaxDissipation; });
+                     d.begin() + static_cast<std::ptrdiff_t>(f.range.last), test);
+}
+
+// A negative D is a loss as large as a positive one, and a worse sign.
+bool Lossy(const WarningFacts& f) {
+  return AnyDissipation(f, [](double d) { return std::fabs(d) > kMaxDissipation; });
+}
+
+bool NegativeConductance(const WarningFacts& f) {
+  return AnyDissipation(f, [](double d) { return d < 0; });
+}
+
+texts::WarningText LossyWarning(LossSource source) {
+  switch (source) {
+    case LossSource::kParallelConductance:
+      return texts::kLossyConductance;
+    case LossSource::kBehindSeriesResistance:
+      return texts::kLossyBehindSeriesResistance;
+    case LossSource::kSeriesResistance:
+      return texts::kLossySeriesResistance;
+    case LossSource::kDissipationColumn:
+      break;
+  }
+  return texts::kLossyDissipationColumn;
 }
 
 // Whether N(W) leaves the fitted N at a point in [first, last).
@@ -90,7 +114,8 @@ std::vector<texts::WarningText> FitWarnings(const WarningFacts& f) {
     warnings.push_back(texts::kNonUniform);
   }
   if (ExtrapolatedVbi(f)) warnings.push_back(texts::kExtrapolatedVbi);
-  if (Lossy(f)) warnings.push_back(texts::kLossy);
+  if (Lossy(f)) warnings.push_back(LossyWarning(f.loss_source));
+  if (NegativeConductance(f)) warnings.push_back(texts::kNegativeConductance);
   if (f.skipped_rows > 0) warnings.push_back(texts::kRowsSkipped);
   return warnings;
 }

@@ -16,7 +16,11 @@
 //                 intercept and the last point before the intercept leaves
 //                 ±10 % of the fitted N, or Vbi <= 0, or Vbi > Eg / q of the
 //                 named material
-//   lossy         some D > 0.1 in the range
+//   lossy         some |D| > 0.1 in the range, its text naming where D came
+//                 from (LossSource): C then depends on the circuit model, the
+//                 series and parallel readings differing by the factor 1 + D²
+//   negative_conductance  some D < 0 in the range: a conductance a passive
+//                 device cannot have (the file's, or left by a correction)
 //   rows_skipped  rows dropped by the reader or for C <= 0 / not finite
 // and, added by the curve's analysis (curve_analysis.h) after these:
 //   edge_effect     the range's deepest W over √A > 0.05 (depth_budget.h)
@@ -32,6 +36,7 @@
 
 #include "core/analysis/doping_profile.h"
 #include "core/analysis/fit_range.h"
+#include "core/analysis/impedance.h"
 #include "core/analysis/mott_schottky.h"
 #include "core/analysis/report_texts.h"
 
@@ -50,6 +55,7 @@ struct WarningFacts {
   std::size_t skipped_rows = 0;      // the reader's and the preparation's
   std::optional<double> band_gap_v;  // Eg / q of the named material
   std::optional<DopingType> doping_type;
+  LossSource loss_source = LossSource::kDissipationColumn;  // names D's cause in `lossy`
 };
 
 // L_D [m] for N [cm⁻³].

@@ -57,12 +57,13 @@ std::optional<double> BandGapOf(std::string_view material) {
   return m ? std::optional<double>(m->band_gap_ev) : std::nullopt;
 }
 
-// The largest D over [first, last), NaNs aside; none when there is none.
+// The D of the largest magnitude over [first, last), with its sign, NaNs
+// aside; none when there is none. A negative D is a loss too.
 std::optional<double> LargestDissipation(const PreparedCurve& c, const FitRange& range) {
   std::optional<double> largest;
   for (std::size_t i = range.first; i < range.last && i < c.dissipation.size(); ++i) {
-    if (std::isfinite(c.dissipation[i]) && (!largest || c.dissipation[i] > *largest))
-      largest = c.dissipation[i];
+    const double d = c.dissipation[i];
+    if (std::isfinite(d) && (!largest || std::fabs(d) > std::fabs(*largest))) largest = d;
   }
   return largest;
 }
@@ -107,7 +108,8 @@ CurveAnalysis AnalyzeCurve(MeasuredCurve measured, const CurveSettings& settings
   a.voltage_column = measured.voltage_column;
   a.capacitance_column = measured.capacitance_column;
   a.partner_column = measured.partner_column;
-  a.impedance = ConvertToCapacitance(measured, settings.impedance);
+  const GuardedVoltages range{settings.from_v, settings.to_v};
+  a.impedance = ConvertToCapacitance(measured, settings.impedance, range);
   const std::size_t rejected_rows = measured.rejected_rows;
   a.curve = PrepareCurve(std::move(measured), area_m2);
   a.skipped_rows = rejected_rows + a.curve.dropped;
@@ -134,7 +136,7 @@ void RefitCurve(CurveAnalysis& a, const CurveSettings& s) {
   }
   std::vector<texts::WarningText> warnings =
       FitWarnings({a.curve, a.profile, range, fit, s.permittivity, s.temperature_k, a.skipped_rows,
-                   s.band_gap_v, s.doping_type});
+                   s.band_gap_v, s.doping_type, a.impedance.loss_source});
   std::optional<double> area_m2;
   if (s.area_mm2 && !a.per_area) area_m2 = *s.area_mm2 * kElectrodeAreaScale;
   const std::optional<double> edge = EdgeRatio(a.curve, range, s.permittivity, area_m2);
@@ -182,6 +184,9 @@ FileAnalysis AnalyzeFile(const std::string& file, MeasuredFile measured,
   } catch (const Error& e) {
     throw Error(Substitute(Translate(texts::kInFile), {file, e.what()}));
   }
+  const ImpedanceSettings impedance{settings.model, a.frequency_hz,
+                                    a.frequency_source == Source::kOption, settings.rs_ohm,
+                                    settings.rs_automatic};
   for (MeasuredCurve& curve : measured.curves) {
     const int sweep = curve.sweep;
     const std::optional<double> temperature_k = CurveTemperature(a, curve);
@@ -200,8 +205,7 @@ FileAnalysis AnalyzeFile(const std::string& file, MeasuredFile measured,
                         .area_sigma = settings.area_sigma,
                         .eps_sigma = settings.eps_sigma,
                         .doping_type = settings.doping_type,
-                        .impedance = {settings.model, a.frequency_hz,
-                                      a.frequency_source == Source::kOption, settings.rs_ohm}}));
+                        .impedance = impedance}));
     } catch (const Error& e) {
       throw Error(Substitute(Translate(texts::kInSweep), {file, std::to_string(sweep), e.what()}));
     }

@@ -45,6 +45,7 @@ struct AnalysisSettings {
   std::optional<double> eps_sigma;                     // relative σ of es, 0 <= f < 1
   std::optional<CapacitanceModel> model;               // none: parallel (impedance.h)
   std::optional<double> rs_ohm;                        // series resistance removed first
+  bool rs_automatic = false;  // remove the largest Rs the sweep allows (series_resistance.h)
 };
 
 enum class Source { kNone, kOption, kFile };
@@ -57,7 +58,7 @@ struct CurveAnalysis {
   // The temperature the fit used: an option's, the sweep's own, else the
   // file's (FileAnalysis::temperature_k); none when unknown.
   std::optional<double> temperature_k;
-  std::optional<double> d_max;  // the largest D in the range; none without D
+  std::optional<double> d_max;  // the range's D of largest |D|, signed; none without D
   PreparedCurve curve;
   std::vector<double> profile;
   FitRange range;

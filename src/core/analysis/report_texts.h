@@ -70,6 +70,22 @@ inline constexpr std::string_view kNoLossForSeries = TOMVELA_TRANSLATE_NOOP(
     "Core", "損失 (D, G, Rp) の列がないため並列容量を直列モデルに換算できません");
 inline constexpr std::string_view kNoLossForRs = TOMVELA_TRANSLATE_NOOP(
     "Core", "損失 (D, G, Rp, Rs または位相) の列がないため直列抵抗を補正できません");
+// The series-resistance guard (series_resistance.h): "%1" the Rs asked for,
+// "%2" the largest the points allow, both in Ω.
+inline constexpr std::string_view kSeriesResistanceAboveData = TOMVELA_TRANSLATE_NOOP(
+    "Core",
+    "直列抵抗 Rs %1 Ω が測定点の Re Z の最小 %2 Ω を超えるため、補正したコンダクタンスが負に"
+    "なります (エネルギーを出す素子になります)。データが許す Rs は %2 Ω 以下です");
+inline constexpr std::string_view kNegativeConductanceForRs = TOMVELA_TRANSLATE_NOOP(
+    "Core",
+    "測定したコンダクタンスが負の点 (Re Z < 0) があるため直列抵抗を補正できません "
+    "(受動素子のコンダクタンスは負になりません)");
+inline constexpr std::string_view kNoSeriesResistanceEstimate =
+    TOMVELA_TRANSLATE_NOOP("Core", "Re Z が有限の測定点がないため直列抵抗を推定できません");
+inline constexpr std::string_view kSeriesResistanceWithSeriesModel = TOMVELA_TRANSLATE_NOOP(
+    "Core",
+    "直列抵抗の補正と直列モデルは一緒に使えません (補正した後の並列容量 Cp が接合の容量で、"
+    "その直列モデルでの読みは接合の容量ではありません)");
 // A refusal names the file, and the sweep when the file has several:
 //   Substitute(Translate(kInFile), {"a.csv", message}) -> "ファイル a.csv: <message>"
 inline constexpr std::string_view kInFile = TOMVELA_TRANSLATE_NOOP("Core", "ファイル %1: %2");
@@ -114,10 +130,37 @@ inline constexpr WarningText kExtrapolatedVbi{
                            "N(W) が当てはめた N から 10% を超えて離れているか、Vbi が 0 以下か"
                            "材料のバンドギャップを超えています (Vbi の代わりに N(W) を報告するか、"
                            "電圧切片に近い浅い範囲を選んで下さい)")};
-inline constexpr WarningText kLossy{
+// |D| > 0.1 by where D came from: the series and parallel readings of C
+// differ by the factor 1 + D², so C depends on the circuit model.
+inline constexpr WarningText kLossyConductance{
+    "lossy", TOMVELA_TRANSLATE_NOOP("Core",
+                                    "範囲内に損失係数 |D| が 0.1 を超える測定点があります (D は並列"
+                                    "コンダクタンス G から。直列と並列のモデルの容量は 1 + D^2 倍"
+                                    "違い (D 0.1 で 1%、0.3 で 9%)、C は回路モデルによります)")};
+inline constexpr WarningText kLossyBehindSeriesResistance{
+    "lossy", TOMVELA_TRANSLATE_NOOP("Core",
+                                    "範囲内に損失係数 |D| が 0.1 を超える測定点があります (D は直列"
+                                    "抵抗を補正した後に残る並列コンダクタンス G から。直列と並列の"
+                                    "モデルの容量は 1 + D^2 倍違い (D 0.1 で 1%、0.3 で 9%)、C は"
+                                    "回路モデルによります)")};
+inline constexpr WarningText kLossySeriesResistance{
     "lossy",
-    TOMVELA_TRANSLATE_NOOP(
-        "Core", "範囲内に損失係数 D が 0.1 を超える測定点があります (直列抵抗が容量をゆがめます)")};
+    TOMVELA_TRANSLATE_NOOP("Core",
+                           "範囲内に損失係数 |D| が 0.1 を超える測定点があります (D は直列"
+                           "抵抗 (Rs の列かインピーダンスの実部) から。直列と並列のモデルの"
+                           "容量は 1 + D^2 倍違い (D 0.1 で 1%、0.3 で 9%)、C は回路モデル"
+                           "によります)")};
+inline constexpr WarningText kLossyDissipationColumn{
+    "lossy", TOMVELA_TRANSLATE_NOOP("Core",
+                                    "範囲内に損失係数 |D| が 0.1 を超える測定点があります (D は"
+                                    "ファイルの D の列から。直列と並列のモデルの容量は 1 + D^2 倍"
+                                    "違い (D 0.1 で 1%、0.3 で 9%)、C は回路モデルによります)")};
+inline constexpr WarningText kNegativeConductance{
+    "negative_conductance",
+    TOMVELA_TRANSLATE_NOOP("Core",
+                           "範囲内にコンダクタンスが負 (D < 0) の測定点があります (受動素子の"
+                           "コンダクタンスは負になりません。測定か、損失の列の読み方か、直列抵抗の"
+                           "補正が誤っています)")};
 inline constexpr WarningText kLossUnchecked{
     "loss_unchecked",
     TOMVELA_TRANSLATE_NOOP("Core",
@@ -244,6 +287,8 @@ inline constexpr std::string_view kFrequencyValue = TOMVELA_TRANSLATE_NOOP("Core
 inline constexpr std::string_view kFrequencyUnknown = TOMVELA_TRANSLATE_NOOP("Core", "周波数 不明");
 inline constexpr std::string_view kSeriesResistanceRemoved =
     TOMVELA_TRANSLATE_NOOP("Core", "直列抵抗 %1 Ω を補正");
+inline constexpr std::string_view kSeriesResistanceEstimated = TOMVELA_TRANSLATE_NOOP(
+    "Core", "直列抵抗 %1 Ω を補正 (データが許す最大の Rs: Re Z の最小で、Rs の上限です)");
 inline constexpr std::string_view kNoSeriesResistance =
     TOMVELA_TRANSLATE_NOOP("Core", "直列抵抗の補正なし");
 inline constexpr std::string_view kLargestDissipation =

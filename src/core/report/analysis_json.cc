@@ -129,6 +129,11 @@ void WriteCurve(JsonWriter& w, const FileAnalysis& file, const CurveAnalysis& c)
   w.Number(c.temperature_k);
   w.Key("rs_ohm");
   w.Number(c.impedance.rs_ohm);
+  w.Key("rs_source");
+  if (c.impedance.rs_ohm)
+    w.String(c.impedance.rs_estimated ? "estimated" : "given");
+  else
+    w.Null();
   w.Key("d_max");
   w.Number(c.d_max);
   WriteProfile(w, file, c);

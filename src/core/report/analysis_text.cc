@@ -208,8 +208,10 @@ std::string CapacitanceModelText(const CurveAnalysis& c) {
   text += m.frequency_hz ? Substitute(Translate(texts::kFrequencyValue), {Num(*m.frequency_hz)})
                          : Tr(texts::kFrequencyUnknown);
   text += ", ";
-  text += m.rs_ohm ? Substitute(Translate(texts::kSeriesResistanceRemoved), {Num(*m.rs_ohm)})
-                   : Tr(texts::kNoSeriesResistance);
+  const std::string_view removed =
+      m.rs_estimated ? texts::kSeriesResistanceEstimated : texts::kSeriesResistanceRemoved;
+  text +=
+      m.rs_ohm ? Substitute(Translate(removed), {Num(*m.rs_ohm)}) : Tr(texts::kNoSeriesResistance);
   if (c.d_max) text += ", " + Substitute(Translate(texts::kLargestDissipation), {Num(*c.d_max)});
   return text;
 }

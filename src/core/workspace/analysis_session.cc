@@ -42,6 +42,12 @@ std::optional<double> FieldNumber(std::string_view text, NumberFormat format) {
   return parsed.value;
 }
 
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
+
 // Empty is "not given"; anything else must be a number.
 std::optional<double> OptionalNumber(std::string_view text, NumberFormat format) {
   if (text.find_first_not_of(' ') == std::string_view::npos) return std::nullopt;
@@ -152,7 +158,7 @@ std::vector<SessionCurve> LoadMeasured(const std::string& path, const CurveDefau
   inputs.eps_sigma = defaults.options.eps_sigma;
   const AnalysisSettings& given = defaults.options;
   inputs.impedance = {given.model, FirstOf({given.frequency_hz, file.facts.frequency_hz}),
-                      given.frequency_hz.has_value(), given.rs_ohm};
+                      given.frequency_hz.has_value(), given.rs_ohm, given.rs_automatic};
   // In the order the values were chosen in.
   const AnalysisSettings& o = defaults.options;
   const FileFacts& f = file.facts;
@@ -240,7 +246,9 @@ void AnalysisSession::SetRange(std::size_t index, std::optional<double> from_v,
   CurveInputs inputs = c.inputs;
   inputs.from_v = from_v;
   inputs.to_v = to_v;
-  Update(c, inputs, c.sources, Stale::kFit);
+  // The series-resistance guard judges the points of the range.
+  const bool corrected = inputs.impedance.rs_ohm || inputs.impedance.rs_automatic;
+  Update(c, inputs, c.sources, corrected ? Stale::kPreparation : Stale::kFit);
 }
 
 void AnalysisSession::DragRange(std::size_t index, double from_v, double to_v) {
@@ -295,10 +303,23 @@ void AnalysisSession::SetSeriesResistance(std::size_t index, std::optional<doubl
   }
   CurveInputs inputs = c.inputs;
   inputs.impedance.rs_ohm = rs_ohm;
+  inputs.impedance.rs_automatic = false;
+  Update(c, inputs, c.sources, Stale::kPreparation);
+}
+
+void AnalysisSession::EstimateSeriesResistance(std::size_t index) {
+  SessionCurve& c = curves_.at(index);
+  CurveInputs inputs = c.inputs;
+  inputs.impedance.rs_ohm.reset();
+  inputs.impedance.rs_automatic = true;
   Update(c, inputs, c.sources, Stale::kPreparation);
 }
 
 void AnalysisSession::EnterSeriesResistance(std::size_t index, std::string_view text) {
+  if (Trimmed(text) == kAutomaticSeriesResistance) {
+    EstimateSeriesResistance(index);
+    return;
+  }
   SetSeriesResistance(index, OptionalNumber(text, field_format_));
 }
 

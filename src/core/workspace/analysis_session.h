@@ -166,11 +166,18 @@ class AnalysisSession {
   void EnterProfileWindow(std::size_t index, std::string_view text);
   // How C comes from the file's pair (core/analysis/impedance.h), as
   // tomvela-cli's --model and --rs say it: both convert the points as read
-  // again. Rs >= 0 [Ω]; none, or an empty (blank) text: no correction.
+  // again. Rs >= 0 [Ω]; none, or an empty (blank) text: no correction;
+  // "auto" (EstimateSeriesResistance): the largest Rs the sweep allows. An Rs
+  // above Re Z at a point of the range, or with the series model, is refused
+  // (impedance.h) and the curve keeps its Rs; with an Rs a new range converts
+  // the points again, since the guard judges the range's points.
   //   Cp-G file at 1 MHz: SetModel(i, kSeries) -> fitted Cs = Cp (1 + D²)
   //   EnterSeriesResistance(i, "1000") -> Rs 1 kΩ removed;  "-1", "x" -> throws
+  //   EnterSeriesResistance(i, "auto") -> Rs = the smallest Re Z of the sweep
+  //   Re Z 1.1 kΩ: EnterSeriesResistance(i, "3000") -> throws, naming 1100 Ω
   void SetModel(std::size_t index, std::optional<CapacitanceModel> model);
   void SetSeriesResistance(std::size_t index, std::optional<double> rs_ohm);
+  void EstimateSeriesResistance(std::size_t index);
   void EnterSeriesResistance(std::size_t index, std::string_view text);
   void Remove(std::size_t index);
   void Clear();

@@ -217,7 +217,7 @@ TEST(DopingProfile, WarningsEachForTheirCause) {
       {uniform, four_points, texts::kFewPoints.code},
       {noisy, all, texts::kPoorFit.code},
       {heavy, s, texts::kDegenerate.code},
-      {lossy, s, texts::kLossy.code},
+      {lossy, s, texts::kLossyDissipationColumn.code},
       {skipped, s, texts::kRowsSkipped.code},
   };
   for (const Case& c : cases) {

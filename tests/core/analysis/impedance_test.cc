@@ -199,6 +199,156 @@ TEST(Impedance, LossFromRpGivesTheLossyWarning) {
   }
 }
 
+// A file of a uniform Si junction over -2..0 V at 100 kHz, each row's pair
+// written by `pair` from the junction's C [F] and ω.
+template <typename Pair>
+std::string JunctionFile(const std::string& header, Pair pair) {
+  const testing::Junction j;
+  std::ostringstream text;
+  text.precision(17);
+  text << "Frequency: 100 kHz\n" << header << '\n';
+  for (const double v : testing::Voltages(-2, 0, 0.1)) {
+    const auto [a, b] = pair(testing::UniformC(j, v) * j.area_mm2 * 1e-6, 2 * pi * 1e5);
+    text << v << ',' << a << ',' << b << '\n';
+  }
+  return text.str();
+}
+
+CurveAnalysis AnalyzedJunction(const std::string& text, const ImpedanceSettings& impedance = {}) {
+  return AnalyzeFile("j.csv", ParseMeasuredText(text, {}, "j.csv"),
+                     {.permittivity = 11.7,
+                      .area_mm2 = 0.1,
+                      .model = impedance.model,
+                      .rs_ohm = impedance.rs_ohm,
+                      .rs_automatic = impedance.rs_automatic})
+      .curves.at(0);
+}
+
+// The lossy text names where D came from; a negative D is as lossy as a
+// positive one and is a conductance no passive device has.
+TEST(Impedance, LossWarningsNameTheCauseAndTheSign) {
+  struct Pair {
+    double a, b;
+  };
+  const auto cp_g = [](double d) { return [d](double c, double w) { return Pair{c, d * w * c}; }; };
+  // A leaky junction (D 0.3) behind 100 Ω, as the meter's parallel model reads it.
+  const auto behind_rs = [](double c, double w) {
+    const Complex y = 1.0 / (100.0 + 1.0 / Complex(0.3 * w * c, w * c));
+    return Pair{y.imag() / w, y.real()};
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+    ImpedanceSettings settings;
+    std::vector<std::string_view> warnings;  // texts, in order
+    double d_max;
+  } cases[] = {
+      {"Cp-G", JunctionFile("V,Cp,G", cp_g(0.3)), {}, {texts::kLossyConductance.text}, 0.3},
+      {"Cp-D",
+       JunctionFile("V,Cp,D",
+                    [](double c, double) {
+                      return Pair{c, 0.3};
+                    }),
+       {},
+       {texts::kLossyDissipationColumn.text},
+       0.3},
+      {"Cs-Rs",
+       JunctionFile("V,Cs,Rs",
+                    [](double c, double w) {
+                      return Pair{c * 1.09, 0.3 / (w * c * 1.09)};
+                    }),
+       {},
+       {texts::kLossySeriesResistance.text},
+       0.3},
+      {"D judged behind an exact Rs",
+       JunctionFile("V,Cp,G", behind_rs),
+       {.rs_ohm = 100},
+       {texts::kLossyBehindSeriesResistance.text},
+       0.3},
+      {"negative G read as the series model",
+       JunctionFile("V,Cp,G", cp_g(-2)),
+       {.model = CapacitanceModel::kSeries},
+       {texts::kLossyConductance.text, texts::kNegativeConductance.text},
+       -2},
+      {"slightly negative G",
+       JunctionFile("V,Cp,G", cp_g(-0.05)),
+       {},
+       {texts::kNegativeConductance.text},
+       -0.05},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CurveAnalysis a = AnalyzedJunction(c.text, c.settings);
+    std::vector<std::string_view> warnings;
+    for (const auto& w : a.warnings) {
+      if (w.code != "extrapolated_vbi") warnings.push_back(w.text);
+    }
+    EXPECT_EQ(warnings, c.warnings);
+    ASSERT_TRUE(a.d_max.has_value());
+    EXPECT_NEAR(*a.d_max, c.d_max, 1e-9);
+  }
+}
+
+// Rs larger than Re Z at a point of the range leaves a negative conductance
+// there: refused, naming the largest the data allow; the series model has no
+// meaning behind Rs.
+TEST(Impedance, SeriesResistanceIsGuardedByTheData) {
+  // Z′ falls to 1234.5678 Ω at 0 V.
+  const std::string file =
+      "V,Z' [Ohm],Z'' [Ohm]\n-1,2000,-5000\n-0.5,1500,-4000\n0,1234.5678,-3000\n";
+  const std::string refused =
+      "直列抵抗 Rs 1400 Ω が測定点の Re Z の最小 1234.56 Ω を超えるため、補正したコンダクタンスが"
+      "負になります (エネルギーを出す素子になります)。データが許す Rs は 1234.56 Ω 以下です";
+  EXPECT_EQ(ConvertError(file, {.frequency_hz = 1e6, .rs_ohm = 1400}), refused);
+  // Only the range's points are judged, its ends in either order.
+  for (const GuardedVoltages range : {GuardedVoltages{-1, -0.5}, GuardedVoltages{-0.5, -1},
+                                      GuardedVoltages{std::nullopt, -0.5}}) {
+    MeasuredCurve curve = ParseMeasuredText(file, {}, "z.csv").curves.at(0);
+    EXPECT_NO_THROW(ConvertToCapacitance(curve, {.frequency_hz = 1e6, .rs_ohm = 1400}, range));
+  }
+  MeasuredCurve curve = ParseMeasuredText(file, {}, "z.csv").curves.at(0);
+  EXPECT_THROW(ConvertToCapacitance(curve, {.frequency_hz = 1e6, .rs_ohm = 1400}, {-0.5, 0}),
+               Error);
+
+  EXPECT_EQ(ConvertError("V,Cp,G\n0,1e-10,-1e-5\n", {.frequency_hz = 1e6, .rs_ohm = 1}),
+            "測定したコンダクタンスが負の点 (Re Z < 0) があるため直列抵抗を補正できません "
+            "(受動素子のコンダクタンスは負になりません)");
+  for (const ImpedanceSettings with_rs :
+       {ImpedanceSettings{.model = CapacitanceModel::kSeries, .frequency_hz = 1e6, .rs_ohm = 10},
+        ImpedanceSettings{
+            .model = CapacitanceModel::kSeries, .frequency_hz = 1e6, .rs_automatic = true}}) {
+    EXPECT_EQ(ConvertError("V,Cp,G\n0,1e-10,1e-5\n", with_rs),
+              "直列抵抗の補正と直列モデルは一緒に使えません (補正した後の並列容量 Cp が接合の"
+              "容量で、その直列モデルでの読みは接合の容量ではありません)");
+  }
+}
+
+// A true C behind 1 kΩ, leaky at all but one bias: the smallest Re Z is
+// there, Rs itself, and removing it gives back every point's C and D.
+TEST(Impedance, AutomaticSeriesResistanceIsTheSmallestRealPart) {
+  const double w = 2 * pi * 1e6, rs = 1000;
+  struct Device {
+    double v, c, g;
+  } devices[] = {{-1, 80e-12, 2e-4}, {-0.5, 90e-12, 1e-4}, {0, 100e-12, 0}};
+  std::string file = "V,Cp,G\n";
+  for (const Device& d : devices) {
+    const Complex y = 1.0 / (rs + 1.0 / Complex(d.g, w * d.c));
+    file += std::to_string(d.v) + Row(y.imag() / w, y.real()).substr(1);
+  }
+  MeasuredCurve curve = ParseMeasuredText(file, {}, "z.csv").curves.at(0);
+  const ImpedanceOutcome outcome =
+      ConvertToCapacitance(curve, {.frequency_hz = 1e6, .rs_automatic = true});
+  EXPECT_TRUE(outcome.rs_estimated);
+  ASSERT_TRUE(outcome.rs_ohm.has_value());
+  EXPECT_NEAR(*outcome.rs_ohm, rs, rs * 1e-12);
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(curve.capacitance[i] / devices[i].c, 1, 1e-9);
+    EXPECT_NEAR(curve.dissipation[i], devices[i].g / (w * devices[i].c), 1e-9);
+    EXPECT_GE(curve.dissipation[i], 0);  // the bound leaves no negative conductance
+  }
+}
+
 // The shared photodiode file, Cp and G at 1 MHz: converted to the series
 // model each row gives the analyser's own D, Cs and Rs columns.
 TEST(Impedance, PhotodiodeRowsMatchTheAnalysersOwnConversion) {

@@ -334,6 +334,35 @@ TEST(AnalysisSession, ModelAndSeriesResistanceConvertThePointsAgain) {
   EXPECT_GT(std::abs(nd() / 1e16 - 1), 1e-2);
 }
 
+// The series-resistance guard judges the range's points: Re Z falls from
+// 1 kΩ to 500 Ω at -5 V, so 800 Ω passes over -10..-6 V, a wider range is
+// then refused and the curve keeps its range; auto takes the sweep's 500 Ω.
+TEST(AnalysisSession, SeriesResistanceIsGuardedOverTheRange) {
+  TempDir dir;
+  constexpr double kOmega = 2 * std::numbers::pi * 1e6;
+  std::string text = "Frequency: 1 MHz\nV,Z' [Ohm],Z'' [Ohm]\n";
+  for (const double v : Voltages(-10, 0, 0.5)) {
+    const double c = UniformC(kSi, v) * kSi.area_mm2 * 1e-6;
+    char row[96];
+    std::snprintf(row, sizeof row, "%.17g,%.17g,%.17g\n", v, v < -5 ? 1000.0 : 500.0,
+                  -1 / (kOmega * c));
+    text += row;
+  }
+  tomvela::testing::WriteFile(dir.File("z.csv"), text);
+  AnalysisSession s = SessionOf(LoadMeasured(dir.File("z.csv"), OptionsOf(kSi)));
+  s.EnterRange(0, "-10", "-6");
+  s.EnterSeriesResistance(0, "800");
+  EXPECT_EQ(s.curve(0).analysis->impedance.rs_ohm, 800.0);
+  EXPECT_THROW(s.EnterRange(0, "-10", "0"), Error);
+  EXPECT_EQ(s.curve(0).inputs.to_v, -6.0);
+  EXPECT_EQ(s.curve(0).analysis->impedance.rs_ohm, 800.0);
+
+  s.EnterSeriesResistance(0, " auto ");
+  EXPECT_TRUE(s.curve(0).inputs.impedance.rs_automatic);
+  EXPECT_NEAR(*s.curve(0).analysis->impedance.rs_ohm, 500, 500 * 1e-9);
+  EXPECT_TRUE(s.curve(0).analysis->impedance.rs_estimated);
+}
+
 // A dragged range takes the nearest measured voltage at each end (points
 // every 0.5 V from -10 to 0), in either order.
 TEST(AnalysisSession, DraggedRangeEndsAreMeasuredVoltages) {

@@ -16,7 +16,7 @@
 
 #include <memory>
 
-#include "app/file_questions.h"
+#include "app/widgets/file_questions.h"
 #include "core/session/session.h"
 
 namespace tomvela::app {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/app_title.h"
+#include "app/widgets/app_title.h"
 
 #include <algorithm>
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/dialogs.h"
+#include "app/widgets/dialogs.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 
-#include "app/app_title.h"
-#include "app/file_filter.h"
-#include "app/png_size_dialog.h"
+#include "app/widgets/app_title.h"
+#include "app/widgets/file_filter.h"
+#include "app/widgets/png_size_dialog.h"
 #include "core/errors/errors.h"
 
 namespace tomvela::app {

@@ -20,7 +20,7 @@
 #include <memory>
 #include <thread>
 
-#include "app/polled_worker.h"
+#include "app/widgets/polled_worker.h"
 #include "core/session/session.h"
 
 class QWidget;

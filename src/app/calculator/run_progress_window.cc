@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/run_progress_window.h"
+#include "app/calculator/run_progress_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "app/controls.h"
-#include "app/window_font.h"
+#include "app/widgets/controls.h"
+#include "app/widgets/window_font.h"
 
 namespace tomvela::app {
 namespace {

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs.h"
+#include "app/widgets/dialogs.h"
 #include "core/session/session.h"
 
 namespace tomvela::app {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/png_size_dialog.h"
+#include "app/widgets/png_size_dialog.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -12,8 +12,8 @@
 #include <QSpinBox>
 #include <utility>
 
-#include "app/app_title.h"
-#include "app/controls.h"
+#include "app/widgets/app_title.h"
+#include "app/widgets/controls.h"
 
 namespace tomvela::app {
 namespace {

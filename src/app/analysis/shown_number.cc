@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/shown_number.h"
+#include "app/analysis/shown_number.h"
 
 #include <cmath>
 #include <cstdio>

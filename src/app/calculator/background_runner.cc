@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/background_runner.h"
+#include "app/calculator/background_runner.h"
 
-#include "app/dialogs.h"
-#include "app/run_progress_window.h"
+#include "app/widgets/dialogs.h"
+#include "app/calculator/run_progress_window.h"
 
 namespace tomvela::app {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/analysis_window.h"
+#include "app/analysis/analysis_window.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -29,13 +29,13 @@
 #include <string>
 #include <tuple>
 
-#include "app/analysis_charts.h"
-#include "app/analysis_controller.h"
-#include "app/controls.h"
-#include "app/curve_choice_controls.h"
-#include "app/shown_number.h"
-#include "app/window_font.h"
-#include "app/window_place.h"
+#include "app/analysis/analysis_charts.h"
+#include "app/analysis/analysis_controller.h"
+#include "app/widgets/controls.h"
+#include "app/analysis/curve_choice_controls.h"
+#include "app/analysis/shown_number.h"
+#include "app/widgets/window_font.h"
+#include "app/widgets/window_place.h"
 #include "chart/measured_overlay.h"
 #include "core/errors/errors.h"
 #include "core/language/language.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/analysis_charts.h"
+#include "app/analysis/analysis_charts.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -15,7 +15,7 @@
 #include <string>
 #include <utility>
 
-#include "app/controls.h"
+#include "app/widgets/controls.h"
 #include "chart/workspace_picture.h"
 
 namespace tomvela::app {

@@ -27,7 +27,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/polled_worker.h"
+#include "app/widgets/polled_worker.h"
 #include "chart/curve_graphs.h"
 #include "core/text/text.h"
 #include "core/workspace/workspace.h"

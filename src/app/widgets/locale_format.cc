@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/locale_format.h"
+#include "app/widgets/locale_format.h"
 
 namespace tomvela::app {
 

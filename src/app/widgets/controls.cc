@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/controls.h"
+#include "app/widgets/controls.h"
 
 namespace tomvela::app {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/recent_files.h"
+#include "app/analysis/recent_files.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/main_window.h"
+#include "app/calculator/main_window.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -15,9 +15,9 @@
 #include <functional>
 
 #include "app/application.h"
-#include "app/controls.h"
-#include "app/window_font.h"
-#include "app/window_place.h"
+#include "app/widgets/controls.h"
+#include "app/widgets/window_font.h"
+#include "app/widgets/window_place.h"
 #include "chart/characteristic_chart.h"
 
 namespace tomvela::app {

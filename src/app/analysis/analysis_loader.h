@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/polled_worker.h"
+#include "app/widgets/polled_worker.h"
 #include "chart/curve_graphs.h"
 #include "core/workspace/workspace.h"
 

@@ -10,7 +10,7 @@
 
 #include <QDialog>
 
-#include "app/png_size.h"
+#include "app/widgets/png_size.h"
 
 class QComboBox;
 class QDialogButtonBox;

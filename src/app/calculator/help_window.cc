@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/help_window.h"
+#include "app/calculator/help_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPlainTextEdit>
 
-#include "app/window_font.h"
-#include "app/window_place.h"
+#include "app/widgets/window_font.h"
+#include "app/widgets/window_place.h"
 
 namespace tomvela::app {
 namespace {

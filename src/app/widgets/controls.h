@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QString>
 
-#include "app/window_font.h"
+#include "app/widgets/window_font.h"
 
 namespace tomvela::app {
 

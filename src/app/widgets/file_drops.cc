@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/file_drops.h"
+#include "app/widgets/file_drops.h"
 
 #include <QDropEvent>
 #include <QMimeData>

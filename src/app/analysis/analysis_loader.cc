@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/analysis_loader.h"
+#include "app/analysis/analysis_loader.h"
 
 #include <exception>
 #include <new>

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/settings_window.h"
+#include "app/calculator/settings_window.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "app/application.h"
-#include "app/controls.h"
-#include "app/window_font.h"
-#include "app/window_place.h"
+#include "app/widgets/controls.h"
+#include "app/widgets/window_font.h"
+#include "app/widgets/window_place.h"
 
 namespace tomvela::app {
 namespace {

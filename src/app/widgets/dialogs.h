@@ -11,7 +11,7 @@
 #include <new>
 #include <string_view>
 
-#include "app/png_size.h"
+#include "app/widgets/png_size.h"
 #include "core/errors/errors.h"
 #include "core/language/language.h"
 

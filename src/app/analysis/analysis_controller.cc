@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/analysis_controller.h"
+#include "app/analysis/analysis_controller.h"
 
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <exception>
 
-#include "app/analysis_charts.h"
-#include "app/analysis_loader.h"
-#include "app/analysis_window.h"
-#include "app/dialogs.h"
-#include "app/file_drops.h"
-#include "app/file_questions.h"
-#include "app/main_window.h"
-#include "app/recent_files.h"
-#include "app/settings_window.h"
-#include "app/window_place.h"
+#include "app/analysis/analysis_charts.h"
+#include "app/analysis/analysis_loader.h"
+#include "app/analysis/analysis_window.h"
+#include "app/widgets/dialogs.h"
+#include "app/widgets/file_drops.h"
+#include "app/widgets/file_questions.h"
+#include "app/calculator/main_window.h"
+#include "app/analysis/recent_files.h"
+#include "app/calculator/settings_window.h"
+#include "app/widgets/window_place.h"
 #include "chart/measured_overlay.h"
 #include "chart/workspace_picture.h"
 #include "core/errors/errors.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/curve_choice_controls.h"
+#include "app/analysis/curve_choice_controls.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -10,9 +10,9 @@
 #include <QSignalBlocker>
 #include <string_view>
 
-#include "app/analysis_controller.h"
-#include "app/controls.h"
-#include "app/shown_number.h"
+#include "app/analysis/analysis_controller.h"
+#include "app/widgets/controls.h"
+#include "app/analysis/shown_number.h"
 #include "core/language/language.h"
 #include "core/report/report.h"
 #include "core/workspace/workspace.h"

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/file_questions.h"
+#include "app/widgets/file_questions.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <iterator>
 #include <string_view>
 
-#include "app/file_filter.h"
+#include "app/widgets/file_filter.h"
 #include "core/files/files.h"
 
 namespace tomvela::app {

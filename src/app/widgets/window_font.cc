@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/window_font.h"
+#include "app/widgets/window_font.h"
 
 #include <QFontDatabase>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/file_filter.h"
+#include "app/widgets/file_filter.h"
 
 namespace tomvela::app {
 

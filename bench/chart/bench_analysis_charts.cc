@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "chart/characteristic_chart.h"
-#include "chart/profile_chart.h"
+#include "chart/characteristic/characteristic_chart.h"
+#include "chart/workspace/profile_chart.h"
 
 namespace tomvela {
 namespace {

@@ -12,8 +12,8 @@
 #include "app/calculator/help_window.h"
 #include "app/calculator/main_window.h"
 #include "app/calculator/settings_window.h"
-#include "chart/characteristic_chart.h"
-#include "chart/chart_picture.h"
+#include "chart/characteristic/characteristic_chart.h"
+#include "chart/characteristic/chart_picture.h"
 #include "core/workspace/workspace.h"
 
 namespace tomvela::app {

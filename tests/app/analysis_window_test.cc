@@ -28,7 +28,7 @@
 #include "app/analysis/shown_number.h"
 #include "app/widgets/window_place.h"
 #include "app_fixture.h"
-#include "chart/workspace_chart.h"
+#include "chart/workspace/workspace_chart.h"
 #include "core/analysis/analysis.h"
 #include "qt_application.h"
 

@@ -26,7 +26,7 @@
 #include "app/calculator/help_window.h"
 #include "app/calculator/main_window.h"
 #include "app/calculator/settings_window.h"
-#include "chart/characteristic_chart.h"
+#include "chart/characteristic/characteristic_chart.h"
 
 namespace tomvela::testing {
 

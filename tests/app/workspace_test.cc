@@ -24,9 +24,9 @@
 #include "app/analysis/analysis_window.h"
 #include "app/widgets/window_place.h"
 #include "app_fixture.h"
-#include "chart/measured_overlay.h"
-#include "chart/series_chart.h"
-#include "chart/workspace_chart.h"
+#include "chart/overlays/measured_overlay.h"
+#include "chart/workspace/series_chart.h"
+#include "chart/workspace/workspace_chart.h"
 #include "qt_application.h"
 
 namespace tomvela::app {

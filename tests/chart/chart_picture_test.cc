@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "chart/chart_picture.h"
+#include "chart/characteristic/chart_picture.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,9 +15,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "chart/characteristic_chart.h"
-#include "chart/measured_overlay.h"
-#include "chart/profile_chart.h"
+#include "chart/characteristic/characteristic_chart.h"
+#include "chart/overlays/measured_overlay.h"
+#include "chart/workspace/profile_chart.h"
 #include "chart_test_support.h"
 #include "core/errors/errors.h"
 

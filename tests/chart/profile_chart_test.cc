@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "chart/profile_chart.h"
+#include "chart/workspace/profile_chart.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <QTest>
 #include <vector>
 
-#include "chart/measured_overlay.h"
+#include "chart/overlays/measured_overlay.h"
 #include "chart_test_support.h"
 
 namespace tomvela {

@@ -32,7 +32,7 @@
 #include "app/application.h"
 #include "app/widgets/dialogs.h"
 #include "app/calculator/main_window.h"
-#include "chart/characteristic_chart.h"
+#include "chart/characteristic/characteristic_chart.h"
 #include "core/workspace/workspace.h"
 #include "loop_watch.h"
 

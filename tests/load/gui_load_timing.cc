@@ -22,7 +22,7 @@
 #include "app/widgets/dialogs.h"
 #include "app/calculator/main_window.h"
 #include "app/calculator/settings_window.h"
-#include "chart/characteristic_chart.h"
+#include "chart/characteristic/characteristic_chart.h"
 #include "loop_watch.h"
 
 using tomvela::load::LoopWatch;

@@ -16,7 +16,7 @@
 #include <utility>
 
 #include "app/widgets/controls.h"
-#include "chart/workspace_picture.h"
+#include "chart/pictures/workspace_picture.h"
 
 namespace tomvela::app {
 namespace {

@@ -26,9 +26,9 @@
 #include <string>
 #include <vector>
 
-#include "chart/curve_graphs.h"
-#include "chart/series_chart.h"
-#include "chart/workspace_chart.h"
+#include "chart/overlays/curve_graphs.h"
+#include "chart/workspace/series_chart.h"
+#include "chart/workspace/workspace_chart.h"
 #include "core/workspace/workspace.h"
 
 class QCheckBox;

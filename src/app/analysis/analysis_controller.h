@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "app/widgets/polled_worker.h"
-#include "chart/curve_graphs.h"
+#include "chart/overlays/curve_graphs.h"
 #include "core/text/text.h"
 #include "core/workspace/workspace.h"
 

@@ -36,7 +36,7 @@
 #include "app/analysis/shown_number.h"
 #include "app/widgets/window_font.h"
 #include "app/widgets/window_place.h"
-#include "chart/measured_overlay.h"
+#include "chart/overlays/measured_overlay.h"
 #include "core/errors/errors.h"
 #include "core/language/language.h"
 #include "core/report/report.h"

@@ -18,7 +18,7 @@
 #include "app/widgets/controls.h"
 #include "app/widgets/window_font.h"
 #include "app/widgets/window_place.h"
-#include "chart/characteristic_chart.h"
+#include "chart/characteristic/characteristic_chart.h"
 
 namespace tomvela::app {
 namespace {

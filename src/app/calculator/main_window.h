@@ -13,7 +13,7 @@
 #include <functional>
 #include <vector>
 
-#include "chart/measured_overlay.h"
+#include "chart/overlays/measured_overlay.h"
 #include "core/model/model.h"
 
 class QAction;

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "chart/workspace_chart.h"
+#include "chart/workspace/workspace_chart.h"
 
 #include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "chart/chart_overlays.h"
+#include "chart/overlays/chart_overlays.h"
 #include "chart/cursor_text.h"
-#include "chart/drag_bands.h"
-#include "chart/fit_span_band.h"
+#include "chart/overlays/drag_bands.h"
+#include "chart/overlays/fit_span_band.h"
 #include "chart/japanese_font.h"
 #include "chart/replot_queue.h"
 

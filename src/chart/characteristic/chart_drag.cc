@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "chart/chart_drag.h"
+#include "chart/characteristic/chart_drag.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "chart/characteristic_chart.h"
-#include "chart/drag_bands.h"
+#include "chart/characteristic/characteristic_chart.h"
+#include "chart/overlays/drag_bands.h"
 
 namespace tomvela {
 namespace {

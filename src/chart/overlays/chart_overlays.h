@@ -18,7 +18,7 @@
 #include <optional>
 #include <vector>
 
-#include "chart/measured_overlay.h"
+#include "chart/overlays/measured_overlay.h"
 #include "core/files/files.h"
 
 namespace tomvela {

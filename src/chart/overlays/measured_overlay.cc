@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "chart/measured_overlay.h"
+#include "chart/overlays/measured_overlay.h"
 
 #include <algorithm>
 #include <array>

@@ -24,9 +24,9 @@
 
 #include <functional>
 
-#include "chart/chart_frame.h"
-#include "chart/chart_settings.h"
-#include "chart/step_down_ticker.h"
+#include "chart/characteristic/chart_frame.h"
+#include "chart/characteristic/chart_settings.h"
+#include "chart/characteristic/step_down_ticker.h"
 
 namespace tomvela {
 

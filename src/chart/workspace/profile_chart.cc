@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "chart/profile_chart.h"
+#include "chart/workspace/profile_chart.h"
 
 #include <QMouseEvent>
 #include <algorithm>

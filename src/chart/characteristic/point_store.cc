@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "chart/point_store.h"
+#include "chart/characteristic/point_store.h"
 
 #include <algorithm>
 #include <utility>

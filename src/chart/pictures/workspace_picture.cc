@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "chart/workspace_picture.h"
+#include "chart/pictures/workspace_picture.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "chart/chart_picture.h"
-#include "chart/scaled_pictures.h"
-#include "chart/savable_chart.h"
+#include "chart/characteristic/chart_picture.h"
+#include "chart/pictures/scaled_pictures.h"
+#include "chart/pictures/savable_chart.h"
 
 namespace tomvela {
 namespace {

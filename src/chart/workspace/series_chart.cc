@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "chart/series_chart.h"
+#include "chart/workspace/series_chart.h"
 
 #include <QMouseEvent>
 #include <utility>
 
-#include "chart/analysis_figure.h"
+#include "chart/workspace/analysis_figure.h"
 #include "chart/cursor_text.h"
 
 namespace tomvela {

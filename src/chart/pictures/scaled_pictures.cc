@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "chart/scaled_pictures.h"
+#include "chart/pictures/scaled_pictures.h"
 
 #include <qcustomplot.h>
 
@@ -14,7 +14,7 @@
 #include <cmath>
 #include <new>
 
-#include "chart/chart_drawing.h"
+#include "chart/pictures/chart_drawing.h"
 
 namespace tomvela {
 namespace {

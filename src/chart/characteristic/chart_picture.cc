@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "chart/chart_picture.h"
+#include "chart/characteristic/chart_picture.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -9,8 +9,8 @@
 #include <functional>
 #include <stdexcept>
 
-#include "chart/characteristic_chart.h"
-#include "chart/scaled_pictures.h"
+#include "chart/characteristic/characteristic_chart.h"
+#include "chart/pictures/scaled_pictures.h"
 #include "core/files/files.h"
 
 namespace tomvela {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "chart/chart_frame.h"
+#include "chart/characteristic/chart_frame.h"
 
 #include <QFontMetrics>
 #include <QPalette>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "chart/chart_drawing.h"
+#include "chart/pictures/chart_drawing.h"
 
 #include <qcustomplot.h>
 

@@ -31,8 +31,8 @@
 #include <vector>
 
 #include "chart/cursor_text.h"
-#include "chart/measured_overlay.h"
-#include "chart/savable_chart.h"
+#include "chart/overlays/measured_overlay.h"
+#include "chart/pictures/savable_chart.h"
 #include "core/files/files.h"
 
 namespace tomvela {

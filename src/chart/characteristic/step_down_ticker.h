@@ -14,7 +14,7 @@
 
 #include <qcustomplot.h>
 
-#include "chart/chart_settings.h"
+#include "chart/characteristic/chart_settings.h"
 
 namespace tomvela {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "chart/drag_bands.h"
+#include "chart/overlays/drag_bands.h"
 
 #include <algorithm>
 

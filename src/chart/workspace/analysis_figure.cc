@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "chart/analysis_figure.h"
+#include "chart/workspace/analysis_figure.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "chart/fit_span_band.h"
-#include "chart/measured_overlay.h"
+#include "chart/overlays/fit_span_band.h"
+#include "chart/overlays/measured_overlay.h"
 
 namespace tomvela {
 namespace {

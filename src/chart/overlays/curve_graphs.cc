@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "chart/curve_graphs.h"
+#include "chart/overlays/curve_graphs.h"
 
-#include "chart/measured_overlay.h"
-#include "chart/profile_chart.h"
+#include "chart/overlays/measured_overlay.h"
+#include "chart/workspace/profile_chart.h"
 
 namespace tomvela {
 

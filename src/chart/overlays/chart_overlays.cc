@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "chart/chart_overlays.h"
+#include "chart/overlays/chart_overlays.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "chart/characteristic_chart.h"
+#include "chart/characteristic/characteristic_chart.h"
 
 #include <QImage>
 #include <QMouseEvent>
 #include <optional>
 #include <utility>
 
-#include "chart/chart_drag.h"
-#include "chart/chart_frame.h"
-#include "chart/chart_layout.h"
-#include "chart/chart_overlays.h"
-#include "chart/chart_picture.h"
-#include "chart/point_store.h"
+#include "chart/characteristic/chart_drag.h"
+#include "chart/characteristic/chart_frame.h"
+#include "chart/characteristic/chart_layout.h"
+#include "chart/overlays/chart_overlays.h"
+#include "chart/characteristic/chart_picture.h"
+#include "chart/characteristic/point_store.h"
 #include "chart/replot_queue.h"
-#include "chart/step_down_ticker.h"
+#include "chart/characteristic/step_down_ticker.h"
 
 namespace tomvela {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "chart/fit_span_band.h"
+#include "chart/overlays/fit_span_band.h"
 
 #include <algorithm>
 

@@ -40,10 +40,10 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_overlays.h"
-#include "chart/chart_settings.h"
-#include "chart/fit_span_band.h"
-#include "chart/measured_overlay.h"
+#include "chart/overlays/chart_overlays.h"
+#include "chart/characteristic/chart_settings.h"
+#include "chart/overlays/fit_span_band.h"
+#include "chart/overlays/measured_overlay.h"
 #include "core/session/session.h"
 
 class QImage;

@@ -19,7 +19,7 @@
 #include <string>
 
 #include "chart/cursor_text.h"
-#include "chart/savable_chart.h"
+#include "chart/pictures/savable_chart.h"
 #include "core/workspace/workspace.h"
 
 namespace tomvela {

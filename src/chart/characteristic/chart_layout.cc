@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "chart/chart_layout.h"
+#include "chart/characteristic/chart_layout.h"
 
 #include <QFontMetrics>
 #include <algorithm>

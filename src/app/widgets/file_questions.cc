@@ -94,8 +94,6 @@ FileQuestions::FileQuestions() {
   measured_dialog_.mode = FileDialogState::Mode::kOpenMany;
   measured_dialog_.name_filters = Filters(kMeasuredFilter);
   summary_dialog_.name_filters = Filters(kSummaryFilter);
-  plot_picture_dialog_.name_filters = Filters(kPictureFilter);
-  plot_picture_dialog_.name_filters.removeLast();  // CSV: no log behind the plot
   workspace_chart_dialog_.name_filters = Filters(kWorkspaceChartFilter);
 }
 
@@ -131,10 +129,6 @@ std::optional<std::string> FileQuestions::AskSummaryCsvPath() {
   if (summary_dialog_.filter_index == 0 && QFileInfo(summary_dialog_.file_name).suffix().isEmpty())
     summary_dialog_.file_name += QStringLiteral(".csv");
   return summary_dialog_.file_name.toStdString();
-}
-
-std::optional<std::string> FileQuestions::AskPlotPicturePath() {
-  return AskPicturePath(plot_picture_dialog_);
 }
 
 std::optional<std::string> FileQuestions::AskWorkspaceChartPath() {

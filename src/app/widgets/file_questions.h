@@ -37,7 +37,6 @@ class FileQuestions {
   std::optional<std::string> AskOpenPath();
   std::vector<std::string> AskMeasuredPaths();
   std::optional<std::string> AskSummaryCsvPath();
-  std::optional<std::string> AskPlotPicturePath();
   // A chart of the analysis window: PNG (the default), SVG, PDF or CSV, the
   // name given the chosen filter's extension when typed without one; the
   // pictures then ask for their size, the vector ones too.
@@ -55,7 +54,6 @@ class FileQuestions {
   FileDialogState open_dialog_;
   FileDialogState measured_dialog_;
   FileDialogState summary_dialog_;
-  FileDialogState plot_picture_dialog_;
   FileDialogState workspace_chart_dialog_;
   PngSize png_size_;
 };

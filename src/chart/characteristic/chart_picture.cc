@@ -84,8 +84,4 @@ std::string EncodePlotPicture(QCustomPlot& plot, PictureFormat format, const Ras
   return Encode(source, format, png, [&source] { return EncodeBmp(RenderPlot(source)); });
 }
 
-void SavePlotPicture(QCustomPlot& plot, const std::string& path, const RasterSize& png) {
-  WriteFileAtomically(path, EncodePlotPicture(plot, PictureFormatOf(path), png));
-}
-
 }  // namespace tomvela

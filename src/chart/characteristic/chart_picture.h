@@ -47,12 +47,4 @@ void SaveChartPicture(CharacteristicChart& chart, const std::string& path,
 std::string EncodePlotPicture(QCustomPlot& plot, PictureFormat format,
                               const RasterSize& png = kDefaultRasterSize);
 
-// Any other plot (the analysis window's N(W) chart) saved the same way, its
-// bitmap at the plot's own size on screen; a characteristic chart is saved
-// with SaveChartPicture. A .csv name is refused with std::invalid_argument:
-// such a plot has no log to write from.
-//   "nw.png" -> PNG of png's size    "nw.csv" -> std::invalid_argument
-void SavePlotPicture(QCustomPlot& plot, const std::string& path,
-                     const RasterSize& png = kDefaultRasterSize);
-
 }  // namespace tomvela

@@ -3,7 +3,6 @@
 #include "chart/overlays/curve_graphs.h"
 
 #include "chart/overlays/measured_overlay.h"
-#include "chart/workspace/profile_chart.h"
 
 namespace tomvela {
 

@@ -49,4 +49,24 @@ QColor CurveColour(int palette_index, std::optional<double> ramp_position) {
   return ramp_position ? RampColour(*ramp_position) : OverlayColour(palette_index);
 }
 
+// Reversed first: a profile in voltage order is sorted by that alone.
+QSharedPointer<QCPGraphDataContainer> MakeProfileContainer(const std::vector<double>& depth_um,
+                                                           const std::vector<double>& density_cm3) {
+  const std::size_t count = std::min(depth_um.size(), density_cm3.size());
+  QVector<QCPGraphData> data(static_cast<qsizetype>(count));
+  for (std::size_t i = 0; i < count; ++i) {
+    data[static_cast<qsizetype>(i)] = QCPGraphData(depth_um[i], density_cm3[i]);
+  }
+  const auto by_depth = [](const QCPGraphData& a, const QCPGraphData& b) { return a.key < b.key; };
+  if (!std::is_sorted(data.begin(), data.end(), by_depth)) {
+    std::reverse(data.begin(), data.end());
+    if (!std::is_sorted(data.begin(), data.end(), by_depth)) {
+      std::stable_sort(data.begin(), data.end(), by_depth);
+    }
+  }
+  auto container = QSharedPointer<QCPGraphDataContainer>::create();
+  container->add(data, true);
+  return container;
+}
+
 }  // namespace tomvela

@@ -38,6 +38,13 @@ struct OverlayPoints {
 QSharedPointer<QCPGraphDataContainer> MakeOverlayContainer(const std::vector<double>& x,
                                                            const std::vector<double>& y);
 
+// Depth W [um] and density N [cm⁻³] as a graph's container, ordered by depth
+// whatever the order they come in (a profile comes in voltage order, which
+// is depth order reversed, or unordered when noisy). Safe on any thread.
+//   W {0.3, 0.1, 0.2}, N {3e16, 1e16, 2e16} -> (0.1, 1e16) (0.2, 2e16) (0.3, 3e16)
+QSharedPointer<QCPGraphDataContainer> MakeProfileContainer(const std::vector<double>& depth_um,
+                                                           const std::vector<double>& density_cm3);
+
 struct OverlayFit {
   std::size_t first = 0, last = 0;     // the fitted points [first, last) of the curve's points
   std::vector<double> line_x, line_y;  // empty: no line

@@ -60,7 +60,7 @@ AnalysisController::AnalysisController(MainWindow& main_window, SettingsWindow& 
       questions_(questions),
       field_format_(field_format),
       session_(field_format),
-      window_(std::make_unique<AnalysisWindow>(*this, field_format)),
+      window_(std::make_unique<AnalysisWindow>(*this, session_, field_format)),
       loader_(std::make_unique<AnalysisLoader>([this](LoadedFile file) { Take(std::move(file)); },
                                                [this](bool loading) { SetLoading(loading); })),
       graph_worker_({.deliver = [this](RebuiltGraphs rebuilt) { TakeGraphs(std::move(rebuilt)); },

@@ -27,6 +27,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/analysis/analysis_commands.h"
 #include "app/widgets/polled_worker.h"
 #include "chart/overlays/curve_graphs.h"
 #include "core/text/text.h"
@@ -46,7 +47,8 @@ class SettingsWindow;
 class RecentFiles;
 struct LoadedFile;
 
-class AnalysisController {
+// Its commands and the two facts the window shows are AnalysisCommands'.
+class AnalysisController final : public AnalysisCommands {
  public:
   // sweep_settings: where Apply to model writes the model's sweep.
   AnalysisController(MainWindow& main_window, SettingsWindow& sweep_settings,

@@ -30,7 +30,7 @@
 #include <tuple>
 
 #include "app/analysis/analysis_charts.h"
-#include "app/analysis/analysis_controller.h"
+#include "app/analysis/analysis_commands.h"
 #include "app/widgets/controls.h"
 #include "app/analysis/curve_choice_controls.h"
 #include "app/analysis/shown_number.h"
@@ -168,8 +168,9 @@ QLabel* MakeResult(const char* name) {
 
 }  // namespace
 
-AnalysisWindow::AnalysisWindow(AnalysisController& controller, NumberFormat field_format)
-    : controller_(controller), field_format_(field_format) {
+AnalysisWindow::AnalysisWindow(AnalysisCommands& controller,
+                               const analysis::AnalysisSession& session, NumberFormat field_format)
+    : controller_(controller), session_(session), field_format_(field_format) {
   setObjectName(QStringLiteral("analysis_window"));
   setWindowTitle(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "測定データの解析")));
   setFont(WindowFont());
@@ -261,7 +262,7 @@ QWidget* AnalysisWindow::CreateButtons() {
   auto* row = new QWidget;
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
-  AnalysisController& c = controller_;
+  AnalysisCommands& c = controller_;
   const std::tuple<const char*, const char*, std::function<void()>> buttons[] = {
       {"open_measured_button", QT_TRANSLATE_NOOP("AnalysisWindow", "測定データを開く…"),
        [&c] { c.OpenMeasured(); }},
@@ -345,10 +346,10 @@ void AnalysisWindow::ConnectControls() {
   connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) {
     if (row >= 0) controller_.Select(static_cast<std::size_t>(row));
   });
-  const std::pair<QLineEdit*, void (AnalysisController::*)(const std::string&)> fields[] = {
-      {permittivity_edit_, &AnalysisController::CommitPermittivity},
-      {area_edit_, &AnalysisController::CommitArea},
-      {temperature_edit_, &AnalysisController::CommitTemperature},
+  const std::pair<QLineEdit*, void (AnalysisCommands::*)(const std::string&)> fields[] = {
+      {permittivity_edit_, &AnalysisCommands::CommitPermittivity},
+      {area_edit_, &AnalysisCommands::CommitArea},
+      {temperature_edit_, &AnalysisCommands::CommitTemperature},
   };
   for (const auto& [edit, commit] : fields) {
     connect(edit, &QLineEdit::editingFinished, this,
@@ -360,7 +361,7 @@ void AnalysisWindow::ConnectControls() {
 }
 
 void AnalysisWindow::OnEdited(QLineEdit* edit,
-                              void (AnalysisController::*commit)(const std::string&)) {
+                              void (AnalysisCommands::*commit)(const std::string&)) {
   const QString& shown = edit == permittivity_edit_ ? shown_.permittivity
                          : edit == area_edit_       ? shown_.area
                                                     : shown_.temperature;
@@ -380,7 +381,7 @@ void AnalysisWindow::Refresh() {
 
 void AnalysisWindow::ShowRows() {
   const QSignalBlocker blocker(table_);
-  const analysis::AnalysisSession& session = controller_.session();
+  const analysis::AnalysisSession& session = session_;
   table_->setRowCount(static_cast<int>(session.size()));
   const std::vector<QColor> colours = controller_.CurveColours();
   for (std::size_t i = 0; i < session.size(); ++i) {
@@ -408,7 +409,7 @@ void AnalysisWindow::ShowCurrent() {
   QStringList results(8);
   warnings_->clear();
   const analysis::SessionCurve* shown_curve =
-      current ? &controller_.session().curve(*current) : nullptr;
+      current ? &session_.curve(*current) : nullptr;
   choices_->Show(shown_curve);
   density_name_label_->setText(Q(Translate(analysis::DensityLabel(
                                    shown_curve ? shown_curve->inputs.doping_type : std::nullopt))) +

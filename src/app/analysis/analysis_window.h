@@ -4,8 +4,8 @@
 // The analysis window: a summary table with one row per measured curve, the
 // current curve's settings and results, its warnings, the N(W) chart and the
 // buttons of the analysis. It holds widgets only: what it shows comes from
-// the AnalysisController (Refresh), and every control calls one of its
-// commands. A field is committed on Enter or when it loses focus, and only
+// the session and the controller's two facts (analysis_commands.h) when the
+// controller calls Refresh, and every control calls one of its commands. A field is committed on Enter or when it loses focus, and only
 // when its text differs from what the window showed.
 //
 //   one curve of cigs-303K.txt, automatic range
@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "core/text/text.h"
+#include "core/workspace/workspace.h"
 
 class QAction;
 class QLabel;
@@ -40,12 +41,14 @@ class QTimer;
 namespace tomvela::app {
 
 class AnalysisCharts;
-class AnalysisController;
+class AnalysisCommands;
 class CurveChoiceControls;
 
 class AnalysisWindow : public QWidget {
  public:
-  AnalysisWindow(AnalysisController& controller, NumberFormat field_format);
+  // controller: the commands the controls call; session: the curves shown.
+  AnalysisWindow(AnalysisCommands& controller, const analysis::AnalysisSession& session,
+                 NumberFormat field_format);
   ~AnalysisWindow() override;
 
   // Shows the controller's curves and its current curve.
@@ -82,10 +85,11 @@ class AnalysisWindow : public QWidget {
   void ShowRows();
   void ShowCurrent();
   // Commits edit's text through commit when it differs from what was shown.
-  void OnEdited(QLineEdit* edit, void (AnalysisController::*commit)(const std::string&));
+  void OnEdited(QLineEdit* edit, void (AnalysisCommands::*commit)(const std::string&));
   void OnRangeEdited();
 
-  AnalysisController& controller_;
+  AnalysisCommands& controller_;
+  const analysis::AnalysisSession& session_;
   const NumberFormat field_format_;
   QTableWidget* table_ = nullptr;
   QLineEdit* permittivity_edit_ = nullptr;

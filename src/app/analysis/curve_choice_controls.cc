@@ -10,7 +10,7 @@
 #include <QSignalBlocker>
 #include <string_view>
 
-#include "app/analysis/analysis_controller.h"
+#include "app/analysis/analysis_commands.h"
 #include "app/widgets/controls.h"
 #include "app/analysis/shown_number.h"
 #include "core/language/language.h"
@@ -36,7 +36,7 @@ QComboBox* ChoiceList(const char* name, const Choices& choices) {
 }  // namespace
 
 CurveChoiceControls::CurveChoiceControls(QWidget& owner, QFormLayout& form,
-                                         AnalysisController& controller, NumberFormat format)
+                                         AnalysisCommands& controller, NumberFormat format)
     : format_(format),
       bias_(ChoiceList("bias_choice", analysis::BiasChoices())),
       doping_type_(ChoiceList("doping_type_choice", analysis::DopingChoices())),

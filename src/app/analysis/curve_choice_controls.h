@@ -31,13 +31,13 @@ struct SessionCurve;
 
 namespace tomvela::app {
 
-class AnalysisController;
+class AnalysisCommands;
 
 class CurveChoiceControls {
  public:
   // Adds the rows to form; the connections live as long as owner. Numbers
   // are shown with format's decimal separator.
-  CurveChoiceControls(QWidget& owner, QFormLayout& form, AnalysisController& controller,
+  CurveChoiceControls(QWidget& owner, QFormLayout& form, AnalysisCommands& controller,
                       NumberFormat format);
 
   // The curve's choices and what its fit used; none: empty and turned off.

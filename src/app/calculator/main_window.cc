@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <functional>
 
-#include "app/application.h"
+#include "app/calculator/calculator_commands.h"
 #include "app/widgets/controls.h"
 #include "app/widgets/window_font.h"
 #include "app/widgets/window_place.h"
@@ -73,7 +73,7 @@ CharacteristicChart* MakeChart(QWidget* parent, const char* name, const ChartSet
 
 }  // namespace
 
-MainWindow::MainWindow(Application& app) : app_(app) {
+MainWindow::MainWindow(CalculatorCommands& app) : app_(app) {
   setWindowTitle(MainTr(QT_TRANSLATE_NOOP("MainWindow", "Tomvela Version1.00　beta1")));
   setFont(WindowFont());
   PlaceWindow(this, kMainWindowFrame);
@@ -186,7 +186,7 @@ void MainWindow::SetTabOrder() {
 }
 
 void MainWindow::ConnectActions() {
-  Application& app = app_;
+  CalculatorCommands& app = app_;
   const std::pair<const char*, std::function<void()>> buttons[] = {
       {"start_button", [&app] { app.Start(); }},
       {"sample_button", [&app] { app.RunSample(); }},

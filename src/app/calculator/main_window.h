@@ -3,7 +3,7 @@
 #pragma once
 // The main window: the four parameter fields, the characteristic boxes, the
 // two charts, the buttons and the menu. It holds widgets only: every button
-// and menu item calls a command of the Application, which reads the window
+// and menu item calls a command of the Application (calculator_commands.h), which reads the window
 // through FieldTexts() and Ticked() and writes it through the setters; the
 // analysis controller shows its measured curves over the charts through
 // ShowMeasured and ShowMeasuredFit.
@@ -27,11 +27,11 @@ class CharacteristicChart;
 
 namespace tomvela::app {
 
-class Application;
+class CalculatorCommands;
 
 class MainWindow : public QMainWindow {
  public:
-  explicit MainWindow(Application& app);
+  explicit MainWindow(CalculatorCommands& app);
   ~MainWindow() override;
 
   JunctionTexts FieldTexts() const;
@@ -72,7 +72,7 @@ class MainWindow : public QMainWindow {
   void SetTabOrder();
   void ConnectActions();
 
-  Application& app_;
+  CalculatorCommands& app_;
 
   QLineEdit* donor_density_edit_ = nullptr;
   QLineEdit* permittivity_edit_ = nullptr;

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/application.h"
+#include "app/calculator/calculator_commands.h"
 #include "app/widgets/controls.h"
 #include "app/widgets/window_font.h"
 #include "app/widgets/window_place.h"
@@ -26,7 +26,7 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const std::string& text, 
 
 }  // namespace
 
-SettingsWindow::SettingsWindow(Application& app, NumberFormat field_format) {
+SettingsWindow::SettingsWindow(CalculatorCommands& app, NumberFormat field_format) {
   setWindowTitle(SettingsTr(QT_TRANSLATE_NOOP("SettingsWindow", "変化電圧")));
   setFont(WindowFont());
   PlaceWindow(this, kSettingsWindowFrame);

@@ -2,7 +2,7 @@
 
 #pragma once
 // The sweep settings window: start, end and step in volts as texts, and the
-// Set button, which has the Application check them.
+// Set button, which has the Application check them (calculator_commands.h).
 
 #include <QWidget>
 
@@ -14,13 +14,13 @@ class QPushButton;
 
 namespace tomvela::app {
 
-class Application;
+class CalculatorCommands;
 
 class SettingsWindow : public QWidget {
  public:
   // The fields start with the default sweep, written with field_format's
   // decimal separator.
-  SettingsWindow(Application& app, NumberFormat field_format);
+  SettingsWindow(CalculatorCommands& app, NumberFormat field_format);
 
   SweepTexts Texts() const;
   // Writes the three texts into the fields, as typed; nothing is checked

@@ -11,7 +11,7 @@
 #include "chart/characteristic/chart_frame.h"
 #include "chart/characteristic/chart_layout.h"
 #include "chart/overlays/chart_overlays.h"
-#include "chart/characteristic/chart_picture.h"
+#include "chart/pictures/scaled_pictures.h"
 #include "chart/characteristic/point_store.h"
 #include "chart/replot_queue.h"
 #include "chart/characteristic/step_down_ticker.h"

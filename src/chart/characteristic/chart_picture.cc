@@ -2,8 +2,6 @@
 
 #include "chart/characteristic/chart_picture.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QImage>
 #include <algorithm>
 #include <functional>
@@ -61,14 +59,6 @@ std::string Encode(const PictureSource& source, PictureFormat format, const Rast
 }
 
 }  // namespace
-
-std::string EncodeBmp(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "BMP")) return {};
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
 
 std::string EncodePicture(CharacteristicChart& chart, PictureFormat format, const RasterSize& png) {
   return Encode(SourceOf(chart), format, png, [&chart] { return chart.RenderBmp(); });

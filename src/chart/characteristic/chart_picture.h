@@ -17,14 +17,10 @@
 #include "core/files/files.h"
 
 class QCustomPlot;
-class QImage;
 
 namespace tomvela {
 
 class CharacteristicChart;
-
-// The image as a Windows bitmap file, in memory. Empty for a null image.
-std::string EncodeBmp(const QImage& image);
 
 // The chart as a file of format, in memory; png is the size of a kPng
 // picture. Throws std::invalid_argument for kCsv.

@@ -97,4 +97,12 @@ std::string EncodePdf(const PictureSource& source) {
   return BytesOf(bytes);
 }
 
+std::string EncodeBmp(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "BMP")) return {};
+  return BytesOf(bytes);
+}
+
 }  // namespace tomvela

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// A plot as PNG, SVG and PDF files, in memory. Each shows the whole plot as
+// A plot as PNG, SVG and PDF files, in memory, and an image as a bitmap file. Each shows the whole plot as
 // it draws itself on screen (for a chart: background, bevel, title, axes,
 // grid, lines), with the ranges and points in force.
 //
@@ -20,6 +20,7 @@
 #include "core/files/files.h"
 
 class QCustomPlot;
+class QImage;
 
 namespace tomvela {
 
@@ -35,5 +36,10 @@ struct PictureSource {
 std::string EncodePng(const PictureSource& source, const RasterSize& size);
 std::string EncodeSvg(const PictureSource& source);
 std::string EncodePdf(const PictureSource& source);
+
+// The image as a Windows bitmap file ("BM" header), in memory. Empty for a
+// null image.
+//   a 297 x 250 image -> a 297 x 250 bitmap file
+std::string EncodeBmp(const QImage& image);
 
 }  // namespace tomvela

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart/characteristic/chart_picture.h"
 #include "chart/pictures/scaled_pictures.h"
 #include "chart/pictures/savable_chart.h"
 

@@ -108,7 +108,17 @@ void CharacteristicChart::SetupAxes() {
 
   // The frame belongs to the plot, which deletes it, as are the drag's bands.
   new ChartFrame(this, axis_rect_);
-  drag_ = std::make_unique<ChartDrag>(*this);
+  drag_ = std::make_unique<ChartDrag>(DragSurface{
+      .plot = *this,
+      .axis_rect = *axis_rect_,
+      .left_axis = *left_axis_,
+      .bottom_axis = *bottom_axis_,
+      .plot_rect = [this] { return PlotRect(); },
+      .is_empty = [this] { return IsEmpty(); },
+      .zoom = [this](const QCPRange& left, const QCPRange& bottom) { Zoom(left, bottom); },
+      .undo_zoom = [this] { UndoZoom(); },
+      .fix_ranges = [this](const QCPRange& left, const QCPRange& bottom,
+                           RefreshPriority priority) { FixRanges(left, bottom, priority); }});
 }
 
 void CharacteristicChart::SetupSeries() {

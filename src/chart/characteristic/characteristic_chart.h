@@ -138,7 +138,6 @@ class CharacteristicChart : public QCustomPlot, public SeriesSink {
  private:
   // The draft swaps its points in; the drag reads the axes and fixes ranges.
   friend class ChartDraft;
-  friend class ChartDrag;
 
   void SetupLook();
   void SetupTitle();

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "chart/characteristic/characteristic_chart.h"
 #include "chart/overlays/drag_bands.h"
 
 namespace tomvela {
@@ -20,26 +19,28 @@ const QString kBandLayer = QStringLiteral("overlay");
 
 }  // namespace
 
-ChartDrag::ChartDrag(CharacteristicChart& chart)
-    : chart_(chart), zoom_band_(new ZoomBand(&chart)), span_band_(new SpanBand(&chart)) {}
+ChartDrag::ChartDrag(DragSurface surface)
+    : surface_(std::move(surface)),
+      zoom_band_(new ZoomBand(&surface_.plot)),
+      span_band_(new SpanBand(&surface_.plot)) {}
 
 void ChartDrag::SetSpanHandler(std::function<void(double from, double to)> handler) {
   span_handler_ = std::move(handler);
 }
 
 bool ChartDrag::Press(Qt::MouseButton button, QPoint pos) {
-  if (kind_ != Kind::kNone || !chart_.PlotRect().contains(pos)) return false;
+  if (kind_ != Kind::kNone || !surface_.plot_rect().contains(pos)) return false;
   if (button == Qt::LeftButton) {
     kind_ = span_handler_ ? Kind::kSpan : Kind::kZoom;
     start_ = pos;
     return true;
   }
   // An empty chart has no range to move.
-  if (button == Qt::RightButton && !chart_.IsEmpty()) {
+  if (button == Qt::RightButton && !surface_.is_empty()) {
     kind_ = Kind::kPan;
     start_ = pos;
-    pan_start_left_ = chart_.left_axis_->range();
-    pan_start_bottom_ = chart_.bottom_axis_->range();
+    pan_start_left_ = surface_.left_axis.range();
+    pan_start_bottom_ = surface_.bottom_axis.range();
     return true;
   }
   return false;
@@ -49,11 +50,11 @@ bool ChartDrag::Move(QPoint pos) {
   switch (kind_) {
     case Kind::kZoom:
       zoom_band_->Show(QRect(start_, pos));
-      chart_.layer(kBandLayer)->replot();
+      surface_.plot.layer(kBandLayer)->replot();
       return true;
     case Kind::kSpan:
-      span_band_->Show(start_.x(), pos.x(), chart_.PlotRect());
-      chart_.layer(kBandLayer)->replot();
+      span_band_->Show(start_.x(), pos.x(), surface_.plot_rect());
+      surface_.plot.layer(kBandLayer)->replot();
       return true;
     case Kind::kPan:
       PanBy(pos - start_);
@@ -71,9 +72,9 @@ bool ChartDrag::Release(Qt::MouseButton button, QPoint pos) {
     const QPoint delta = pos - start_;
     if (delta.x() > 0 && delta.y() > 0) {
       // Without points, a zoom would only make up a range around the one label.
-      if (!chart_.IsEmpty()) ZoomToPixels(start_, pos);
+      if (!surface_.is_empty()) ZoomToPixels(start_, pos);
     } else if (!delta.isNull()) {
-      chart_.UndoZoom();
+      surface_.undo_zoom();
     }
     return true;
   }
@@ -94,35 +95,35 @@ bool ChartDrag::Release(Qt::MouseButton button, QPoint pos) {
 
 void ChartDrag::HideBand(QCPLayerable& band) {
   band.setVisible(false);
-  chart_.layer(kBandLayer)->replot();
+  surface_.plot.layer(kBandLayer)->replot();
 }
 
 void ChartDrag::ZoomToPixels(QPoint from, QPoint to) {
-  const QRect plot = chart_.PlotRect();
+  const QRect plot = surface_.plot_rect();
   to = QPoint(std::min(to.x(), plot.right()), std::min(to.y(), plot.bottom()));
   if (to.x() - from.x() < kMinZoomPixels || to.y() - from.y() < kMinZoomPixels) return;
-  const QCPRange bottom(chart_.bottom_axis_->pixelToCoord(from.x()),
-                        chart_.bottom_axis_->pixelToCoord(to.x()));
-  const QCPRange left(chart_.left_axis_->pixelToCoord(to.y()),
-                      chart_.left_axis_->pixelToCoord(from.y()));
+  const QCPRange bottom(surface_.bottom_axis.pixelToCoord(from.x()),
+                        surface_.bottom_axis.pixelToCoord(to.x()));
+  const QCPRange left(surface_.left_axis.pixelToCoord(to.y()),
+                      surface_.left_axis.pixelToCoord(from.y()));
   if (!QCPRange::validRange(bottom) || !QCPRange::validRange(left)) return;
-  chart_.Zoom(left, bottom);
+  surface_.zoom(left, bottom);
 }
 
 void ChartDrag::PanBy(QPoint delta) {
   if (delta.isNull()) return;
-  const QRect area = chart_.axis_rect_->rect();
+  const QRect area = surface_.axis_rect.rect();
   const double dx = -delta.x() * pan_start_bottom_.size() / area.width();
   const double dy = delta.y() * pan_start_left_.size() / area.height();
-  chart_.FixRanges(pan_start_left_ + dy, pan_start_bottom_ + dx, QCustomPlot::rpQueuedReplot);
+  surface_.fix_ranges(pan_start_left_ + dy, pan_start_bottom_ + dx, QCustomPlot::rpQueuedReplot);
 }
 
 void ChartDrag::PickSpan(QPoint from, QPoint to) {
-  const QRect plot = chart_.PlotRect();
+  const QRect plot = surface_.plot_rect();
   const int left = std::clamp(std::min(from.x(), to.x()), plot.left(), plot.right());
   const int right = std::clamp(std::max(from.x(), to.x()), plot.left(), plot.right());
-  if (right - left < kMinSpanPixels || chart_.IsEmpty()) return;
-  span_handler_(chart_.bottom_axis_->pixelToCoord(left), chart_.bottom_axis_->pixelToCoord(right));
+  if (right - left < kMinSpanPixels || surface_.is_empty()) return;
+  span_handler_(surface_.bottom_axis.pixelToCoord(left), surface_.bottom_axis.pixelToCoord(right));
 }
 
 }  // namespace tomvela

@@ -26,14 +26,29 @@
 
 namespace tomvela {
 
-class CharacteristicChart;
 class SpanBand;
 class ZoomBand;
 
+// What a drag works on, given by the chart that owns the drag.
+struct DragSurface {
+  QCustomPlot& plot;  // owns the bands; its "overlay" layer is replotted as they move
+  QCPAxisRect& axis_rect;
+  QCPAxis& left_axis;
+  QCPAxis& bottom_axis;
+  std::function<QRect()> plot_rect;  // the plot area, as CharacteristicChart::PlotRect
+  std::function<bool()> is_empty;    // nothing drawn: no zoom, span or pan
+  std::function<void(const QCPRange& left, const QCPRange& bottom)> zoom;
+  std::function<void()> undo_zoom;
+  // Shows these ranges until undo_zoom, replotting with the priority.
+  std::function<void(const QCPRange& left, const QCPRange& bottom,
+                     QCustomPlot::RefreshPriority priority)>
+      fix_ranges;
+};
+
 class ChartDrag {
  public:
-  // Adds the drag bands to chart, which owns them.
-  explicit ChartDrag(CharacteristicChart& chart);
+  // Adds the drag bands to the surface's plot, which owns them.
+  explicit ChartDrag(DragSurface surface);
 
   // Without a handler (the default) the left button zooms.
   void SetSpanHandler(std::function<void(double from, double to)> handler);
@@ -51,7 +66,7 @@ class ChartDrag {
   void PickSpan(QPoint from, QPoint to);
   void HideBand(QCPLayerable& band);
 
-  CharacteristicChart& chart_;
+  DragSurface surface_;
   ZoomBand* zoom_band_;
   SpanBand* span_band_;
   std::function<void(double from, double to)> span_handler_;

@@ -321,14 +321,6 @@ void AnalysisSession::EnterRange(std::size_t index, std::string_view from, std::
   SetRange(index, from_v, OptionalNumber(to, field_format_));
 }
 
-ModelTexts AnalysisSession::ModelForFit(std::size_t index, std::string_view main_area_text) const {
-  const SessionCurve& c = curves_.at(index);
-  const double main_area = c.inputs.area_mm2
-                               ? FieldNumber(main_area_text, field_format_).value_or(0)
-                               : TextToFloat(main_area_text, field_format_);
-  return ModelTextsOf(ModelOfFit(c, main_area), field_format_);
-}
-
 void AnalysisSession::Remove(std::size_t index) {
   if (index >= curves_.size()) throw std::out_of_range("AnalysisSession::Remove");
   curves_.erase(curves_.begin() + static_cast<std::ptrdiff_t>(index));

@@ -80,7 +80,7 @@ MainWindow::MainWindow(CalculatorCommands& app) : app_(app) {
   CreateControls();
   CreateMenus();
   SetTabOrder();
-  ConnectActions();
+  ConnectButtons();
 }
 
 MainWindow::~MainWindow() = default;
@@ -124,51 +124,81 @@ void MainWindow::CreateControls() {
 }
 
 void MainWindow::CreateMenus() {
-  const auto menu = [](auto* parent, const char* name, const char* caption) {
-    QMenu* m = Named(parent->addMenu(MainTr(caption)), name);
-    m->setFont(WindowFont());  // menus are windows: no font of their parent
-    return m;
+  using Commands = CalculatorCommands;
+  // The menu bar in order, each row once: a row without a command is a menu
+  // (in the menu bar when it names no parent), one with a command an item.
+  struct MenuRow {
+    const char* parent;  // the object name of the menu it goes in
+    const char* name;
+    const char* caption;
+    QKeySequence shortcut;
+    void (*command)(Commands&);
   };
-  const auto item = [](QMenu* parent, const char* name, const char* caption) {
-    return Named(parent->addAction(MainTr(caption)), name);
+  const MenuRow rows[] = {
+      {nullptr, "file_menu", QT_TRANSLATE_NOOP("MainWindow", "ファイル"), {}, nullptr},
+      {"file_menu", "open_action", QT_TRANSLATE_NOOP("MainWindow", "開く"), {},
+       [](Commands& c) { c.OpenDataFile(); }},
+      {"file_menu", "overwrite_save_action", QT_TRANSLATE_NOOP("MainWindow", "上書き保存"),
+       QKeySequence(Qt::CTRL | Qt::Key_S), [](Commands& c) { c.OverwriteSave(); }},
+      {"file_menu", "save_logs_menu", QT_TRANSLATE_NOOP("MainWindow", "名前を付けて保存"), {},
+       nullptr},
+      {"save_logs_menu", "save_cv_log_action", QT_TRANSLATE_NOOP("MainWindow", "C-V特性の保存"),
+       {}, [](Commands& c) { c.SaveLogAs(Characteristic::Cv); }},
+      {"save_logs_menu", "save_inv_log_action",
+       QT_TRANSLATE_NOOP("MainWindow", "1/C2-V特性の保存"), {},
+       [](Commands& c) { c.SaveLogAs(Characteristic::InvCapSquared); }},
+      {"save_logs_menu", "save_both_logs_action",
+       QT_TRANSLATE_NOOP("MainWindow", "C-V,1/C2-V特性の保存"), {},
+       [](Commands& c) { c.SaveBothLogsAs(); }},
+      {"file_menu", "save_pictures_menu", QT_TRANSLATE_NOOP("MainWindow", "名前を付けて画像を保存"),
+       {}, nullptr},
+      {"save_pictures_menu", "save_cv_picture_action",
+       QT_TRANSLATE_NOOP("MainWindow", "C-V特性の保存"), {},
+       [](Commands& c) { c.SavePictureAs(Characteristic::Cv); }},
+      {"save_pictures_menu", "save_inv_picture_action",
+       QT_TRANSLATE_NOOP("MainWindow", "1/C2-V特性の保存"), {},
+       [](Commands& c) { c.SavePictureAs(Characteristic::InvCapSquared); }},
+      {"save_pictures_menu", "save_both_pictures_action",
+       QT_TRANSLATE_NOOP("MainWindow", "C-V,1/C2-V特性の保存"), {},
+       [](Commands& c) { c.SaveBothPicturesAs(); }},
+      {"file_menu", "exit_action", QT_TRANSLATE_NOOP("MainWindow", "終了"), {},
+       [](Commands& c) { c.Quit(); }},
+      {nullptr, "settings_menu", QT_TRANSLATE_NOOP("MainWindow", "設定"), {}, nullptr},
+      {"settings_menu", "sweep_settings_action", QT_TRANSLATE_NOOP("MainWindow", "変化電圧"), {},
+       [](Commands& c) { c.ShowSweepSettings(); }},
+      {nullptr, "run_menu", QT_TRANSLATE_NOOP("MainWindow", "実行"), {}, nullptr},
+      {"run_menu", "run_action", QT_TRANSLATE_NOOP("MainWindow", "実行"),
+       QKeySequence(Qt::Key_F5), [](Commands& c) { c.Start(); }},
+      {"run_menu", "end_program_action", QT_TRANSLATE_NOOP("MainWindow", "プログラムの終了"), {},
+       [](Commands& c) { c.Quit(); }},
+      {nullptr, "analysis_menu", QT_TRANSLATE_NOOP("MainWindow", "解析"), {}, nullptr},
+      {"analysis_menu", "open_measured_action",
+       QT_TRANSLATE_NOOP("MainWindow", "測定データを開く…"), QKeySequence(Qt::CTRL | Qt::Key_M),
+       [](Commands& c) { c.OpenMeasured(); }},
+      {"analysis_menu", "show_analysis_action", QT_TRANSLATE_NOOP("MainWindow", "解析ウィンドウ"),
+       {}, [](Commands& c) { c.ShowAnalysis(); }},
+      {nullptr, "help_menu", QT_TRANSLATE_NOOP("MainWindow", "ヘルプ"), {}, nullptr},
+      {"help_menu", "help_action", QT_TRANSLATE_NOOP("MainWindow", "ヘルプ"), {},
+       [](Commands& c) { c.ShowHelp(); }},
+      {"help_menu", "about_action", QT_TRANSLATE_NOOP("MainWindow", "バージョン情報"), {},
+       [](Commands& c) { c.ShowAbout(); }},
   };
-
-  QMenu* file = menu(menuBar(), "file_menu", QT_TRANSLATE_NOOP("MainWindow", "ファイル"));
-  item(file, "open_action", QT_TRANSLATE_NOOP("MainWindow", "開く"));
-  overwrite_save_action_ =
-      item(file, "overwrite_save_action", QT_TRANSLATE_NOOP("MainWindow", "上書き保存"));
-  overwrite_save_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  for (const MenuRow& row : rows) {
+    QMenu* parent = row.parent ? findChild<QMenu*>(row.parent) : nullptr;
+    if (!row.command) {
+      QMenu* m = Named(parent ? parent->addMenu(MainTr(row.caption))
+                              : menuBar()->addMenu(MainTr(row.caption)),
+                       row.name);
+      m->setFont(WindowFont());  // menus are windows: no font of their parent
+      continue;
+    }
+    QAction* action = Named(parent->addAction(MainTr(row.caption)), row.name);
+    if (!row.shortcut.isEmpty()) action->setShortcut(row.shortcut);
+    Commands& app = app_;
+    connect(action, &QAction::triggered, this, [&app, command = row.command] { command(app); });
+  }
+  overwrite_save_action_ = findChild<QAction*>("overwrite_save_action");
   overwrite_save_action_->setEnabled(false);  // until a log is saved as, or a file opened
-  QMenu* save_logs =
-      menu(file, "save_logs_menu", QT_TRANSLATE_NOOP("MainWindow", "名前を付けて保存"));
-  item(save_logs, "save_cv_log_action", QT_TRANSLATE_NOOP("MainWindow", "C-V特性の保存"));
-  item(save_logs, "save_inv_log_action", QT_TRANSLATE_NOOP("MainWindow", "1/C2-V特性の保存"));
-  item(save_logs, "save_both_logs_action", QT_TRANSLATE_NOOP("MainWindow", "C-V,1/C2-V特性の保存"));
-  QMenu* save_pictures =
-      menu(file, "save_pictures_menu", QT_TRANSLATE_NOOP("MainWindow", "名前を付けて画像を保存"));
-  item(save_pictures, "save_cv_picture_action", QT_TRANSLATE_NOOP("MainWindow", "C-V特性の保存"));
-  item(save_pictures, "save_inv_picture_action",
-       QT_TRANSLATE_NOOP("MainWindow", "1/C2-V特性の保存"));
-  item(save_pictures, "save_both_pictures_action",
-       QT_TRANSLATE_NOOP("MainWindow", "C-V,1/C2-V特性の保存"));
-  item(file, "exit_action", QT_TRANSLATE_NOOP("MainWindow", "終了"));
-
-  QMenu* settings = menu(menuBar(), "settings_menu", QT_TRANSLATE_NOOP("MainWindow", "設定"));
-  item(settings, "sweep_settings_action", QT_TRANSLATE_NOOP("MainWindow", "変化電圧"));
-
-  QMenu* run = menu(menuBar(), "run_menu", QT_TRANSLATE_NOOP("MainWindow", "実行"));
-  item(run, "run_action", QT_TRANSLATE_NOOP("MainWindow", "実行"))
-      ->setShortcut(QKeySequence(Qt::Key_F5));
-  item(run, "end_program_action", QT_TRANSLATE_NOOP("MainWindow", "プログラムの終了"));
-
-  QMenu* analysis = menu(menuBar(), "analysis_menu", QT_TRANSLATE_NOOP("MainWindow", "解析"));
-  item(analysis, "open_measured_action", QT_TRANSLATE_NOOP("MainWindow", "測定データを開く…"))
-      ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-  item(analysis, "show_analysis_action", QT_TRANSLATE_NOOP("MainWindow", "解析ウィンドウ"));
-
-  QMenu* help = menu(menuBar(), "help_menu", QT_TRANSLATE_NOOP("MainWindow", "ヘルプ"));
-  item(help, "help_action", QT_TRANSLATE_NOOP("MainWindow", "ヘルプ"));
-  item(help, "about_action", QT_TRANSLATE_NOOP("MainWindow", "バージョン情報"));
 }
 
 void MainWindow::SetTabOrder() {
@@ -185,7 +215,7 @@ void MainWindow::SetTabOrder() {
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-void MainWindow::ConnectActions() {
+void MainWindow::ConnectButtons() {
   CalculatorCommands& app = app_;
   const std::pair<const char*, std::function<void()>> buttons[] = {
       {"start_button", [&app] { app.Start(); }},
@@ -194,27 +224,6 @@ void MainWindow::ConnectActions() {
   };
   for (const auto& [name, command] : buttons) {
     connect(findChild<QPushButton*>(name), &QPushButton::clicked, this, command);
-  }
-  const std::pair<const char*, std::function<void()>> actions[] = {
-      {"open_action", [&app] { app.OpenDataFile(); }},
-      {"overwrite_save_action", [&app] { app.OverwriteSave(); }},
-      {"save_cv_log_action", [&app] { app.SaveLogAs(Characteristic::Cv); }},
-      {"save_inv_log_action", [&app] { app.SaveLogAs(Characteristic::InvCapSquared); }},
-      {"save_both_logs_action", [&app] { app.SaveBothLogsAs(); }},
-      {"save_cv_picture_action", [&app] { app.SavePictureAs(Characteristic::Cv); }},
-      {"save_inv_picture_action", [&app] { app.SavePictureAs(Characteristic::InvCapSquared); }},
-      {"save_both_pictures_action", [&app] { app.SaveBothPicturesAs(); }},
-      {"exit_action", [&app] { app.Quit(); }},
-      {"sweep_settings_action", [&app] { app.ShowSweepSettings(); }},
-      {"run_action", [&app] { app.Start(); }},
-      {"end_program_action", [&app] { app.Quit(); }},
-      {"open_measured_action", [&app] { app.OpenMeasured(); }},
-      {"show_analysis_action", [&app] { app.ShowAnalysis(); }},
-      {"help_action", [&app] { app.ShowHelp(); }},
-      {"about_action", [&app] { app.ShowAbout(); }},
-  };
-  for (const auto& [name, command] : actions) {
-    connect(findChild<QAction*>(name), &QAction::triggered, this, command);
   }
 }
 

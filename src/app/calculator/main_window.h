@@ -70,7 +70,7 @@ class MainWindow : public QMainWindow {
   void CreateControls();
   void CreateMenus();
   void SetTabOrder();
-  void ConnectActions();
+  void ConnectButtons();
 
   CalculatorCommands& app_;
 

@@ -57,32 +57,6 @@ QString Q(std::string_view text) {
 
 using analysis::SummaryColumn;
 
-// The table's columns: the summary's quantities (core/report), under the
-// window's own name or, when it has none, the quantity's label ("Nd [cm⁻³]").
-struct TableColumn {
-  const char* name;
-  std::optional<SummaryColumn> quantity;
-};
-constexpr TableColumn kColumns[] = {
-    {"", std::nullopt},  // the curve's colour
-    {QT_TRANSLATE_NOOP("AnalysisWindow", "ファイル"), SummaryColumn::kFile},
-    {QT_TRANSLATE_NOOP("AnalysisWindow", "掃引"), SummaryColumn::kSweep},
-    {nullptr, SummaryColumn::kTemperature},
-    {QT_TRANSLATE_NOOP("AnalysisWindow", "範囲 [V]"), SummaryColumn::kFrom},
-    {QT_TRANSLATE_NOOP("AnalysisWindow", "点数"), SummaryColumn::kPoints},
-    {nullptr, SummaryColumn::kDensity},
-    {nullptr, SummaryColumn::kDensitySigma},
-    {nullptr, SummaryColumn::kDensitySigmaArea},
-    {nullptr, SummaryColumn::kDensitySigmaRange},
-    {nullptr, SummaryColumn::kIntercept},  // with its σ
-    {nullptr, SummaryColumn::kVbi},        // with its σ
-    {nullptr, SummaryColumn::kR2},
-    {nullptr, SummaryColumn::kFrequency},
-    {nullptr, SummaryColumn::kBiasConvention},
-    {QT_TRANSLATE_NOOP("AnalysisWindow", "警告・エラー"), std::nullopt},
-};
-constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
-
 QString SourceName(analysis::ValueSource source) {
   switch (source) {
     case analysis::ValueSource::kNone:
@@ -97,6 +71,12 @@ QString SourceName(analysis::ValueSource source) {
       return AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "入力"));
   }
   return {};
+}
+
+// Where es, S and T came from: "εs: ファイル, S: 入力, T: なし".
+QString SourcesText(const analysis::CurveSources& s) {
+  return QStringLiteral("εs: %1, S: %2, T: %3")
+      .arg(SourceName(s.permittivity), SourceName(s.area), SourceName(s.temperature));
 }
 
 // The voltages of the fitted range's ends: [first, last) of the prepared curve.
@@ -128,30 +108,86 @@ QString Optional(std::optional<double> value, int digits, NumberFormat f) {
   return Q(digits > 0 ? Rounded(*value, digits, f) : FieldText(*value, f));
 }
 
-QStringList RowTexts(const analysis::SessionCurve& curve, NumberFormat f) {
-  QStringList row{QString(), QFileInfo(Q(curve.file)).fileName(), QString::number(curve.sweep),
-                  Q(FieldText(curve.inputs.temperature_k, f))};
-  if (!curve.analysis) {
-    for (int i = 4; i < kColumnCount - 1; ++i) row.append(QString());
-  } else {
-    const analysis::CurveAnalysis& a = *curve.analysis;
-    const analysis::SummaryCurve summary = analysis::SummaryCurveOf(curve);
-    const auto value = [&summary](SummaryColumn c) { return SummaryValue(c, summary); };
-    const auto shown = [&](SummaryColumn c) { return Optional(value(c), ShownDigits(c), f); };
-    const auto with_sigma = [&](SummaryColumn c, SummaryColumn sigma) {
-      return Q(WithSigma(*value(c), *value(sigma), f));
-    };
-    row << RangeText(a, f)
-        << QString::number(static_cast<qlonglong>(*value(SummaryColumn::kPoints)))
-        << shown(SummaryColumn::kDensity) << shown(SummaryColumn::kDensitySigma)
-        << shown(SummaryColumn::kDensitySigmaArea) << shown(SummaryColumn::kDensitySigmaRange)
-        << with_sigma(SummaryColumn::kIntercept, SummaryColumn::kInterceptSigma)
-        << with_sigma(SummaryColumn::kVbi, SummaryColumn::kVbiSigma) << shown(SummaryColumn::kR2)
-        << shown(SummaryColumn::kFrequency)
-        << Q(SummaryText(SummaryColumn::kBiasConvention, summary));
+// A cell of a curve's row; a result column's cell is empty while the curve
+// has no analysis.
+using CellText = QString (*)(const analysis::SessionCurve& curve, NumberFormat f);
+
+// The cell of a summary quantity as the window shows it, rounded.
+template <SummaryColumn column>
+QString ShownCell(const analysis::SessionCurve& curve, NumberFormat f) {
+  if (!curve.analysis) return {};
+  const analysis::SummaryCurve summary = analysis::SummaryCurveOf(curve);
+  return Optional(SummaryValue(column, summary), analysis::ShownDigits(column), f);
+}
+
+// A value with its σ: "0.5183 ± 0.0050".
+template <SummaryColumn column, SummaryColumn sigma>
+QString SigmaCell(const analysis::SessionCurve& curve, NumberFormat f) {
+  if (!curve.analysis) return {};
+  const analysis::SummaryCurve summary = analysis::SummaryCurveOf(curve);
+  return Q(WithSigma(*SummaryValue(column, summary), *SummaryValue(sigma, summary), f));
+}
+
+// The table's columns, once: the summary's quantities (core/report), under
+// the window's own name or, when it has none, the quantity's label
+// ("Nd [cm⁻³]"), each with the text of its cell. The row of a curve and the
+// current curve's results are both made from here.
+struct TableColumn {
+  const char* name;
+  std::optional<SummaryColumn> quantity;
+  CellText cell;
+};
+constexpr TableColumn kColumns[] = {
+    {"", std::nullopt, [](const analysis::SessionCurve&, NumberFormat) { return QString(); }},
+    {QT_TRANSLATE_NOOP("AnalysisWindow", "ファイル"), SummaryColumn::kFile,
+     [](const analysis::SessionCurve& curve, NumberFormat) {
+       return QFileInfo(Q(curve.file)).fileName();
+     }},
+    {QT_TRANSLATE_NOOP("AnalysisWindow", "掃引"), SummaryColumn::kSweep,
+     [](const analysis::SessionCurve& curve, NumberFormat) {
+       return QString::number(curve.sweep);
+     }},
+    {nullptr, SummaryColumn::kTemperature,
+     [](const analysis::SessionCurve& curve, NumberFormat f) {
+       return Q(FieldText(curve.inputs.temperature_k, f));
+     }},
+    {QT_TRANSLATE_NOOP("AnalysisWindow", "範囲 [V]"), SummaryColumn::kFrom,
+     [](const analysis::SessionCurve& curve, NumberFormat f) {
+       return curve.analysis ? RangeText(*curve.analysis, f) : QString();
+     }},
+    {QT_TRANSLATE_NOOP("AnalysisWindow", "点数"), SummaryColumn::kPoints,
+     [](const analysis::SessionCurve& curve, NumberFormat) {
+       if (!curve.analysis) return QString();
+       const auto& range = curve.analysis->range;
+       return QString::number(static_cast<qlonglong>(range.last - range.first));
+     }},
+    {nullptr, SummaryColumn::kDensity, ShownCell<SummaryColumn::kDensity>},
+    {nullptr, SummaryColumn::kDensitySigma, ShownCell<SummaryColumn::kDensitySigma>},
+    {nullptr, SummaryColumn::kDensitySigmaArea, ShownCell<SummaryColumn::kDensitySigmaArea>},
+    {nullptr, SummaryColumn::kDensitySigmaRange, ShownCell<SummaryColumn::kDensitySigmaRange>},
+    {nullptr, SummaryColumn::kIntercept,
+     SigmaCell<SummaryColumn::kIntercept, SummaryColumn::kInterceptSigma>},
+    {nullptr, SummaryColumn::kVbi, SigmaCell<SummaryColumn::kVbi, SummaryColumn::kVbiSigma>},
+    {nullptr, SummaryColumn::kR2, ShownCell<SummaryColumn::kR2>},
+    {nullptr, SummaryColumn::kFrequency, ShownCell<SummaryColumn::kFrequency>},
+    {nullptr, SummaryColumn::kBiasConvention,
+     [](const analysis::SessionCurve& curve, NumberFormat) {
+       if (!curve.analysis) return QString();
+       return Q(SummaryText(SummaryColumn::kBiasConvention, analysis::SummaryCurveOf(curve)));
+     }},
+    {QT_TRANSLATE_NOOP("AnalysisWindow", "警告・エラー"), std::nullopt,
+     [](const analysis::SessionCurve& curve, NumberFormat) {
+       return WarningTexts(curve).join(QStringLiteral("; "));
+     }},
+};
+constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
+
+// The cell of the column of quantity.
+QString CellOf(SummaryColumn quantity, const analysis::SessionCurve& curve, NumberFormat f) {
+  for (const TableColumn& column : kColumns) {
+    if (column.quantity == quantity) return column.cell(curve, f);
   }
-  row.append(WarningTexts(curve).join(QStringLiteral("; ")));
-  return row;
+  return {};
 }
 
 QLineEdit* MakeEdit(const char* name) {
@@ -386,11 +422,11 @@ void AnalysisWindow::ShowRows() {
   const std::vector<QColor> colours = controller_.CurveColours();
   for (std::size_t i = 0; i < session.size(); ++i) {
     const analysis::SessionCurve& curve = session.curve(i);
-    const QStringList texts = RowTexts(curve, field_format_);
     for (int column = 0; column < kColumnCount; ++column) {
-      auto* item = new QTableWidgetItem(texts[column]);
+      const QString text = kColumns[column].cell(curve, field_format_);
+      auto* item = new QTableWidgetItem(text);
       if (column == 1) item->setToolTip(Q(curve.file));
-      if (column == kColumnCount - 1) item->setToolTip(texts[column]);
+      if (column == kColumnCount - 1) item->setToolTip(text);
       if (column == 0) item->setBackground(colours[i]);
       table_->setItem(static_cast<int>(i), column, item);
     }
@@ -406,7 +442,6 @@ void AnalysisWindow::ShowCurrent() {
     edit->setEnabled(current.has_value());
   const NumberFormat f = field_format_;
   shown_ = {};
-  QStringList results(8);
   warnings_->clear();
   const analysis::SessionCurve* shown_curve =
       current ? &session_.curve(*current) : nullptr;
@@ -422,29 +457,39 @@ void AnalysisWindow::ShowCurrent() {
               Q(FieldText(in.to_v, f))};
     if (curve.analysis) {
       const analysis::CurveAnalysis& a = *curve.analysis;
-      const analysis::MottSchottkyFit& fit = a.fit;
       // The automatic range shows where it fell, so that the user edits from there.
       if (!in.from_v && !in.to_v) {
         const auto [from, to] = RangeVoltages(a);
         shown_.from = Q(FieldText(from, f));
         shown_.to = Q(FieldText(to, f));
       }
-      results[0] = Q(WithSigma(fit.nd_cm3, fit.nd_sigma_cm3, f));
-      results[1] = Q(WithSigma(fit.intercept_v, fit.intercept_sigma_v, f));
-      results[2] = Q(WithSigma(fit.vbi_v, fit.vbi_sigma_v, f));
-      results[3] = Q(Rounded(fit.line.r2, analysis::ShownDigits(SummaryColumn::kR2), f));
-      results[4] = QString::number(a.range.last - a.range.first);
-      const QString none = AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "なし"));
-      const int sigma_digits = analysis::ShownDigits(SummaryColumn::kDensitySigmaArea);
-      results[6] = a.nd_sigma_area_cm3 ? Q(Rounded(*a.nd_sigma_area_cm3, sigma_digits, f)) : none;
-      results[7] = a.nd_sigma_range_cm3 ? Q(Rounded(*a.nd_sigma_range_cm3, sigma_digits, f)) : none;
     }
-    const analysis::CurveSources& s = curve.sources;
-    results[5] =
-        QStringLiteral("εs: %1, S: %2, T: %3")
-            .arg(SourceName(s.permittivity), SourceName(s.area), SourceName(s.temperature));
     warnings_->addItems(WarningTexts(curve));
   }
+  // Each result label beside what it shows: the table's cell of its quantity
+  // where the table has one ("なし" for a σ the curve lacks).
+  const auto cell = [&](SummaryColumn quantity) {
+    return shown_curve && shown_curve->analysis ? CellOf(quantity, *shown_curve, f) : QString();
+  };
+  const auto sigma_cell = [&](SummaryColumn quantity) {
+    if (!shown_curve || !shown_curve->analysis) return QString();
+    const QString text = cell(quantity);
+    return text.isEmpty() ? AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "なし")) : text;
+  };
+  const std::pair<QLabel*, QString> results[] = {
+      {density_label_, shown_curve && shown_curve->analysis
+                           ? Q(WithSigma(shown_curve->analysis->fit.nd_cm3,
+                                         shown_curve->analysis->fit.nd_sigma_cm3, f))
+                           : QString()},
+      {intercept_label_, cell(SummaryColumn::kIntercept)},
+      {vbi_label_, cell(SummaryColumn::kVbi)},
+      {r2_label_, cell(SummaryColumn::kR2)},
+      {points_label_, cell(SummaryColumn::kPoints)},
+      {sources_label_, shown_curve ? SourcesText(shown_curve->sources) : QString()},
+      {area_sigma_label_, sigma_cell(SummaryColumn::kDensitySigmaArea)},
+      {range_sigma_label_, sigma_cell(SummaryColumn::kDensitySigmaRange)},
+  };
+  for (const auto& [label, text] : results) label->setText(text);
   permittivity_edit_->setText(shown_.permittivity);
   area_edit_->setText(shown_.area);
   temperature_edit_->setText(shown_.temperature);
@@ -455,10 +500,6 @@ void AnalysisWindow::ShowCurrent() {
   for (QLineEdit* edit :
        {permittivity_edit_, area_edit_, temperature_edit_, from_edit_, to_edit_}) {
     if (!edit->hasFocus()) edit->setCursorPosition(0);
-  }
-  for (QLabel* label : {density_label_, intercept_label_, vbi_label_, r2_label_, points_label_,
-                        sources_label_, area_sigma_label_, range_sigma_label_}) {
-    label->setText(results.takeFirst());
   }
 }
 

@@ -139,12 +139,11 @@ void ProfileLines(Report& r, const FileAnalysis& file, const CurveAnalysis& c) {
   if (std::isfinite(*low) && std::isfinite(*high)) {
     r.Line(2, texts::kProfileRangeLabel, Span(Num(*low), Num(*high) + " cm^-3"));
   }
-  constexpr double kMicrometres = 1e6;
   const double shallow = DepletionDepth(c.curve.inv_c2[c.range.last - 1], file.permittivity);
   const double deep = DepletionDepth(c.curve.inv_c2[c.range.first], file.permittivity);
   r.Line(2, texts::kDepthRangeLabel,
-         Span(Num(std::min(shallow, deep) * kMicrometres),
-              Num(std::max(shallow, deep) * kMicrometres) + " µm"));
+         Span(Num(std::min(shallow, deep) * kMicrometresPerMetre),
+              Num(std::max(shallow, deep) * kMicrometresPerMetre) + " µm"));
 }
 
 void CurveLines(Report& r, const FileAnalysis& file, const CurveAnalysis& c) {

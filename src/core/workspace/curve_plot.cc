@@ -17,7 +17,6 @@ constexpr std::size_t kModelPoints = 200;  // of the fitted model's C-V
 // the largest measured C so that the C-V chart's automatic scale still shows
 // the measurement.
 constexpr double kModelCapacitanceLimit = 2;
-constexpr double kMicrometresPerMetre = 1e6;
 
 double PlotAreaM2(const SessionCurve& c) {
   return c.inputs.area_mm2.value_or(kPerAreaPlotMm2) * kElectrodeAreaScale;

@@ -156,7 +156,7 @@ void AnalysisController::Select(std::size_t curve) {
 }
 
 template <typename Change>
-void AnalysisController::ChangeCurrent(Change&& change, bool points_change) {
+void AnalysisController::ChangeCurrent(Change&& change, Redraw redraw) {
   if (!current()) return;
   const std::size_t index = current_;
   const bool had_results = session_.curve(index).analysis.has_value();
@@ -174,9 +174,9 @@ void AnalysisController::ChangeCurrent(Change&& change, bool points_change) {
   });
   // A refused curve with results is as it was; one without takes the value.
   if (!ok && had_results) return;
-  if (points_change || CurveColours() != colours_before) {
+  if (redraw == Redraw::kPoints || CurveColours() != colours_before) {
     views_.at(session_.curve(index).id).fit = analysis::FitOf(session_.curve(index));
-    if (points_change) RebuildGraphs(index);
+    if (redraw == Redraw::kPoints) RebuildGraphs(index);
     DrawAll();
   } else {
     DrawFit(index);
@@ -185,47 +185,49 @@ void AnalysisController::ChangeCurrent(Change&& change, bool points_change) {
 }
 
 void AnalysisController::CommitPermittivity(const std::string& text) {
-  ChangeCurrent([&](std::size_t i) { session_.EnterPermittivity(i, text); }, true);
+  ChangeCurrent([&](std::size_t i) { session_.EnterPermittivity(i, text); }, Redraw::kPoints);
 }
 
 void AnalysisController::CommitArea(const std::string& text) {
-  ChangeCurrent([&](std::size_t i) { session_.EnterArea(i, text); }, true);
+  ChangeCurrent([&](std::size_t i) { session_.EnterArea(i, text); }, Redraw::kPoints);
 }
 
 void AnalysisController::CommitTemperature(const std::string& text) {
-  ChangeCurrent([&](std::size_t i) { session_.EnterTemperature(i, text); }, false);
+  ChangeCurrent([&](std::size_t i) { session_.EnterTemperature(i, text); }, Redraw::kFit);
 }
 
 void AnalysisController::CommitRange(const std::string& from, const std::string& to) {
-  ChangeCurrent([&](std::size_t i) { session_.EnterRange(i, from, to); }, false);
+  ChangeCurrent([&](std::size_t i) { session_.EnterRange(i, from, to); }, Redraw::kFit);
 }
 
 void AnalysisController::AutomaticRange() {
-  ChangeCurrent([&](std::size_t i) { session_.SetRange(i, std::nullopt, std::nullopt); }, false);
+  ChangeCurrent([&](std::size_t i) { session_.SetRange(i, std::nullopt, std::nullopt); },
+                Redraw::kFit);
 }
 
 void AnalysisController::ChooseBias(std::size_t choice) {
   const auto bias = analysis::BiasChoices()[choice].bias;
-  ChangeCurrent([&](std::size_t i) { session_.SetBias(i, bias); }, false);
+  ChangeCurrent([&](std::size_t i) { session_.SetBias(i, bias); }, Redraw::kFit);
 }
 
 void AnalysisController::ChooseDopingType(std::size_t choice) {
   const auto type = analysis::DopingChoices()[choice].type;
-  ChangeCurrent([&](std::size_t i) { session_.SetDopingType(i, type); }, false);
+  ChangeCurrent([&](std::size_t i) { session_.SetDopingType(i, type); }, Redraw::kFit);
 }
 
 void AnalysisController::CommitProfileWindow(const std::string& text) {
   // N(W) is drawn from the curve's points: they are made again.
-  ChangeCurrent([&](std::size_t i) { session_.EnterProfileWindow(i, text); }, true);
+  ChangeCurrent([&](std::size_t i) { session_.EnterProfileWindow(i, text); }, Redraw::kPoints);
 }
 
 void AnalysisController::ChooseModel(std::size_t choice) {
   const auto model = analysis::ModelChoices()[choice].model;
-  ChangeCurrent([&](std::size_t i) { session_.SetModel(i, model); }, true);
+  ChangeCurrent([&](std::size_t i) { session_.SetModel(i, model); }, Redraw::kPoints);
 }
 
 void AnalysisController::CommitSeriesResistance(const std::string& text) {
-  ChangeCurrent([&](std::size_t i) { session_.EnterSeriesResistance(i, text); }, true);
+  ChangeCurrent([&](std::size_t i) { session_.EnterSeriesResistance(i, text); },
+                Redraw::kPoints);
 }
 
 void AnalysisController::RemoveCurrent() {
@@ -384,7 +386,7 @@ void AnalysisController::UpdateSpanHandler() {
     return;
   }
   const auto drag = [this](double from, double to) {
-    ChangeCurrent([&](std::size_t i) { session_.DragRange(i, from, to); }, false);
+    ChangeCurrent([&](std::size_t i) { session_.DragRange(i, from, to); }, Redraw::kFit);
   };
   // The calculator's charts show a mirrored curve at -V.
   const auto forward_drag = [this](double from, double to) {
@@ -393,7 +395,7 @@ void AnalysisController::UpdateSpanHandler() {
           const bool mirrored = views_.at(session_.curve(i).id).graphs.mirrored;
           session_.DragRange(i, mirrored ? -to : from, mirrored ? -from : to);
         },
-        false);
+        Redraw::kFit);
   };
   main_window_.SetRangeDragHandler(forward_drag);
   window_->charts().SetRangeDragHandler(drag);

@@ -122,10 +122,13 @@ class AnalysisController final : public AnalysisCommands {
   analysis::CurveDefaults Defaults(const analysis::AnalysisSettings& options) const;
   void Take(LoadedFile file);
   void SetLoading(bool loading);
+  // What a change to a curve redoes: its fit alone, or its points in the
+  // charts' units too (es, S, the N(W) window, the model, Rs).
+  enum class Redraw { kFit, kPoints };
   // Runs a change to the current curve; on refusal the window shows the
   // curve as it was before the box says why.
   template <typename Change>
-  void ChangeCurrent(Change&& change, bool points_change);
+  void ChangeCurrent(Change&& change, Redraw redraw);
   // The curve's points in the charts' units again, after es or S changed:
   // at once for a small curve, on graph_worker_ for a large one, whose graphs
   // then come back through TakeGraphs while the old ones stay on show.

@@ -369,11 +369,9 @@ void AnalysisController::ShowCurrentFitSpan() {
   const FitPlot& fit = views_.at(curve->id).fit;
   const CurrentSpans spans{a.curve.voltage[a.range.first], a.curve.voltage[a.range.last - 1],
                            fit.window_from_um, fit.window_to_um, CurveColours().at(*index)};
-  if (views_.at(curve->id).graphs.mirrored) {
-    main_window_.ShowFitSpan(-spans.to_v, -spans.from_v, spans.colour);
-  } else {
-    main_window_.ShowFitSpan(spans.from_v, spans.to_v, spans.colour);
-  }
+  const analysis::VoltageSpan forward =
+      analysis::ForwardAxisSpan({spans.from_v, spans.to_v}, views_.at(curve->id).graphs.mirrored);
+  main_window_.ShowFitSpan(forward.from_v, forward.to_v, spans.colour);
   window_->charts().ShowCurrent(spans);
 }
 
@@ -392,8 +390,9 @@ void AnalysisController::UpdateSpanHandler() {
   const auto forward_drag = [this](double from, double to) {
     ChangeCurrent(
         [&](std::size_t i) {
-          const bool mirrored = views_.at(session_.curve(i).id).graphs.mirrored;
-          session_.DragRange(i, mirrored ? -to : from, mirrored ? -from : to);
+          const analysis::VoltageSpan span = analysis::ForwardAxisSpan(
+              {from, to}, views_.at(session_.curve(i).id).graphs.mirrored);
+          session_.DragRange(i, span.from_v, span.to_v);
         },
         Redraw::kFit);
   };

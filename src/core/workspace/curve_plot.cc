@@ -131,4 +131,9 @@ FitPlot MirroredFit(FitPlot fit, std::size_t points) {
   return fit;
 }
 
+VoltageSpan ForwardAxisSpan(VoltageSpan span, bool mirrored) {
+  if (!mirrored) return span;
+  return {-span.to_v, -span.from_v};
+}
+
 }  // namespace tomvela::analysis

@@ -27,10 +27,8 @@ export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 echo "== build with sanitizers (GUI $gui)"
 # -O1 with line tables only: the stacks of a sanitizer report still name the
 # file and line, and the build is about a third quicker than -O2 -g.
-cmake -S . -B build/asan-clang -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
-  -DTOMVELA_SANITIZE=ON -DTOMVELA_BUILD_FUZZERS=ON -DTOMVELA_BUILD_BENCH=OFF -DTOMVELA_BUILD_GUI="$gui" \
-  -DTOMVELA_WERROR="$werror" >/dev/null
+# The "asan" configure preset (CMakePresets.json) holds the rest of the line.
+cmake --preset asan -DTOMVELA_BUILD_GUI="$gui" -DTOMVELA_WERROR="$werror" >/dev/null
 cmake --build build/asan-clang -j"$jobs"
 
 echo "== test with sanitizers"

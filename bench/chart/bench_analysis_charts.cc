@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis window's drawing at a million measured points: measured
 // markers over a characteristic chart (set, then one replot), a refit of such
-// a curve (its fitted points and line, then one replot), and the doping
-// profile chart (set, then one replot). Each figure is one whole change as
-// the user waits for it; the 100 ms a frame may take is the yardstick.
+// a curve (its fitted points and line, then one replot). Each figure is one
+// whole change as the user waits for it; the 100 ms a frame may take is the
+// yardstick.
 
 #include <benchmark/benchmark.h>
 
@@ -12,8 +12,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "chart/characteristic_chart.h"
-#include "chart/profile_chart.h"
+#include "chart/characteristic/characteristic_chart.h"
 
 namespace tomvela {
 namespace {
@@ -60,24 +59,6 @@ void BM_SetOverlayFitAndReplot(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SetOverlayFitAndReplot)->Arg(kPoints)->Unit(benchmark::kMillisecond);
-
-void BM_ProfileAndReplot(benchmark::State& state) {
-  ProfileChart chart;
-  chart.resize(480, 360);
-  const int points = static_cast<int>(state.range(0));
-  std::vector<double> depth_um, density_cm3;
-  // Depth falls as the voltage rises: the profile comes deepest first.
-  for (int i = 0; i < points; ++i) {
-    depth_um.push_back(1.0 - 0.9 * i / points);
-    density_cm3.push_back(1e16 * (1 + 0.5 * std::sin(i * 1e-5)));
-  }
-  const ProfileCurve curve{OverlayColour(1), 0.2, 0.6, MakeProfileContainer(depth_um, density_cm3)};
-  for (auto _ : state) {
-    chart.SetCurves({curve});
-    chart.Refresh();
-  }
-}
-BENCHMARK(BM_ProfileAndReplot)->Arg(kPoints)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tomvela

@@ -14,7 +14,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include "chart/characteristic_chart.h"
+#include "chart/characteristic/characteristic_chart.h"
 
 namespace tomvela {
 namespace {

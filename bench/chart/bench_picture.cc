@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "chart/characteristic_chart.h"
-#include "chart/chart_picture.h"
+#include "chart/characteristic/characteristic_chart.h"
+#include "chart/characteristic/chart_picture.h"
 #include "core/files/files.h"
 
 namespace tomvela {

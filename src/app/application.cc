@@ -5,15 +5,15 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
-#include "app/analysis_controller.h"
-#include "app/background_runner.h"
-#include "app/dialogs.h"
-#include "app/file_drops.h"
-#include "app/help_window.h"
-#include "app/main_window.h"
-#include "app/settings_window.h"
-#include "chart/characteristic_chart.h"
-#include "chart/chart_picture.h"
+#include "app/analysis/analysis_controller.h"
+#include "app/calculator/background_runner.h"
+#include "app/widgets/dialogs.h"
+#include "app/widgets/file_drops.h"
+#include "app/calculator/help_window.h"
+#include "app/calculator/main_window.h"
+#include "app/calculator/settings_window.h"
+#include "chart/characteristic/characteristic_chart.h"
+#include "chart/characteristic/chart_picture.h"
 #include "core/workspace/workspace.h"
 
 namespace tomvela::app {

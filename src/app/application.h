@@ -16,7 +16,8 @@
 
 #include <memory>
 
-#include "app/file_questions.h"
+#include "app/calculator/calculator_commands.h"
+#include "app/widgets/file_questions.h"
 #include "core/session/session.h"
 
 namespace tomvela::app {
@@ -27,7 +28,7 @@ class HelpWindow;
 class MainWindow;
 class SettingsWindow;
 
-class Application final : public UserPort, public ChartPort {
+class Application final : public CalculatorCommands, public UserPort, public ChartPort {
  public:
   // field_format: the locale's decimal separator, read once at start-up.
   explicit Application(NumberFormat field_format);
@@ -44,28 +45,28 @@ class Application final : public UserPort, public ChartPort {
   AnalysisController& analysis() const { return *analysis_; }
 
   // The commands of the windows.
-  void Start();
-  void RunSample();
-  void Clear();
-  void OpenDataFile();
-  void OverwriteSave();
-  void SaveLogAs(Characteristic c);
-  void SaveBothLogsAs();
-  void SavePictureAs(Characteristic c);
-  void SaveBothPicturesAs();
-  void ShowSweepSettings();
-  void ApplySweepSettings();
-  void OpenMeasured();
+  void Start() override;
+  void RunSample() override;
+  void Clear() override;
+  void OpenDataFile() override;
+  void OverwriteSave() override;
+  void SaveLogAs(Characteristic c) override;
+  void SaveBothLogsAs() override;
+  void SavePictureAs(Characteristic c) override;
+  void SaveBothPicturesAs() override;
+  void ShowSweepSettings() override;
+  void ApplySweepSettings() override;
+  void OpenMeasured() override;
   // Files dropped on the main window, told apart by content
   // (core/workspace/dropped_files.h): a data file of ours opens as File ▸
   // Open opens it, measured files go to the analysis window.
   void OpenDropped(const std::vector<std::string>& paths);
-  void ShowAnalysis();
-  void ShowHelp();
-  void ShowAbout();
+  void ShowAnalysis() override;
+  void ShowHelp() override;
+  void ShowAbout() override;
   // Ends the program with status 0 without asking any window to close; a run
   // or a load of measured files in progress is cancelled.
-  void Quit();
+  void Quit() override;
 
  private:
   // UserPort

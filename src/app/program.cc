@@ -6,14 +6,14 @@
 #include <exception>
 #include <iostream>
 
-#include "app/analysis_controller.h"
+#include "app/analysis/analysis_controller.h"
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/desktop_identity.h"
-#include "app/dialogs.h"
+#include "app/widgets/dialogs.h"
 #include "app/interface_language.h"
-#include "app/locale_format.h"
-#include "app/main_window.h"
+#include "app/widgets/locale_format.h"
+#include "app/calculator/main_window.h"
 
 namespace tomvela::app {
 

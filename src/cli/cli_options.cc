@@ -74,13 +74,6 @@ std::string OutputClash(const Options& o) {
 
 }  // namespace
 
-std::string ReadLanguageOption(const std::string& value, std::optional<Language>& language) {
-  language = ParseLanguageOption(value);
-  if (language) return "";
-  return CliMessage(TOMVELA_TRANSLATE_NOOP("Cli", "--lang には ja か en を指定して下さい: %1"),
-                    {value});
-}
-
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
   ParsedOptions parsed;
   Options& o = parsed.options;

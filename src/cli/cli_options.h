@@ -47,11 +47,6 @@ struct ParsedOptions {
 //   {"--nd", "1", "--lang", "fr"} -> error "--lang には ja か en を指定して下さい: fr"
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments);
 
-// --lang's value into language, or the usage error (both modes read it so):
-//   "en" -> language kEnglish, ""
-//   "fr" -> language nullopt, "--lang には ja か en を指定して下さい: fr"
-std::string ReadLanguageOption(const std::string& value, std::optional<Language>& language);
-
 // parse(arguments), read again in the language --lang chose, if it chose
 // one, so that its errors are in that language (an error before --lang is
 // read stays in the locale's). Sets the language of Translate().

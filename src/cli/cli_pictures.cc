@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <optional>
 
-#include "chart/analysis_figure.h"
-#include "chart/characteristic_chart.h"
-#include "chart/chart_picture.h"
+#include "chart/workspace/analysis_figure.h"
+#include "chart/characteristic/characteristic_chart.h"
+#include "chart/characteristic/chart_picture.h"
 #include "core/workspace/workspace.h"
 
 namespace tomvela::cli {

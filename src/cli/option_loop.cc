@@ -18,4 +18,11 @@ std::string MissingValue(std::string_view name) {
   return CliMessage(TOMVELA_TRANSLATE_NOOP("Cli", "%1 には値が必要です"), {name});
 }
 
+std::string ReadLanguageOption(const std::string& value, std::optional<Language>& language) {
+  language = ParseLanguageOption(value);
+  if (language) return "";
+  return CliMessage(TOMVELA_TRANSLATE_NOOP("Cli", "--lang には ja か en を指定して下さい: %1"),
+                    {value});
+}
+
 }  // namespace tomvela::cli

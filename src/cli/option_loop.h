@@ -26,7 +26,7 @@
 #include <variant>
 #include <vector>
 
-#include "cli/cli_options.h"
+#include "core/language/language.h"
 
 namespace tomvela::cli {
 
@@ -44,6 +44,11 @@ struct OptionRule {
 std::string CliMessage(const char* text, std::initializer_list<std::string_view> arguments);
 std::string UnknownOption(std::string_view argument);
 std::string MissingValue(std::string_view name);
+
+// --lang's value into language, or the usage error (both modes read it so):
+//   "en" -> language kEnglish, ""
+//   "fr" -> language nullopt, "--lang には ja か en を指定して下さい: fr"
+std::string ReadLanguageOption(const std::string& value, std::optional<Language>& language);
 
 template <typename Options>
 struct OptionLoop {

@@ -5,7 +5,7 @@
 // into the main window's fields, a bad file, the summary on the clipboard,
 // and tomvela --analyze's options. The physics is checked against the closed
 // form of a uniformly doped junction written here.
-#include "app/analysis_window.h"
+#include "app/analysis/analysis_window.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +22,13 @@
 #include <sstream>
 #include <string>
 
-#include "app/analysis_charts.h"
-#include "app/analysis_controller.h"
+#include "app/analysis/analysis_charts.h"
+#include "app/analysis/analysis_controller.h"
 #include "app/command_line.h"
-#include "app/shown_number.h"
-#include "app/window_place.h"
+#include "app/analysis/shown_number.h"
+#include "app/widgets/window_place.h"
 #include "app_fixture.h"
-#include "chart/workspace_chart.h"
+#include "chart/workspace/workspace_chart.h"
 #include "core/analysis/analysis.h"
 #include "qt_application.h"
 

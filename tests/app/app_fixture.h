@@ -22,11 +22,11 @@
 
 #include "../core/temp_dir.h"
 #include "app/application.h"
-#include "app/dialogs.h"
-#include "app/help_window.h"
-#include "app/main_window.h"
-#include "app/settings_window.h"
-#include "chart/characteristic_chart.h"
+#include "app/widgets/dialogs.h"
+#include "app/calculator/help_window.h"
+#include "app/calculator/main_window.h"
+#include "app/calculator/settings_window.h"
+#include "chart/characteristic/characteristic_chart.h"
 
 namespace tomvela::testing {
 

@@ -3,9 +3,9 @@
 // dialogs' filters and the decimal separator taken from the locale.
 #include <gtest/gtest.h>
 
-#include "app/app_title.h"
-#include "app/file_filter.h"
-#include "app/locale_format.h"
+#include "app/widgets/app_title.h"
+#include "app/widgets/file_filter.h"
+#include "app/widgets/locale_format.h"
 
 namespace tomvela::app {
 namespace {

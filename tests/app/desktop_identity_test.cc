@@ -17,7 +17,7 @@
 #include <filesystem>
 
 #include "../core/temp_dir.h"
-#include "app/dialogs.h"
+#include "app/widgets/dialogs.h"
 #include "modal.h"
 #include "qt_application.h"
 

@@ -18,8 +18,8 @@
 #include <QTranslator>
 
 #include "../core/temp_dir.h"
-#include "app/app_title.h"
-#include "app/dialogs.h"
+#include "app/widgets/app_title.h"
+#include "app/widgets/dialogs.h"
 #include "app/qt_translation.h"
 #include "modal.h"
 #include "qt_application.h"

@@ -2,7 +2,7 @@
 // Files dropped from the desktop (Qt's drag and drop simulated with the
 // events a drop sends), the analysis window's recent files across a restart
 // and its Ctrl+O.
-#include "app/file_drops.h"
+#include "app/widgets/file_drops.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/analysis_controller.h"
-#include "app/analysis_window.h"
+#include "app/analysis/analysis_controller.h"
+#include "app/analysis/analysis_window.h"
 #include "app_fixture.h"
 #include "core/workspace/workspace.h"
 #include "qt_application.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hand-over from a worker thread to the GUI thread: order, queued work,
 // cancelling, and waiting while a box is open.
-#include "app/polled_worker.h"
+#include "app/widgets/polled_worker.h"
 
 #include <gtest/gtest.h>
 

@@ -19,14 +19,14 @@
 #include <sstream>
 #include <string>
 
-#include "app/analysis_charts.h"
-#include "app/analysis_controller.h"
-#include "app/analysis_window.h"
-#include "app/window_place.h"
+#include "app/analysis/analysis_charts.h"
+#include "app/analysis/analysis_controller.h"
+#include "app/analysis/analysis_window.h"
+#include "app/widgets/window_place.h"
 #include "app_fixture.h"
-#include "chart/measured_overlay.h"
-#include "chart/series_chart.h"
-#include "chart/workspace_chart.h"
+#include "chart/overlays/measured_overlay.h"
+#include "chart/workspace/series_chart.h"
+#include "chart/workspace/workspace_chart.h"
 #include "qt_application.h"
 
 namespace tomvela::app {

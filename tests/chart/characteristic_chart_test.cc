@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "chart/characteristic_chart.h"
+#include "chart/characteristic/characteristic_chart.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "chart/characteristic_chart.h"
+#include "chart/characteristic/characteristic_chart.h"
 #include "chart_test_support.h"
 
 namespace tomvela {

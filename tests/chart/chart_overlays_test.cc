@@ -7,8 +7,8 @@
 #include <cmath>
 #include <vector>
 
-#include "chart/characteristic_chart.h"
-#include "chart/measured_overlay.h"
+#include "chart/characteristic/characteristic_chart.h"
+#include "chart/overlays/measured_overlay.h"
 #include "chart_test_support.h"
 
 namespace tomvela {

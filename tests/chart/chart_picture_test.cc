@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "chart/chart_picture.h"
+#include "chart/characteristic/chart_picture.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,9 +15,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "chart/characteristic_chart.h"
-#include "chart/measured_overlay.h"
-#include "chart/profile_chart.h"
+#include "chart/characteristic/characteristic_chart.h"
+#include "chart/overlays/measured_overlay.h"
 #include "chart_test_support.h"
 #include "core/errors/errors.h"
 
@@ -274,33 +273,37 @@ TEST_F(ChartPictureTest, SaveChoosesTheFormatByExtension) {
   EXPECT_THROW(EncodePicture(chart, PictureFormat::kCsv), std::invalid_argument);
 }
 
-TEST_F(ChartPictureTest, AnyPlotIsSavedByExtensionItsBitmapAtItsSize) {
-  ProfileChart plot;
+TEST_F(ChartPictureTest, AnyPlotIsEncodedByFormatItsBitmapAtItsSize) {
+  QCustomPlot plot;
   plot.resize(400, 300);
-  plot.SetCurves({{OverlayColour(0), 1, 2, MakeProfileContainer({1, 2}, {1e16, 2e16})}});
+  plot.xAxis->setLabel(QString::fromUtf8("W [μm]"));
+  plot.addGraph()->setData({1, 2}, {1e16, 2e16});
   struct Case {
-    const char* name;
+    PictureFormat format;
     std::string start;
   } cases[] = {
-      {"nw.PNG", "\x89PNG"}, {"nw.svg", "<?xml"}, {"nw.pdf", "%PDF-"}, {"nw.bmp", "BM"}, {"nw", "BM"},
+      {PictureFormat::kPng, "\x89PNG"},
+      {PictureFormat::kSvg, "<?xml"},
+      {PictureFormat::kPdf, "%PDF-"},
+      {PictureFormat::kBmp, "BM"},
   };
   for (const Case& c : cases) {
-    SavePlotPicture(plot, PathOf(c.name), {320, 200, 96});
-    EXPECT_EQ(ReadFile(PathOf(c.name)).substr(0, c.start.size()), c.start) << c.name;
+    const std::string picture = EncodePlotPicture(plot, c.format, {320, 200, 96});
+    EXPECT_EQ(picture.substr(0, c.start.size()), c.start) << c.start;
   }
-  const std::string bmp = ReadFile(PathOf("nw.bmp"));
+  const std::string bmp = EncodePlotPicture(plot, PictureFormat::kBmp);
   EXPECT_EQ(Int32At(bmp, 18), 400);
   EXPECT_EQ(std::abs(Int32At(bmp, 22)), 300);
-  const QImage png = QImage(QString::fromStdString(PathOf("nw.PNG")));
-  EXPECT_EQ(png.size(), QSize(320, 200));
+  const std::string png = EncodePlotPicture(plot, PictureFormat::kPng, {320, 200, 96});
+  EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(png)).size(), QSize(320, 200));
   QString error;
-  EXPECT_TRUE(SvgTexts(ReadFile(PathOf("nw.svg")), &error).contains(QString::fromUtf8("W [μm]")));
+  EXPECT_TRUE(SvgTexts(EncodePlotPicture(plot, PictureFormat::kSvg), &error)
+                  .contains(QString::fromUtf8("W [μm]")));
   EXPECT_EQ(error, QString());
   // The plot on screen keeps its size and layout.
   EXPECT_EQ(plot.size(), QSize(400, 300));
 
-  EXPECT_THROW(SavePlotPicture(plot, PathOf("nw.csv")), std::invalid_argument);
-  EXPECT_FALSE(QFile::exists(QString::fromStdString(PathOf("nw.csv"))));
+  EXPECT_THROW(EncodePlotPicture(plot, PictureFormat::kCsv), std::invalid_argument);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <vector>
 
-#include "chart/characteristic_chart.h"
+#include "chart/characteristic/characteristic_chart.h"
 
 namespace tomvela::testing {
 

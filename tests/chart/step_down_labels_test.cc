@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "chart/step_down_ticker.h"
+#include "chart/characteristic/step_down_ticker.h"
 
 #include <vector>
 

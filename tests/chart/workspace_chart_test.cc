@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "chart/workspace_chart.h"
+#include "chart/workspace/workspace_chart.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "chart/measured_overlay.h"
+#include "chart/overlays/measured_overlay.h"
 #include "chart_test_support.h"
 
 namespace tomvela {

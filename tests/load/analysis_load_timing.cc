@@ -27,12 +27,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/analysis_controller.h"
-#include "app/analysis_window.h"
+#include "app/analysis/analysis_controller.h"
+#include "app/analysis/analysis_window.h"
 #include "app/application.h"
-#include "app/dialogs.h"
-#include "app/main_window.h"
-#include "chart/characteristic_chart.h"
+#include "app/widgets/dialogs.h"
+#include "app/calculator/main_window.h"
+#include "chart/characteristic/characteristic_chart.h"
 #include "core/workspace/workspace.h"
 #include "loop_watch.h"
 

@@ -13,7 +13,7 @@
 
 #include "../app/app_fixture.h"
 #include "../app/qt_application.h"
-#include "app/background_runner.h"
+#include "app/calculator/background_runner.h"
 #include "core/errors/errors.h"
 
 namespace tomvela::app {

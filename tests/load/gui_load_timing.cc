@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "app/application.h"
-#include "app/background_runner.h"
-#include "app/dialogs.h"
-#include "app/main_window.h"
-#include "app/settings_window.h"
-#include "chart/characteristic_chart.h"
+#include "app/calculator/background_runner.h"
+#include "app/widgets/dialogs.h"
+#include "app/calculator/main_window.h"
+#include "app/calculator/settings_window.h"
+#include "chart/characteristic/characteristic_chart.h"
 #include "loop_watch.h"
 
 using tomvela::load::LoopWatch;

@@ -13,8 +13,8 @@
 
 #include "../app/app_fixture.h"
 #include "../app/qt_application.h"
-#include "app/background_runner.h"
-#include "app/run_progress_window.h"
+#include "app/calculator/background_runner.h"
+#include "app/calculator/run_progress_window.h"
 
 namespace tomvela::app {
 namespace {

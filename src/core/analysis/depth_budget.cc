@@ -9,12 +9,6 @@
 #include "core/analysis/doping_profile.h"
 
 namespace tomvela::analysis {
-namespace {
-
-constexpr double kMicrometresPerMetre = 1e6;
-
-}  // namespace
-
 DepthSpan DepthSpanOf(const PreparedCurve& c, const std::vector<double>& profile,
                       const FitRange& range, double permittivity) {
   DepthSpan span;

@@ -38,4 +38,7 @@ std::vector<double> DopingProfile(const PreparedCurve& curve, double permittivit
 // W = e0 es / c [m] from 1/c² [m⁴/F²].
 double DepletionDepth(double inv_c2, double permittivity);
 
+// W is shown in micrometres everywhere: W [m] * kMicrometresPerMetre -> W [µm].
+inline constexpr double kMicrometresPerMetre = 1e6;
+
 }  // namespace tomvela::analysis

@@ -33,12 +33,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/files/byte_sink.h"
 #include "core/files/staged_file.h"
 
 namespace tomvela {
-
-// Receives the bytes of the file in pieces; returns normally or throws Error.
-using ByteSink = std::function<void(std::string_view bytes)>;
 
 // Calls produce(sink) to generate the content, then commits it to path.
 void WriteFileAtomically(const std::string& path,

@@ -19,7 +19,7 @@
 #include <functional>
 #include <string>
 
-#include "core/files/atomic_file.h"
+#include "core/files/byte_sink.h"
 
 namespace tomvela {
 

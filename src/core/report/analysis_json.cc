@@ -77,7 +77,6 @@ void WriteFit(JsonWriter& w, const FileAnalysis& file, const CurveAnalysis& c) {
 
 // The profile's points as --profile writes them, with their Debye mark.
 void WriteProfile(JsonWriter& w, const FileAnalysis& file, const CurveAnalysis& c) {
-  constexpr double kMicrometresPerMetre = 1e6;
   w.Key("profile");
   w.BeginArray();
   for (std::size_t i = 0; i < c.profile.size(); ++i) {

@@ -12,8 +12,6 @@
 namespace tomvela::analysis {
 namespace {
 
-constexpr double kMicrometresPerMetre = 1e6;
-
 void AppendProfile(std::string& out, const CurveAnalysis& c, double permittivity) {
   for (std::size_t i = 0; i < c.profile.size(); ++i) {
     if (!std::isfinite(c.profile[i])) continue;

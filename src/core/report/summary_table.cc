@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "core/files/files.h"
-#include "core/report/json_writer.h"
 #include "core/text/text.h"
 
 namespace tomvela::analysis {
@@ -91,7 +90,7 @@ std::string Cell(SummaryColumn column, const SummaryCurve& curve, char separator
   const std::optional<double> value = SummaryValue(column, curve);
   if (!value || !std::isfinite(*value)) return {};
   if (IsCount(column)) return std::to_string(static_cast<long long>(*value));
-  return FiniteNumber(*value);
+  return ShortestNumber(*value);
 }
 
 }  // namespace

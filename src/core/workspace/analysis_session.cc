@@ -29,11 +29,18 @@ void RequirePositive(double value, std::string_view bad) {
   if (!(std::isfinite(value) && value > 0)) throw Error(std::string(Translate(bad)));
 }
 
-ValueSource SourceOf(bool option, bool file, bool field) {
-  if (option) return ValueSource::kOption;
-  if (file) return ValueSource::kFile;
-  if (field) return ValueSource::kMainWindow;
-  return ValueSource::kNone;
+// A curve's value and where it came from: the command line's option wins
+// over the file, the file over the main window's field.
+struct Picked {
+  std::optional<double> value;
+  ValueSource source = ValueSource::kNone;
+};
+Picked Pick(std::optional<double> option, std::optional<double> file,
+            std::optional<double> field = std::nullopt) {
+  if (option) return {option, ValueSource::kOption};
+  if (file) return {file, ValueSource::kFile};
+  if (field) return {field, ValueSource::kMainWindow};
+  return {};
 }
 
 std::optional<double> FieldNumber(std::string_view text, NumberFormat format) {
@@ -145,12 +152,14 @@ CurveSettings SettingsOf(const SessionCurve& curve) {
 std::vector<SessionCurve> LoadMeasured(const std::string& path, const CurveDefaults& defaults,
                                        const ColumnChoice& columns) {
   MeasuredFile file = ReadMeasuredFile(path, columns);
+  const Picked permittivity =
+      Pick(defaults.options.permittivity, file.facts.permittivity, defaults.field_permittivity);
+  const Picked area = Pick(defaults.options.area_mm2, file.facts.area_mm2, defaults.field_area_mm2);
+  const Picked temperature = Pick(defaults.options.temperature_k, file.facts.temperature_k);
   CurveInputs inputs;
-  inputs.permittivity = FirstOf(
-      {defaults.options.permittivity, file.facts.permittivity, defaults.field_permittivity});
-  inputs.area_mm2 =
-      FirstOf({defaults.options.area_mm2, file.facts.area_mm2, defaults.field_area_mm2});
-  inputs.temperature_k = FirstOf({defaults.options.temperature_k, file.facts.temperature_k});
+  inputs.permittivity = permittivity.value;
+  inputs.area_mm2 = area.value;
+  inputs.temperature_k = temperature.value;
   inputs.bias = defaults.options.bias;
   inputs.doping_type = defaults.options.doping_type;
   inputs.profile_window = defaults.options.profile_window;
@@ -159,21 +168,7 @@ std::vector<SessionCurve> LoadMeasured(const std::string& path, const CurveDefau
   const AnalysisSettings& given = defaults.options;
   inputs.impedance = {given.model, FirstOf({given.frequency_hz, file.facts.frequency_hz}),
                       given.frequency_hz.has_value(), given.rs_ohm, given.rs_automatic};
-  // In the order the values were chosen in.
-  const AnalysisSettings& o = defaults.options;
-  const FileFacts& f = file.facts;
-  CurveSources sources;
-  if (inputs.permittivity) {
-    sources.permittivity = SourceOf(o.permittivity.has_value(), f.permittivity.has_value(),
-                                    defaults.field_permittivity.has_value());
-  }
-  if (inputs.area_mm2) {
-    sources.area = SourceOf(o.area_mm2.has_value(), f.area_mm2.has_value(),
-                            defaults.field_area_mm2.has_value());
-  }
-  if (inputs.temperature_k) {
-    sources.temperature = SourceOf(o.temperature_k.has_value(), f.temperature_k.has_value(), false);
-  }
+  const CurveSources sources{permittivity.source, area.source, temperature.source};
   std::vector<SessionCurve> curves;
   curves.reserve(file.curves.size());
   for (MeasuredCurve& measured : file.curves) {
@@ -186,7 +181,7 @@ std::vector<SessionCurve> LoadMeasured(const std::string& path, const CurveDefau
     c.inputs = inputs;
     c.sources = sources;
     // A sweep of a file measured at several temperatures has its own.
-    if (!o.temperature_k && measured.temperature_k) {
+    if (!defaults.options.temperature_k && measured.temperature_k) {
       c.inputs.temperature_k = measured.temperature_k;
       c.sources.temperature = ValueSource::kFile;
     }
@@ -347,14 +342,6 @@ void AnalysisSession::EnterTemperature(std::size_t index, std::string_view text)
 void AnalysisSession::EnterRange(std::size_t index, std::string_view from, std::string_view to) {
   const std::optional<double> from_v = OptionalNumber(from, field_format_);
   SetRange(index, from_v, OptionalNumber(to, field_format_));
-}
-
-ModelTexts AnalysisSession::ModelForFit(std::size_t index, std::string_view main_area_text) const {
-  const SessionCurve& c = curves_.at(index);
-  const double main_area = c.inputs.area_mm2
-                               ? FieldNumber(main_area_text, field_format_).value_or(0)
-                               : TextToFloat(main_area_text, field_format_);
-  return ModelTextsOf(ModelOfFit(c, main_area), field_format_);
 }
 
 void AnalysisSession::Remove(std::size_t index) {

@@ -31,9 +31,10 @@
 #include "core/model/model.h"
 #include "core/report/report.h"
 #include "core/text/text.h"
-#include "core/workspace/fitted_model.h"
 
 namespace tomvela::analysis {
+
+struct ModelTexts;  // fitted_model.h, which uses the curves below
 
 // Where a curve's values come from when the user has not typed them: the
 // command line's options win over the file, the file over the main window's

@@ -17,7 +17,6 @@ constexpr std::size_t kModelPoints = 200;  // of the fitted model's C-V
 // the largest measured C so that the C-V chart's automatic scale still shows
 // the measurement.
 constexpr double kModelCapacitanceLimit = 2;
-constexpr double kMicrometresPerMetre = 1e6;
 
 double PlotAreaM2(const SessionCurve& c) {
   return c.inputs.area_mm2.value_or(kPerAreaPlotMm2) * kElectrodeAreaScale;
@@ -131,6 +130,11 @@ FitPlot MirroredFit(FitPlot fit, std::size_t points) {
   Mirror(fit.line_v, fit.line_inv_c2_uf);
   Mirror(fit.model_v, fit.model_c_uf);
   return fit;
+}
+
+VoltageSpan ForwardAxisSpan(VoltageSpan span, bool mirrored) {
+  if (!mirrored) return span;
+  return {-span.to_v, -span.from_v};
 }
 
 }  // namespace tomvela::analysis

@@ -52,4 +52,15 @@ bool DrawnMirrored(const SessionCurve& curve);
 CurvePoints MirroredPoints(CurvePoints points);
 FitPlot MirroredFit(FitPlot fit, std::size_t points);
 
+// A voltage span between the file's axis and the calculator's forward axis,
+// either way: mirrored, V -> -V with its ends swapped so that from <= to
+// still; otherwise as it is. The fitted range shaded on the calculator's
+// chart and a range dragged across it go through here.
+//   {0.1, 0.4}, mirrored -> {-0.4, -0.1}      {0.1, 0.4}, not mirrored -> {0.1, 0.4}
+struct VoltageSpan {
+  double from_v = 0, to_v = 0;
+  bool operator==(const VoltageSpan&) const = default;
+};
+VoltageSpan ForwardAxisSpan(VoltageSpan span, bool mirrored);
+
 }  // namespace tomvela::analysis

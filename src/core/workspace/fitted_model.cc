@@ -70,4 +70,14 @@ ModelTexts ModelTextsOf(const FittedModel& model, NumberFormat format) {
   return texts;
 }
 
+// Here rather than in analysis_session.cc: the session's file knows nothing of
+// the model made of a fit, which is made of the session's curves.
+ModelTexts AnalysisSession::ModelForFit(std::size_t index, std::string_view main_area_text) const {
+  const SessionCurve& c = curves_.at(index);
+  const ParseResult typed = ParseFloat(main_area_text, field_format_);
+  const double main_area = c.inputs.area_mm2 ? (typed ? typed.value : 0)
+                                             : TextToFloat(main_area_text, field_format_);
+  return ModelTextsOf(ModelOfFit(c, main_area), field_format_);
+}
+
 }  // namespace tomvela::analysis

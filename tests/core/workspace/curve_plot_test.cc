@@ -146,5 +146,24 @@ TEST(MirroredPlot, ReversePositiveCurveLiesOnTheForwardC) {
   EXPECT_FALSE(DrawnMirrored(forward));
 }
 
+// The same rule both ways: a span shown on the forward axis and a span
+// dragged there back onto the file's axis.
+TEST(MirroredPlot, SpansSwapEndsAcrossZeroWhenMirrored) {
+  struct Case {
+    VoltageSpan span;
+    bool mirrored;
+    VoltageSpan expected;
+  };
+  const Case cases[] = {
+      {{0.1, 0.4}, true, {-0.4, -0.1}},
+      {{-2, 0.5}, true, {-0.5, 2}},
+      {{0.1, 0.4}, false, {0.1, 0.4}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ForwardAxisSpan(c.span, c.mirrored), c.expected);
+    EXPECT_EQ(ForwardAxisSpan(ForwardAxisSpan(c.span, c.mirrored), c.mirrored), c.span);
+  }
+}
+
 }  // namespace
 }  // namespace tomvela::analysis

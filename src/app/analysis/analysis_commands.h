@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// What the analysis window and its controls ask of the analysis: the
+// commands its buttons, fields and menu call, and the two facts it shows
+// beside the session's curves (which curve is current, the curves' colours).
+// The window reads the curves themselves from the const session it is given;
+// the AnalysisController (analysis_controller.h) implements this, so that the
+// window never includes the object that owns it.
+//
+//   the 自動範囲 button -> AutomaticRange()
+//   Enter in the εs field with "11.7" -> CommitPermittivity("11.7")
+//   a row of the summary clicked -> Select(row)
+
+#include <QColor>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tomvela {
+class SavableChart;
+}
+
+namespace tomvela::app {
+
+class AnalysisCommands {
+ public:
+  // The current curve; none while no curve is listed.
+  virtual std::optional<std::size_t> current() const = 0;
+  // Each curve's colour on every chart and in the list.
+  virtual std::vector<QColor> CurveColours() const = 0;
+
+  virtual void OpenMeasured() = 0;
+  virtual void Select(std::size_t curve) = 0;
+  virtual void CommitPermittivity(const std::string& text) = 0;
+  virtual void CommitArea(const std::string& text) = 0;
+  virtual void CommitTemperature(const std::string& text) = 0;
+  virtual void CommitRange(const std::string& from, const std::string& to) = 0;
+  virtual void AutomaticRange() = 0;
+  virtual void ChooseBias(std::size_t choice) = 0;
+  virtual void ChooseDopingType(std::size_t choice) = 0;
+  virtual void CommitProfileWindow(const std::string& text) = 0;
+  virtual void ChooseModel(std::size_t choice) = 0;
+  virtual void CommitSeriesResistance(const std::string& text) = 0;
+  virtual void RemoveCurrent() = 0;
+  virtual void ApplyToModel() = 0;
+  virtual void CopySummary() = 0;
+  virtual void SaveSummaryCsv() = 0;
+  virtual void SaveChart(SavableChart& chart) = 0;
+
+ protected:
+  ~AnalysisCommands() = default;
+};
+
+}  // namespace tomvela::app

@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The analysis of measured files in the desktop program: it holds the
+// analysis session (core/workspace/analysis_session.h), which decides every
+// fact about a curve, reads files on a worker (analysis_loader.h), and shows
+// the curves in the analysis window, over the main window's two charts and on
+// the window's own charts. The window's controls and the main window's 解析 menu call
+// the commands below; each hands the texts to the session, and catches its
+// errors and shows them in the error box.
+//
+// The charts take each curve's points once, when the curves listed change;
+// a new range, temperature or refusal changes only its fit. While curves are
+// listed, a drag across either 1/C²-V chart sets the current curve's range.
+//
+//   Load({"cigs-303K.txt"}, {permittivity 10})
+//     -> later: one row, current curve 0, automatic range, markers on both charts
+//   CommitRange("0", "0.4") -> the curve refitted on 0..0.4 V, its line redrawn
+//   CommitPermittivity("x") -> error box "'x' は浮動小数点数ではありません", field put back
+
+#include <QColor>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/analysis/analysis_commands.h"
+#include "app/widgets/polled_worker.h"
+#include "chart/overlays/curve_graphs.h"
+#include "core/text/text.h"
+#include "core/workspace/workspace.h"
+
+namespace tomvela {
+class SavableChart;
+}
+
+namespace tomvela::app {
+
+class AnalysisLoader;
+class AnalysisWindow;
+class FileQuestions;
+class MainWindow;
+class SettingsWindow;
+class RecentFiles;
+struct LoadedFile;
+
+// Its commands and the two facts the window shows are AnalysisCommands'.
+class AnalysisController final : public AnalysisCommands {
+ public:
+  // sweep_settings: where Apply to model writes the model's sweep.
+  AnalysisController(MainWindow& main_window, SettingsWindow& sweep_settings,
+                     FileQuestions& questions, NumberFormat field_format);
+  ~AnalysisController();
+  AnalysisController(const AnalysisController&) = delete;
+  AnalysisController& operator=(const AnalysisController&) = delete;
+
+  AnalysisWindow& window() const { return *window_; }
+  const analysis::AnalysisSession& session() const { return session_; }
+  // The current curve; none while no curve is listed.
+  std::optional<std::size_t> current() const;
+  bool loading() const;
+  // Each curve's colour on every chart and in the list: along the ramp by T
+  // or f while the curves are a series, else the palette's.
+  std::vector<QColor> CurveColours() const;
+
+  // Commands.
+  void ShowWindow();
+  // Asks for files, then loads them with the main window's es and S.
+  void OpenMeasured();
+  // Shows the window and loads paths; options (tomvela --analyze) win over
+  // the files' facts. The range is automatic.
+  void Load(std::vector<std::string> paths, const analysis::AnalysisSettings& options = {});
+  void Select(std::size_t curve);
+  // The current curve's fields, as typed: a number with the fields' decimal
+  // separator; an empty temperature is unknown, an empty range end is open,
+  // both empty is the automatic range.
+  void CommitPermittivity(const std::string& text);
+  void CommitArea(const std::string& text);
+  void CommitTemperature(const std::string& text);
+  void CommitRange(const std::string& from, const std::string& to);
+  void AutomaticRange();
+  // The window's choices, by their place in the core's lists
+  // (core/workspace/curve_choices.h), and the N(W) window as typed.
+  void ChooseBias(std::size_t choice);
+  void ChooseDopingType(std::size_t choice);
+  void CommitProfileWindow(const std::string& text);
+  // The capacitance model (an index of analysis::ModelChoices()) and the
+  // series resistance as typed [Ω]; both convert the points as read again.
+  void ChooseModel(std::size_t choice);
+  void CommitSeriesResistance(const std::string& text);
+  void RemoveCurrent();
+  // The current curve's fit as the calculator's model: Nd, es, Vd and S into
+  // the main window's fields and a sweep over the measured voltages into the
+  // sweep settings, which Start then runs without a message.
+  void ApplyToModel();
+  void CopySummary();
+  void SaveSummaryCsv();
+  // Asks for a name and a size, then saves one of the window's charts.
+  void SaveChart(SavableChart& chart);
+  // Files dropped on the window, or picked from its recent list: loaded as
+  // Load does, unless files are loading already.
+  void OpenDropped(std::vector<std::string> paths);
+  // Stops a load in progress; what it delivered stays.
+  void CancelLoading();
+
+ private:
+  // What the charts show of a curve, made from the session's curve.
+  struct CurveView {
+    CurveGraphs graphs;
+    analysis::FitPlot fit;
+    std::uint64_t graphs_wanted = 0;  // the last rebuild of graphs asked for
+  };
+  struct RebuiltGraphs {
+    int curve_id = 0;
+    std::uint64_t wanted = 0;
+    CurveGraphs graphs;
+  };
+
+  analysis::CurveDefaults Defaults(const analysis::AnalysisSettings& options) const;
+  void Take(LoadedFile file);
+  void SetLoading(bool loading);
+  // What a change to a curve redoes: its fit alone, or its points in the
+  // charts' units too (es, S, the N(W) window, the model, Rs).
+  enum class Redraw { kFit, kPoints };
+  // Runs a change to the current curve; on refusal the window shows the
+  // curve as it was before the box says why.
+  template <typename Change>
+  void ChangeCurrent(Change&& change, Redraw redraw);
+  // The curve's points in the charts' units again, after es or S changed:
+  // at once for a small curve, on graph_worker_ for a large one, whose graphs
+  // then come back through TakeGraphs while the old ones stay on show.
+  void RebuildGraphs(std::size_t index);
+  void TakeGraphs(RebuiltGraphs rebuilt);
+  void DrawAll();
+  void DrawFit(std::size_t curve);
+  // The series chart, after curves or their results changed.
+  void DrawSeries();
+  void ShowSession();
+  void UpdateSpanHandler();
+  // The current curve's fitted range on the 1/C²-V chart, or none.
+  void ShowCurrentFitSpan();
+
+  MainWindow& main_window_;
+  SettingsWindow& sweep_settings_;
+  FileQuestions& questions_;
+  const NumberFormat field_format_;
+  analysis::AnalysisSession session_;
+  std::unordered_map<int, CurveView> views_;  // by the session's curve id
+  std::size_t current_ = 0;
+  std::unique_ptr<AnalysisWindow> window_;
+  std::unique_ptr<RecentFiles> recent_;
+  std::uint64_t graphs_asked_ = 0;
+  bool placed_ = false;  // beside the main window, at the first show
+  // After what their deliveries touch.
+  std::unique_ptr<AnalysisLoader> loader_;
+  PolledWorker<RebuiltGraphs> graph_worker_;
+};
+
+}  // namespace tomvela::app

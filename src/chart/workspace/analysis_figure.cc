@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "chart/workspace/analysis_figure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "chart/overlays/fit_span_band.h"
+#include "chart/overlays/measured_overlay.h"
+
+namespace tomvela {
+namespace {
+
+using analysis::FigureCurve;
+using analysis::SeriesPlot;
+
+constexpr double kFigureMarkerSize = 4;
+constexpr std::size_t kFigureLegendCurves = 8;
+const QColor kFigureDensityColour(31, 119, 180);
+const QColor kFigureVbiColour(214, 39, 40);
+// N(W) points within 3 Debye lengths of the surface, outside the depletion
+// picture: hollow and grey whatever their curve's colour.
+const QColor kFigureShallowColour(160, 160, 160);
+
+// The N(W) points with their Debye mark equal to `shallow`, as W and N.
+std::pair<QVector<double>, QVector<double>> FigureProfilePoints(const analysis::CurvePoints& points,
+                                                                bool shallow) {
+  std::pair<QVector<double>, QVector<double>> picked;
+  for (std::size_t i = 0; i < points.depth_um.size(); ++i) {
+    const bool marked = i < points.debye_shallow.size() && points.debye_shallow[i];
+    if (marked != shallow) continue;
+    picked.first.push_back(points.depth_um[i]);
+    picked.second.push_back(points.density_cm3[i]);
+  }
+  return picked;
+}
+
+QVector<double> FigureVector(const std::vector<double>& values) {
+  return QVector<double>(values.begin(), values.end());
+}
+
+QVector<double> FigureSlice(const std::vector<double>& values, std::size_t first,
+                            std::size_t last) {
+  last = std::min(last, values.size());
+  first = std::min(first, last);
+  return QVector<double>(values.begin() + static_cast<std::ptrdiff_t>(first),
+                         values.begin() + static_cast<std::ptrdiff_t>(last));
+}
+
+QCPGraph* FigureGraph(QCustomPlot* plot, QCPAxis* x, QCPAxis* y, const QColor& colour,
+                      QCPScatterStyle::ScatterShape shape, bool filled, bool line) {
+  QCPGraph* graph = plot->addGraph(x, y);
+  graph->setPen(line ? QPen(colour, 1.2) : QPen(colour));
+  graph->setLineStyle(line ? QCPGraph::lsLine : QCPGraph::lsNone);
+  if (shape != QCPScatterStyle::ssNone) {
+    graph->setScatterStyle(
+        QCPScatterStyle(shape, colour, filled ? colour : Qt::white, kFigureMarkerSize));
+  }
+  graph->removeFromLegend();
+  return graph;
+}
+
+void LogarithmicAxis(QCPAxis* axis) {
+  axis->setScaleType(QCPAxis::stLogarithmic);
+  axis->setTicker(QSharedPointer<QCPAxisTickerLog>(new QCPAxisTickerLog));
+  axis->setNumberFormat(QStringLiteral("eb"));
+  axis->setNumberPrecision(0);
+}
+
+// Room beside the data. A logarithmic N axis spans whole decades, as the
+// profile chart's does, so that its labels (powers of ten) tell the values
+// apart; a nearly flat value (Vbi of one junction at several frequencies)
+// gets 5 % either way rather than labels that all read the same.
+void FigureMargins(QCPAxis* axis) {
+  const QCPRange range = axis->range();
+  if (axis->scaleType() == QCPAxis::stLinear) {
+    const double centre = range.center();
+    if (range.size() < 0.02 * std::fabs(centre)) {
+      axis->setRange(centre - 0.05 * std::fabs(centre), centre + 0.05 * std::fabs(centre));
+    } else if (range.size() > 0) {
+      axis->scaleRange(1.1, centre);
+    } else {
+      axis->setRange(centre - 1, centre + 1);
+    }
+    return;
+  }
+  if (axis->axisType() != QCPAxis::atLeft || !(range.lower > 0)) {
+    axis->scaleRange(1.1, std::sqrt(range.lower * range.upper));
+    return;
+  }
+  const double low = std::pow(10, std::floor(std::log10(range.lower)));
+  double high = std::pow(10, std::ceil(std::log10(range.upper)));
+  if (!(high > low)) high = low * 10;
+  axis->setRange(low, high);
+}
+
+// The plot's own rectangle in a row of two beside a new one, above the
+// series' row.
+QCPLayoutGrid* FigureTopRow(QCustomPlot* plot) {
+  QCPAxisRect* first = plot->axisRect();
+  plot->plotLayout()->take(first);
+  plot->plotLayout()->simplify();
+  auto* row = new QCPLayoutGrid;
+  plot->plotLayout()->addElement(0, 0, row);
+  row->addElement(0, 0, first);
+  return row;
+}
+
+}  // namespace
+
+AnalysisFigure::AnalysisFigure(const std::vector<FigureCurve>& curves,
+                               const std::optional<SeriesPlot>& series, QWidget* parent)
+    : QCustomPlot(parent), inverse_square_(axisRect()), profile_(new QCPAxisRect(this)) {
+  FigureTopRow(this)->addElement(0, 1, profile_);
+  inverse_square_->axis(QCPAxis::atBottom)->setLabel(QStringLiteral("V [V]"));
+  inverse_square_->axis(QCPAxis::atLeft)->setLabel(QStringLiteral("1/C^2 [1/uF^2]"));
+  profile_->axis(QCPAxis::atBottom)->setLabel(QStringLiteral("W [um]"));
+  profile_->axis(QCPAxis::atLeft)->setLabel(QStringLiteral("N [cm^-3]"));
+  LogarithmicAxis(profile_->axis(QCPAxis::atLeft));
+  for (std::size_t i = 0; i < curves.size(); ++i) {
+    AddCurve(curves[i], OverlayColour(static_cast<int>(i)));
+  }
+  // Past the palette's distinct colours a legend would name curves it cannot
+  // tell apart, over most of the chart.
+  legend->setVisible(!curves.empty() && curves.size() <= kFigureLegendCurves);
+  legend->setFont(QFont(font().family(), 6));
+  inverse_square_->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
+  if (series) ShowSeries(*series);
+  rescaleAxes();
+  for (QCPAxisRect* rect : axisRects()) {
+    for (QCPAxis* axis : rect->axes()) FigureMargins(axis);
+  }
+}
+
+void AnalysisFigure::AddCurve(const FigureCurve& curve, const QColor& colour) {
+  QCPAxis* v = inverse_square_->axis(QCPAxis::atBottom);
+  QCPAxis* inv = inverse_square_->axis(QCPAxis::atLeft);
+  QCPGraph* points = FigureGraph(this, v, inv, colour, QCPScatterStyle::ssCircle, false, false);
+  points->setData(FigureVector(curve.points.voltage), FigureVector(curve.points.inv_c2_uf), true);
+  points->setName(QString::fromStdString(curve.name));
+  points->addToLegend();
+  FigureGraph(this, v, inv, colour, QCPScatterStyle::ssCircle, true, false)
+      ->setData(FigureSlice(curve.points.voltage, curve.fit.first, curve.fit.last),
+                FigureSlice(curve.points.inv_c2_uf, curve.fit.first, curve.fit.last), true);
+  FigureGraph(this, v, inv, colour, QCPScatterStyle::ssNone, false, true)
+      ->setData(FigureVector(curve.fit.line_v), FigureVector(curve.fit.line_inv_c2_uf), true);
+  if (curve.fit.last > curve.fit.first && curve.fit.last <= curve.points.voltage.size()) {
+    FitSpanBand(this, inverse_square_, v, inv)
+        .Show(curve.points.voltage[curve.fit.first], curve.points.voltage[curve.fit.last - 1],
+              colour);
+  }
+  QCPAxis* w = profile_->axis(QCPAxis::atBottom);
+  QCPAxis* n = profile_->axis(QCPAxis::atLeft);
+  for (const bool shallow : {false, true}) {
+    auto [depth, density] = FigureProfilePoints(curve.points, shallow);
+    FigureGraph(this, w, n, shallow ? kFigureShallowColour : colour, QCPScatterStyle::ssCircle,
+                false, false)
+        ->setData(depth, density);
+  }
+  FitSpanBand(this, profile_, w, n).Show(curve.fit.window_from_um, curve.fit.window_to_um, colour);
+}
+
+void AnalysisFigure::ShowSeries(const SeriesPlot& series) {
+  series_ = new QCPAxisRect(this);
+  plotLayout()->addElement(1, 0, series_);
+  DrawSeries(this, series_, series);
+}
+
+void DrawSeries(QCustomPlot* plot, QCPAxisRect* rect, const SeriesPlot& series) {
+  const bool by_temperature = series.by == analysis::SeriesBy::kTemperature;
+  QCPAxis* x = rect->axis(QCPAxis::atBottom);
+  QCPAxis* density = rect->axis(QCPAxis::atLeft);
+  QCPAxis* vbi = rect->axis(QCPAxis::atRight);
+  vbi->setVisible(true);
+  vbi->setTickLabels(true);
+  x->setLabel(by_temperature ? QStringLiteral("T [K]") : QStringLiteral("f [Hz]"));
+  if (by_temperature) {
+    // The same chart may have shown a frequency series before.
+    x->setScaleType(QCPAxis::stLinear);
+    x->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
+    x->setNumberFormat(QStringLiteral("gb"));
+    x->setNumberPrecision(6);
+  } else {
+    LogarithmicAxis(x);
+  }
+  density->setLabel(QStringLiteral("N [cm^-3]"));
+  density->setLabelColor(kFigureDensityColour);
+  vbi->setLabel(QStringLiteral("Vbi [V]"));
+  vbi->setLabelColor(kFigureVbiColour);
+  FigureGraph(plot, x, density, kFigureDensityColour, QCPScatterStyle::ssSquare, true, false)
+      ->setData(FigureVector(series.value), FigureVector(series.nd_cm3));
+  FigureGraph(plot, x, vbi, kFigureVbiColour, QCPScatterStyle::ssTriangle, true, false)
+      ->setData(FigureVector(series.value), FigureVector(series.vbi_v));
+  QCPGraph* line =
+      FigureGraph(plot, x, vbi, kFigureVbiColour, QCPScatterStyle::ssNone, false, true);
+  line->setPen(QPen(kFigureVbiColour, 1, Qt::DashLine));
+  line->setData(FigureVector(series.line_t), FigureVector(series.line_vbi));
+  for (QCPAxis* axis : {x, density, vbi}) {
+    axis->rescale();
+    FigureMargins(axis);
+  }
+}
+
+}  // namespace tomvela

@@ -34,6 +34,7 @@
 #include "app/controls.h"
 #include "app/curve_choice_controls.h"
 #include "app/shown_number.h"
+#include "app/wheel_after_click.h"
 #include "app/window_font.h"
 #include "app/window_place.h"
 #include "chart/measured_overlay.h"
@@ -177,6 +178,7 @@ AnalysisWindow::AnalysisWindow(AnalysisController& controller, NumberFormat fiel
   PlaceWindow(this, screen ? WithinScreen(kAnalysisWindowFrame, screen->availableGeometry())
                            : kAnalysisWindowFrame);
   CreateControls();
+  TakeWheelOnlyWhenFocused(this);
   ConnectControls();
   Refresh();
 }

@@ -16,6 +16,7 @@
 
 #include "app/application.h"
 #include "app/controls.h"
+#include "app/wheel_after_click.h"
 #include "app/window_font.h"
 #include "app/window_place.h"
 #include "chart/characteristic_chart.h"
@@ -78,6 +79,7 @@ MainWindow::MainWindow(Application& app) : app_(app) {
   setFont(WindowFont());
   PlaceWindow(this, kMainWindowFrame);
   CreateControls();
+  TakeWheelOnlyWhenFocused(this);
   CreateMenus();
   SetTabOrder();
   ConnectActions();

@@ -16,7 +16,7 @@ packages=(
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(xvfb xdotool x11-utils imagemagick clang libclang-rt-14-dev
-    desktop-file-utils appstream dpkg-dev file xclip ccache lintian)
+    desktop-file-utils appstream dpkg-dev file xclip ccache lintian openbox)
 fi
 
 missing=()

@@ -13,6 +13,10 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <QTableWidget>
 #include <cmath>
 #include <cstdio>
@@ -264,6 +268,47 @@ TEST_F(AnalysisWindowTest, ChoicesReachTheAnalysisAndTheWindowSaysWhatWasUsed) {
   EXPECT_EQ(dialogs.journal.size(), 1);
 }
 
+// The form is taller than its pane: a wheel turned over a list the user has
+// not clicked scrolls the pane and changes nothing; once clicked, the list
+// takes it.
+TEST_F(AnalysisWindowTest, WheelOverAnUnclickedListScrollsThePaneInstead) {
+  SetFields("", "11.7", "", "2");
+  OpenThroughMenu({Uniform()});
+  Window().resize(900, 420);
+  Window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  const double vbi = Fit(0).vbi_v;
+  const auto wheel_down = [](QWidget* over) {
+    const QPointF at = QRectF(over->rect()).center();
+    QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    // As from the mouse: Qt hands only such a wheel on to the parents.
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(over, &wheel);
+  };
+  for (const char* name : {"bias_choice", "doping_type_choice", "capacitance_model_choice"}) {
+    SCOPED_TRACE(name);
+    auto* list = InWindow<QComboBox>(name);
+    QScrollBar* pane = nullptr;
+    for (QWidget* up = list; up && !pane; up = up->parentWidget()) {
+      if (auto* area = qobject_cast<QScrollArea*>(up)) pane = area->verticalScrollBar();
+    }
+    ASSERT_NE(pane, nullptr);
+    ASSERT_GT(pane->maximum(), 0) << "the form fits its pane: nothing to scroll";
+    pane->setValue(0);
+    Window().findChild<QTableWidget*>("summary_table")->setFocus();
+    for (int notch = 0; notch < 3; ++notch) wheel_down(list);
+    EXPECT_EQ(list->currentIndex(), 0);
+    EXPECT_GT(pane->value(), 0);
+    EXPECT_DOUBLE_EQ(Fit(0).vbi_v, vbi);
+    EXPECT_EQ(list->focusPolicy(), Qt::StrongFocus);
+  }
+  auto* bias = InWindow<QComboBox>("bias_choice");
+  bias->setFocus();  // as a click leaves it
+  wheel_down(bias);
+  EXPECT_EQ(bias->currentIndex(), 1);
+}
+
 // The photodiode's Cp and G at 1 MHz: the model and Rs reach the analysis,
 // the window says which C was fitted, and a refused Rs is put back.
 TEST_F(AnalysisWindowTest, CapacitanceModelAndSeriesResistanceReachTheAnalysis) {
@@ -408,6 +453,14 @@ TEST_F(AnalysisWindowTest, ApplyToModelThenStartDrawsTheFitWithoutABox) {
     EXPECT_NEAR(p.value / fitted_c, 1, 1e-9) << p.voltage;
     EXPECT_NEAR(p.value * 1e6 / UniformMicrofarads(p.voltage), 1, 1e-9) << p.voltage;
   }
+
+  // Clear empties the run; the measured curve is the analysis window's, and
+  // stays on both charts while that window lists it.
+  Click("clear_button");
+  EXPECT_TRUE(CvLog().points().empty());
+  EXPECT_EQ(Chart("cv_chart")->PointCount(), 0);
+  for (const char* chart : {"cv_chart", "inv_chart"}) EXPECT_EQ(Chart(chart)->OverlayCount(), 1u);
+  EXPECT_EQ(Window().Rows().size(), 1u);
 }
 
 // The calculator's V is the forward bias: a file with reverse bias positive

@@ -11,8 +11,16 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QUrl>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "app/analysis/analysis_controller.h"
 #include "app/analysis/analysis_window.h"
@@ -20,10 +28,17 @@
 #include "core/workspace/workspace.h"
 #include "qt_application.h"
 
+// Failures show the texts rather than their UTF-16 code units.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
+QT_END_NAMESPACE
+
 namespace tomvela::app {
 namespace {
 
 using tomvela::testing::FileAnswer;
+using tomvela::testing::ReadFile;
+using namespace std::chrono_literals;
 
 const QString kOwnDataFile = QStringLiteral(TOMVELA_TEST_DATA "/sample_cv.txt");
 const QString kMeasured = QStringLiteral(TOMVELA_TEST_DATA "/measured/cigs-303K.txt");
@@ -66,8 +81,10 @@ TEST_F(FileDropsTest, OwnDataFileOnTheMainWindowOpensAsFileOpenDoes) {
     QString path;
   };
   // A head too short to judge is ours: File ▸ Open reads what it can of it.
+  // An empty one is the log Save As writes when its characteristic is not ticked.
   const Case cases[] = {{"sample", kOwnDataFile},
-                        {"short head", WriteFile("short.txt", "0\n1E15\n")}};
+                        {"short head", WriteFile("short.txt", "0\n1E15\n")},
+                        {"empty log", WriteFile("empty.txt", "")}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Click("clear_button");
@@ -142,6 +159,117 @@ TEST_F(FileDropsTest, RecentFilesSurviveARestartAndCtrlOOpensMeasuredFiles) {
   QTest::keyClick(&Window(), Qt::Key_O, Qt::ControlModifier);
   ASSERT_EQ(dialogs.offered.size(), 1u);
   EXPECT_EQ(dialogs.offered[0].mode, FileDialogState::Mode::kOpenMany);
+}
+
+// Only files that were read join the list: a missing file and one with no
+// numbers are refused with a box and leave it as it was.
+TEST_F(FileDropsTest, RecentFilesListOnlyFilesThatWereRead) {
+  SetFields("", "11.7", "", "2");
+  const QString cigs = QFileInfo(kMeasured).absoluteFilePath();
+  const QString other = WriteFile("other-303K.txt", ReadFile(kMeasured.toStdString()));
+  EXPECT_TRUE(DropFiles(&Window(), {other, kMeasured}));
+  WaitForLoad();
+  const QString no_numbers = WriteFile("words.txt", "Voltage\tCapacitance\nnone\tyet\n");
+  EXPECT_TRUE(DropFiles(&Window(), {no_numbers, QString::fromStdString(dir.File("missing.txt"))}));
+  WaitForLoad();
+  EXPECT_EQ(dialogs.journal.filter("error").size(), 2) << dialogs.journal.join('\n').toStdString();
+  auto* recent = Window().findChild<QMenu*>("recent_files_menu");
+  ASSERT_NE(recent, nullptr);
+  QStringList listed;
+  for (QAction* item : recent->actions()) listed.append(item->toolTip());
+  EXPECT_EQ(listed, (QStringList{other, cigs}));
+}
+
+// Names are the system's bytes: Latin-1 and Shift-JIS ones, which are not
+// UTF-8, open from a drop on either window and again from the recent list
+// after a restart.
+TEST_F(FileDropsTest, NamesThatAreNotUtf8OpenFromADropAndTheRecentList) {
+  SetFields("", "11.7", "", "2");
+  const std::string curve = ReadFile(kMeasured.toStdString());
+  const std::string names[] = {dir.File("caf\xe9-303K.txt"),                // Latin-1 é
+                               dir.File("\x83\x65\x83\x58\x83\x67.txt")};  // Shift-JIS テスト
+  QWidget* windows[] = {&Main(), &Window()};
+  for (int i = 0; i < 2; ++i) {
+    tomvela::testing::WriteFile(names[i], curve);
+    // As a file manager sends it: the name's bytes percent-encoded.
+    const QByteArray bytes = QByteArray::fromStdString(names[i]);
+    EXPECT_TRUE(Drop(windows[i], {QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"))}));
+    WaitForLoad();
+  }
+  EXPECT_EQ(dialogs.journal.filter("error"), QStringList{});
+  ASSERT_EQ(Window().Rows().size(), 2u);
+
+  TearDown();  // the program ends and starts again
+  SetUp();
+  SetFields("", "11.7", "", "2");
+  auto* recent = Window().findChild<QMenu*>("recent_files_menu");
+  ASSERT_NE(recent, nullptr);
+  ASSERT_EQ(recent->actions().size(), 2);
+  for (int item = 0; item < 2; ++item) {
+    recent->actions()[item]->trigger();  // a file read makes the menu anew
+    WaitForLoad();
+  }
+  EXPECT_EQ(dialogs.journal.filter("error"), QStringList{});
+  EXPECT_EQ(Window().Rows().size(), 2u);
+}
+
+// Should the program wait on a FIFO, after a grace of 10 s this comes as
+// writer and reader in turn until it is destroyed, so that the program goes on
+// and the test fails rather than hangs.
+class FifoWatchdog {
+ public:
+  explicit FifoWatchdog(std::string fifo)
+      : fifo_(std::move(fifo)), thread_([this] { Watch(); }) {}
+  ~FifoWatchdog() {
+    done_ = true;
+    thread_.join();
+  }
+  bool came() const { return came_; }
+
+ private:
+  void Watch() {
+    for (int tick = 0; tick < 100 && !done_; ++tick) std::this_thread::sleep_for(100ms);
+    int reader = -1;
+    while (!done_) {
+      came_ = true;
+      const int writer = ::open(fifo_.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) ::close(writer);
+      if (reader < 0) reader = ::open(fifo_.c_str(), O_RDONLY | O_NONBLOCK);
+      char drain[4096];
+      while (reader >= 0 && ::read(reader, drain, sizeof drain) > 0) {
+      }
+      std::this_thread::sleep_for(100ms);
+    }
+    if (reader >= 0) ::close(reader);
+  }
+  std::string fifo_;
+  std::atomic<bool> done_{false}, came_{false};
+  std::thread thread_;
+};
+
+// A FIFO where the configuration file goes: the program starts without
+// waiting for a writer, keeps its list for the session and leaves the FIFO.
+TEST_F(FileDropsTest, ConfigurationFileThatIsAFifoHoldsNothingUp) {
+  TearDown();
+  const std::string stored = dir.File("Tomvela/analysis-window.ini");
+  std::filesystem::create_directories(dir.File("Tomvela"));
+  ASSERT_EQ(::mkfifo(stored.c_str(), 0600), 0);
+  bool waited = false;
+  {
+    const FifoWatchdog watchdog(stored);
+    SetUp();
+    SetFields("", "11.7", "", "2");
+    EXPECT_TRUE(DropFiles(&Window(), {kMeasured}));
+    WaitForLoad();
+    auto* recent = Window().findChild<QMenu*>("recent_files_menu");
+    ASSERT_NE(recent, nullptr);
+    EXPECT_EQ(recent->actions().size(), 1);
+    TearDown();
+    waited = watchdog.came();
+  }
+  EXPECT_FALSE(waited) << "the program waited on the FIFO";
+  EXPECT_TRUE(std::filesystem::is_fifo(stored));
+  SetUp();
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ analysis::CurveDefaults AnalysisController::Defaults(
 void AnalysisController::Load(std::vector<std::string> paths,
                               const analysis::AnalysisSettings& options) {
   ShowWindow();
-  recent_->Add(paths);
+  read_paths_.clear();
   loader_->Load(std::move(paths), Defaults(options));
 }
 
@@ -135,6 +135,9 @@ void AnalysisController::Take(LoadedFile file) {
     return;
   }
   if (file.curves.empty()) return;
+  // Listed once read: a file refused never pushes one read out of the list.
+  read_paths_.push_back(file.path);
+  recent_->Add(read_paths_);
   const std::size_t first = session_.size();
   std::vector<analysis::SessionCurve> curves;
   for (LoadedCurve& loaded : file.curves) curves.push_back(std::move(loaded.curve));

@@ -152,6 +152,9 @@ class AnalysisController final : public AnalysisCommands {
   std::size_t current_ = 0;
   std::unique_ptr<AnalysisWindow> window_;
   std::unique_ptr<RecentFiles> recent_;
+  // The files of the load in progress read so far, in their order: the top
+  // of the recent list.
+  std::vector<std::string> read_paths_;
   std::uint64_t graphs_asked_ = 0;
   bool placed_ = false;  // beside the main window, at the first show
   // After what their deliveries touch.

@@ -32,6 +32,7 @@
 #include "app/analysis/analysis_charts.h"
 #include "app/analysis/analysis_commands.h"
 #include "app/widgets/controls.h"
+#include "app/widgets/wheel_after_click.h"
 #include "app/analysis/curve_choice_controls.h"
 #include "app/analysis/shown_number.h"
 #include "app/widgets/window_font.h"
@@ -228,6 +229,7 @@ AnalysisWindow::AnalysisWindow(AnalysisCommands& controller,
   PlaceWindow(this, screen ? WithinScreen(kAnalysisWindowFrame, screen->availableGeometry())
                            : kAnalysisWindowFrame);
   CreateControls();
+  TakeWheelOnlyWhenFocused(this);
   ConnectControls();
   Refresh();
 }

@@ -8,9 +8,11 @@
 // ~/.config/Tomvela/analysis-window.ini). The calculator itself keeps none.
 //   Add({"/d/a.txt", "/d/b.txt"}); Add({"/d/a.txt"}) -> Paths() {"/d/a.txt", "/d/b.txt"}
 // The menu lists them as "1 a.txt", "2 b.txt" (full path in the tip); a
-// click hands the path to the open handler.
+// click hands the path to the open handler. Paths are the system's bytes,
+// kept as they are even where they are not UTF-8 (stored then as bytes).
+// A configuration file that is not a regular file (a FIFO) is neither read
+// nor written: the list lives until the program ends.
 
-#include <QStringList>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,14 +28,14 @@ class RecentFiles {
 
   // Puts paths at the top of the list, in their order, and stores it.
   void Add(const std::vector<std::string>& paths);
-  QStringList Paths() const { return paths_; }
+  const std::vector<std::string>& Paths() const { return paths_; }
 
  private:
   void ShowInMenu();
 
   QMenu* menu_;
   std::function<void(std::string)> open_;
-  QStringList paths_;
+  std::vector<std::string> paths_;
 };
 
 }  // namespace tomvela::app

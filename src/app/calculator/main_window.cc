@@ -16,6 +16,7 @@
 
 #include "app/calculator/calculator_commands.h"
 #include "app/widgets/controls.h"
+#include "app/widgets/wheel_after_click.h"
 #include "app/widgets/window_font.h"
 #include "app/widgets/window_place.h"
 #include "chart/characteristic/characteristic_chart.h"
@@ -78,6 +79,7 @@ MainWindow::MainWindow(CalculatorCommands& app) : app_(app) {
   setFont(WindowFont());
   PlaceWindow(this, kMainWindowFrame);
   CreateControls();
+  TakeWheelOnlyWhenFocused(this);
   CreateMenus();
   SetTabOrder();
   ConnectButtons();

@@ -54,7 +54,12 @@ class FileDropFilter final : public QObject {
 std::vector<std::string> DroppedPaths(const QMimeData& data) {
   std::vector<std::string> paths;
   for (const QUrl& url : data.urls()) {
-    if (url.isLocalFile()) paths.push_back(url.toLocalFile().toStdString());
+    // The name's bytes as the URL carries them, percent-encoded: a name that
+    // is not UTF-8 has no QString that gives its bytes back.
+    if (url.isLocalFile()) {
+      paths.push_back(
+          QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString());
+    }
   }
   return paths;
 }

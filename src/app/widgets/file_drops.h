@@ -6,6 +6,8 @@
 // order dropped, to a handler. A drag of anything else (text, web links)
 // is refused. Its fields take no drag of files as text: the window does.
 //   drop of file:///d/a.txt, file:///d/b.csv -> handler({"/d/a.txt", "/d/b.csv"})
+//   drop of file:///d/caf%E9.txt              -> handler({"/d/caf\xe9.txt"})
+// Paths are the system's bytes, as the URLs carry them, UTF-8 or not.
 
 #include <functional>
 #include <string>

@@ -17,7 +17,16 @@ namespace {
 class FrameCorrection final : public QObject {
  public:
   FrameCorrection(QWidget* window, QSize outer) : QObject(window), outer_(outer) {
+    setObjectName(QString::fromLatin1(kName));
     window->installEventFilter(this);
+  }
+
+  // The one a placement asked for earlier goes: the last placement's size is
+  // the window's, not the first one's.
+  static void ForgetEarlier(QWidget* window) {
+    const QString name = QString::fromLatin1(kName);
+    for (QObject* earlier : window->findChildren<QObject*>(name, Qt::FindDirectChildrenOnly))
+      delete earlier;
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -31,6 +40,8 @@ class FrameCorrection final : public QObject {
     window->resize(outer_ - frame);
     return false;
   }
+
+  static constexpr const char* kName = "frame_correction";
 
  private:
   QSize outer_;
@@ -72,6 +83,7 @@ void ArrangeBeside(QWidget* main, QWidget* analysis) {
 }
 
 void PlaceWindow(QWidget* window, const QRect& outer) {
+  FrameCorrection::ForgetEarlier(window);
   window->move(outer.topLeft());  // a window's pos() is its frame's
   window->resize(outer.size());
   new FrameCorrection(window, outer.size());

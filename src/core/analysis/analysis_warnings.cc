@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/analysis/depth_budget.h"
 #include "core/model/model.h"
 
 namespace tomvela::analysis {

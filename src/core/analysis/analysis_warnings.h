@@ -43,6 +43,7 @@
 namespace tomvela::analysis {
 
 inline constexpr double kDebyeTemperatureK = 300;       // T for L_D when unknown
+inline constexpr double kShallowDebyeLengths = 3;   // W under this many L_D: shallow
 inline constexpr double kExtrapolationTolerance = 0.1;  // |N(W) / N - 1| allowed
 
 struct WarningFacts {

@@ -33,7 +33,6 @@
 
 namespace tomvela::analysis {
 
-inline constexpr double kShallowDebyeLengths = 3;
 inline constexpr double kEdgeRatioLimit = 0.05;
 // N(W)'s spread over the range past this many statistical σ: N is an average
 // over the depth, and N(W) is the result to quote.

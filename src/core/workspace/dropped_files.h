@@ -10,8 +10,10 @@
 //   {"run.txt" (head "0", "1E15", "10", "0.6", "1E-6", legend), "cigs-303K.txt"}
 //     -> {data_file "run.txt", measured {"cigs-303K.txt"}}
 //   {"a.csv", "b.csv"} -> {no data file, measured {"a.csv", "b.csv"}}
-// A file that cannot be read is measured data: the analysis names it in
-// its error.
+//   {"empty.txt" (0 bytes, as Save As writes an unticked log)} -> {data_file "empty.txt"}
+// A file that cannot be read, or is not a regular file (a FIFO, a device),
+// is measured data: the analysis names it in its error. Only a regular
+// file's head is read, at most 64 KiB of it, and a FIFO is never waited on.
 
 #include <optional>
 #include <string>
@@ -26,7 +28,7 @@ struct DroppedFiles {
   bool operator==(const DroppedFiles&) const = default;
 };
 
-// Reads the first lines of each path only.
+// Reads the first lines of each regular file only.
 DroppedFiles SortDroppedFiles(const std::vector<std::string>& paths);
 
 }  // namespace tomvela::analysis

@@ -58,7 +58,8 @@ class OffscreenCharts final : public PictureCharts {
 std::unique_ptr<PictureCharts> MakeOffscreenCharts() { return std::make_unique<OffscreenCharts>(); }
 
 std::string DrawAnalysisFigure(const std::vector<analysis::FileAnalysis>& files,
-                               const analysis::Series* series, PictureFormat format,
+                               const analysis::Series* series,
+                               const analysis::Admittance* admittance, PictureFormat format,
                                const RasterSize& png) {
   std::unique_ptr<QApplication> application;
   if (!QApplication::instance()) application = MakeApplication();

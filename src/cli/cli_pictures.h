@@ -23,7 +23,8 @@ std::unique_ptr<PictureCharts> MakeOffscreenCharts();
 // its dpi). Starts Qt for the drawing when it is not running.
 //   {900, 600, 300}, kSvg -> an SVG of 3 x 2 inches (288 x 192 at 96 per inch)
 std::string DrawAnalysisFigure(const std::vector<analysis::FileAnalysis>& files,
-                               const analysis::Series* series, PictureFormat format,
+                               const analysis::Series* series,
+                               const analysis::Admittance* admittance, PictureFormat format,
                                const RasterSize& png);
 
 }  // namespace tomvela::cli

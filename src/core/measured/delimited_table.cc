@@ -10,6 +10,7 @@
 
 #include "core/errors/errors.h"
 #include "core/measured/ascii_text.h"
+#include "core/measured/frequency_sweep.h"
 #include "core/measured/metadata_line.h"
 #include "core/measured/phase_angle.h"
 #include "core/measured/reader_messages.h"
@@ -125,7 +126,8 @@ bool DelimitedTable::TakeDataRow(std::string_view line) {
   MeasuredCurve& curve = CurrentCurve(line.size() + 1);
   constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
   const std::optional<double> first = number_at(plan.capacitance);
-  const double volts = *voltage * plan.voltage_factor;
+  // A C-f sweep's bias is the file's, put in when it is read to the end.
+  const double volts = plan.frequency_sweep ? 0.0 : *voltage * plan.voltage_factor;
   const double value = first ? *first * plan.capacitance_scale.factor : kNaN;
   const bool impedance =
       curve.form == ImpedanceForm::kZTheta || curve.form == ImpedanceForm::kZReIm;
@@ -271,6 +273,7 @@ MeasuredCurve& DelimitedTable::CurrentCurve(std::size_t line_bytes) {
     }
     curve.sweep = static_cast<int>(curves_.size()) + 1;
     curve.form = columns_->plan.form;
+    if (columns_->plan.frequency_sweep) curve.sweep_variable = SweepVariable::kFrequency;
     curve.voltage_column = columns_->plan.voltage_name;
     curve.capacitance_column = columns_->plan.capacitance_name;
     curve.partner_column = columns_->plan.partner_name;
@@ -316,6 +319,7 @@ MeasuredFile DelimitedTable::Finish() {
     }
   }
   if (file.curves.empty()) throw Error(reader_messages::NoUsablePoints(file_name_, rejected));
+  MarkFrequencySweeps(file);
   ReadPhaseInRadians(file, file_name_);
   return file;
 }

@@ -12,6 +12,7 @@
 #include "core/language/language.h"
 #include "core/measured/measured.h"
 #include "core/series/series_texts.h"
+#include "core/series/temperature_checks.h"
 
 namespace tomvela::analysis {
 namespace {
@@ -46,10 +47,14 @@ bool Extrapolated(const SeriesRow& row) {
   });
 }
 
-std::optional<VbiLine> VbiLineOf(const std::vector<SeriesRow>& rows) {
+std::optional<VbiLine> VbiLineOf(const std::vector<SeriesRow>& rows, VbiLineRows line_rows) {
   std::vector<double> t, vbi;
+  bool flagged = false;
   for (const SeriesRow& row : rows) {
-    if (Extrapolated(row)) continue;
+    if (Extrapolated(row)) {
+      if (line_rows == VbiLineRows::kUnflagged) continue;
+      flagged = true;
+    }
     t.push_back(*row.temperature_k);
     vbi.push_back(row.vbi_v);
   }
@@ -58,7 +63,8 @@ std::optional<VbiLine> VbiLineOf(const std::vector<SeriesRow>& rows) {
     return std::nullopt;
   }
   const LineFit line = FitLine(t, vbi);
-  return VbiLine{line.slope, line.slope_sigma, line.intercept, line.intercept_sigma, line.n};
+  return VbiLine{line.slope, line.slope_sigma, line.intercept, line.intercept_sigma, line.n,
+                 flagged};
 }
 
 // Rows at one frequency may differ for other reasons (two temperatures, two
@@ -87,7 +93,7 @@ std::optional<SeriesWarning> DispersionOf(const std::vector<SeriesRow>& rows) {
 
 }  // namespace
 
-Series SeriesOf(const std::vector<FileAnalysis>& files, SeriesBy by) {
+Series SeriesOf(const std::vector<FileAnalysis>& files, SeriesBy by, VbiLineRows line_rows) {
   Series series;
   series.by = by;
   const texts::WarningText& missing = by == SeriesBy::kTemperature
@@ -109,7 +115,8 @@ Series SeriesOf(const std::vector<FileAnalysis>& files, SeriesBy by) {
       series.rows.begin(), series.rows.end(),
       [by](const SeriesRow& a, const SeriesRow& b) { return ValueOf(a, by) < ValueOf(b, by); });
   if (by == SeriesBy::kTemperature) {
-    series.vbi_line = VbiLineOf(series.rows);
+    series.vbi_line = VbiLineOf(series.rows, line_rows);
+    AddTemperatureChecks(series);
   } else if (auto dispersion = DispersionOf(series.rows)) {
     series.warnings.push_back(std::move(*dispersion));
   }

@@ -24,8 +24,16 @@
 //   1, 10, 100 kHz with N 1.00e16, 1.02e16, 1.04e16 -> no warning
 //   two rows at 100 kHz with N 1.0e16 and 1.5e16      -> no warning
 //
+// N moving with T: in a temperature series, the same test between rows at
+// different temperatures gives "n_moves_with_t" naming both temperatures:
+// a capacitance that is not the depletion's (a defect's response frozen
+// out below some T) shows as an N that changes with T.
+//
+// No Vbi(T) line is never silent: the warning vbi_line_all_extrapolated
+// (every row flagged) or vbi_line_few_rows says why.
+//
 //   cigs-303K.txt (303 K), cigs-213K.txt (213 K), by temperature
-//     -> rows 213 K then 303 K, no Vbi line (2 rows)
+//     -> rows 213 K then 303 K, no Vbi line (2 rows), vbi_line_* warning
 
 #include <cstddef>
 #include <optional>
@@ -55,7 +63,13 @@ struct VbiLine {
   double slope_v_per_k = 0, slope_sigma_v_per_k = 0;
   double vbi_0k_v = 0, vbi_0k_sigma_v = 0;
   std::size_t rows = 0;  // fitted
+  bool over_extrapolated = false;  // rows with extrapolated_vbi were fitted too
 };
+
+// Which rows the Vbi(T) line takes: those without extrapolated_vbi, or all
+// (--vbi-line all), marked as such (VbiLine::over_extrapolated and the
+// warning vbi_line_over_extrapolated).
+enum class VbiLineRows { kUnflagged, kAll };
 
 struct SeriesWarning {
   std::string_view code;
@@ -70,7 +84,8 @@ struct Series {
   std::vector<SeriesWarning> warnings;  // the files left out, in order, then dispersion
 };
 
-Series SeriesOf(const std::vector<FileAnalysis>& files, SeriesBy by);
+Series SeriesOf(const std::vector<FileAnalysis>& files, SeriesBy by,
+                VbiLineRows line_rows = VbiLineRows::kUnflagged);
 
 // A frequency as people write it: a number of 4 significant digits and Hz,
 // kHz, MHz or GHz.

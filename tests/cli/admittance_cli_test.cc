@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// tomvela-cli --admittance: the shared solar cell's C-f files as a report and
+// as JSON, a chosen temperature range, and its C-V series read against them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "run_tool.h"
+
+namespace tomvela::cli {
+namespace {
+
+const std::string kData = TOMVELA_TEST_DATA "/measured/";
+
+std::vector<std::string> Files(const char* stem, std::initializer_list<int> kelvins) {
+  std::vector<std::string> files;
+  for (const int t : kelvins) files.push_back(kData + stem + std::to_string(t) + "K.txt");
+  return files;
+}
+
+std::vector<std::string> CfFiles() {
+  return Files("cigs-cf-", {123, 143, 163, 183, 213, 243, 273, 303});
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(AdmittanceCli, SharedCfFilesGiveThreeUsableTemperaturesAndTheirLine) {
+  std::vector<std::string> arguments = {"--admittance"};
+  const std::vector<std::string> cf = CfFiles();
+  arguments.insert(arguments.end(), cf.begin(), cf.end());
+  arguments.insert(arguments.end(), {"--rs", "auto", "--json", "-"});
+  const Cli r = RunTool(arguments);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("{\"admittance\":{\"rs\":\"auto\",\"temperatures\":[{", 0), 0u) << r.out;
+  EXPECT_EQ(Count(r.out, "\"usable\":true"), 3u);
+  EXPECT_EQ(Count(r.out, "\"reason\":\"merges_with_rolloff\""), 5u);
+  EXPECT_NE(r.out.find("\"temperatures_K\":[123,143,163]}"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"defect_spectrum\":null"), std::string::npos);
+  for (const char* code : {"rs_upper_bound", "temperature_left_out"}) {
+    EXPECT_NE(r.out.find(std::string("\"code\":\"") + code + "\""), std::string::npos) << code;
+  }
+
+  // The text report, in English; --temperatures leaves 123 K out.
+  arguments.resize(arguments.size() - 2);
+  arguments.insert(arguments.end(), {"--temperatures", "130:170", "--lang", "en"});
+  const Cli text = RunTool(arguments);
+  ASSERT_EQ(text.status, 0) << text.err;
+  for (const char* part : {"Admittance spectroscopy:\n", "  123 K: Rs ", "outside_temperatures\n",
+                           "  183 K: Rs ", "merges_with_rolloff\n", "  Ea: ", " K\n",
+                           "T 143, 163 K\n", "Warning: Only 2 temperatures"}) {
+    EXPECT_NE(text.out.find(part), std::string::npos) << part << "\n" << text.out;
+  }
+}
+
+TEST(AdmittanceCli, CvSeriesOfTheSameCellSaysWhenNIsNotTheDoping) {
+  std::vector<std::string> arguments = {"--analyze"};
+  const std::vector<std::string> cv = Files("cigs-", {153, 183, 213, 243, 273, 303});
+  arguments.insert(arguments.end(), cv.begin(), cv.end());
+  arguments.insert(arguments.end(), {"--eps", "10", "--series", "temperature", "--json"});
+  const Cli plain = RunTool(arguments);
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  const std::string series = plain.out.substr(plain.out.find("\"series\":"));
+  EXPECT_NE(series.find("\"code\":\"n_moves_with_t\""), std::string::npos) << series;
+  // Every row's Vbi is extrapolated: no line, and a warning that says so.
+  EXPECT_NE(series.find("\"vbi_0K_V\":null"), std::string::npos);
+  EXPECT_NE(series.find("\"code\":\"vbi_line_all_extrapolated\""), std::string::npos) << series;
+
+  // --vbi-line all fits the flagged rows, and says it did.
+  arguments.insert(arguments.end(), {"--vbi-line", "all"});
+  const Cli all = RunTool(arguments);
+  ASSERT_EQ(all.status, 0) << all.err;
+  EXPECT_NE(all.out.find("\"vbi_line_over_extrapolated\":true"), std::string::npos);
+  EXPECT_NE(all.out.find("\"code\":\"vbi_line_over_extrapolated\""), std::string::npos);
+
+  // With the C-f files: the admittance section follows, and rows measured
+  // above the inflection at their temperature are flagged.
+  arguments.push_back("--admittance");
+  const std::vector<std::string> cf = CfFiles();
+  arguments.insert(arguments.end(), cf.begin(), cf.end());
+  arguments.insert(arguments.end(), {"--rs", "auto"});
+  const Cli both = RunTool(arguments);
+  ASSERT_EQ(both.status, 0) << both.err;
+  EXPECT_NE(both.out.find(",\"admittance\":{"), std::string::npos);
+  EXPECT_EQ(both.out.back(), '\n');
+  EXPECT_EQ(Count(both.out.substr(both.out.find("\"series\":")), "\"above_inflection\""),
+            Count(both.out, "\"above_inflection\""));
+}
+
+}  // namespace
+}  // namespace tomvela::cli

@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>C-f (容量と周波数) の測定ファイルをアドミタンス分光で解析する: 温度ごとの変曲周波数 f0、Arrhenius の直線の Ea と ξ0、εs と面積と Vbi があれば欠陥スペクトル。--analyze と一緒なら C-V の温度系列を f0 と照らす</source>
-        <translation>Analyse measured C-f (capacitance against frequency) files by admittance spectroscopy: the inflection frequency f0 at each temperature, Ea and ξ0 of the Arrhenius line, and the defect spectrum when εs, the area and Vbi are known. With --analyze, the C-V temperature series is checked against f0</translation>
+        <translation>Analyse measured C-f (capacitance against frequency) files by admittance spectroscopy: the inflection frequency f0 at each temperature, Ea and the prefactor xi0 of the Arrhenius line, and the defect spectrum when the permittivity, the area and Vbi are known. With --analyze, the C-V temperature series is checked against f0</translation>
     </message>
     <message>
         <source>Arrhenius の直線に使う温度の範囲 (--admittance)</source>

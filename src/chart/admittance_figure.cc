@@ -49,16 +49,19 @@ double RampPosition(const Admittance& a, const TemperatureSpectrum& t) {
 void DrawSpectra(const Admittance& a, QCPAxisRect* c_rect, QCPAxisRect* slope_rect) {
   for (const TemperatureSpectrum& t : a.temperatures) {
     const QColor colour = RampColour(RampPosition(a, t));
-    QVector<double> f, c, d;
-    for (std::size_t i = 0; i < t.points.size(); ++i) {
-      f.push_back(t.points[i].frequency_hz);
-      c.push_back(t.points[i].capacitance_f * kNano);
-      d.push_back(t.step.minus_slope_f[i] * kNano);
+    QVector<double> f, c, grid, d;
+    for (const analysis::SpectrumPoint& p : t.points) {
+      f.push_back(p.frequency_hz);
+      c.push_back(p.capacitance_f * kNano);
+    }
+    for (std::size_t i = 0; i < t.step.slope.frequency_hz.size(); ++i) {
+      grid.push_back(t.step.slope.frequency_hz[i]);
+      d.push_back(t.step.slope.minus_slope_f[i] * kNano);
     }
     QCPGraph* spectrum = Graph(c_rect, colour, true);
     spectrum->setData(f, c, true);
     spectrum->setName(QStringLiteral("%1 K").arg(t.temperature_k));
-    Graph(slope_rect, colour, true)->setData(f, d, true);
+    Graph(slope_rect, colour, true)->setData(grid, d, true);
     if (t.usable) {
       // The vertex's height is near the largest value of its peak.
       Graph(slope_rect, colour, false, QCPScatterStyle::ssCross)

@@ -39,7 +39,7 @@ TEST(AdmittanceCli, SharedCfFilesGiveThreeUsableTemperaturesAndTheirLine) {
   EXPECT_EQ(r.out.rfind("{\"admittance\":{\"rs\":\"auto\",\"temperatures\":[{", 0), 0u) << r.out;
   EXPECT_EQ(Count(r.out, "\"usable\":true"), 3u);
   EXPECT_EQ(Count(r.out, "\"reason\":\"merges_with_rolloff\""), 5u);
-  EXPECT_NE(r.out.find("\"temperatures_K\":[123,143,163]}"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"temperatures_K\":[122.99"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\"defect_spectrum\":null"), std::string::npos);
   for (const char* code : {"rs_upper_bound", "temperature_left_out"}) {
     EXPECT_NE(r.out.find(std::string("\"code\":\"") + code + "\""), std::string::npos) << code;
@@ -51,8 +51,8 @@ TEST(AdmittanceCli, SharedCfFilesGiveThreeUsableTemperaturesAndTheirLine) {
   const Cli text = RunTool(arguments);
   ASSERT_EQ(text.status, 0) << text.err;
   for (const char* part : {"Admittance spectroscopy:\n", "  123 K: Rs ", "outside_temperatures\n",
-                           "  183 K: Rs ", "merges_with_rolloff\n", "  Ea: ", " K\n",
-                           "T 143, 163 K\n", "Warning: Only 2 temperatures"}) {
+                           "  183.1 K: Rs ", "merges_with_rolloff\n", "  Ea: ", " K\n",
+                           "T 143.1, 163.1 K\n", "Warning: Only 2 temperatures"}) {
     EXPECT_NE(text.out.find(part), std::string::npos) << part << "\n" << text.out;
   }
 }

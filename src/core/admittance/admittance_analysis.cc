@@ -59,7 +59,7 @@ void AddDefectSpectrum(const AdmittanceSettings& settings, Admittance& a) {
   double low = 0, high = 0;
   bool any = false;
   for (const TemperatureSpectrum& t : a.temperatures) {
-    spectrum.curves.push_back(DefectCurveOf(t.points, t.step.minus_slope_f, t.temperature_k,
+    spectrum.curves.push_back(DefectCurveOf(t.points, t.step.slope, t.temperature_k,
                                             t.usable ? t.step.f0_hz : std::nullopt, inputs));
     if (const auto e = spectrum.curves.back().peak_energy_ev) {
       low = any ? std::min(low, *e) : *e;

@@ -13,8 +13,8 @@
 
 namespace tomvela::analysis {
 
-DefectCurve DefectCurveOf(const std::vector<SpectrumPoint>& points,
-                          const std::vector<double>& minus_slope_f, double temperature_k,
+DefectCurve DefectCurveOf(const std::vector<SpectrumPoint>& points, const MinusSlope& slope,
+                          double temperature_k,
                           std::optional<double> f0_hz, const DefectInputs& inputs) {
   DefectCurve curve;
   curve.temperature_k = temperature_k;
@@ -35,9 +35,9 @@ DefectCurve DefectCurveOf(const std::vector<SpectrumPoint>& points,
     return kt_ev * std::log(inputs.xi0_per_s_k2 * temperature_k * temperature_k /
                             (2 * std::numbers::pi * f));
   };
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    curve.energy_ev.push_back(energy_at(points[i].frequency_hz));
-    curve.density_cm3_ev.push_back(scale * minus_slope_f[i] / kDonorDensityScale);
+  for (std::size_t i = 0; i < slope.frequency_hz.size(); ++i) {
+    curve.energy_ev.push_back(energy_at(slope.frequency_hz[i]));
+    curve.density_cm3_ev.push_back(scale * slope.minus_slope_f[i] / kDonorDensityScale);
   }
   if (f0_hz) curve.peak_energy_ev = energy_at(*f0_hz);
   return curve;

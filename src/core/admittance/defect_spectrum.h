@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/admittance/admittance_spectrum.h"
+#include "core/admittance/inflection.h"
 
 namespace tomvela::analysis {
 
@@ -37,9 +38,9 @@ struct DefectInputs {
   double xi0_per_s_k2 = 0;
 };
 
-// minus_slope_f from MinusSlopeInLnF over the same points.
-DefectCurve DefectCurveOf(const std::vector<SpectrumPoint>& points,
-                          const std::vector<double>& minus_slope_f, double temperature_k,
+// slope from MinusSlopeInLnF over the same points; the curve is on its grid.
+DefectCurve DefectCurveOf(const std::vector<SpectrumPoint>& points, const MinusSlope& slope,
+                          double temperature_k,
                           std::optional<double> f0_hz, const DefectInputs& inputs);
 
 }  // namespace tomvela::analysis

@@ -103,42 +103,60 @@ std::string_view StepReasonCode(StepReason reason) {
   return "";
 }
 
-std::vector<double> MinusSlopeInLnF(const std::vector<SpectrumPoint>& points) {
+MinusSlope MinusSlopeInLnF(const std::vector<SpectrumPoint>& points) {
+  MinusSlope out;
+  if (points.size() < 2) return out;
   const std::vector<double> x = LnF(points);
-  std::vector<double> slope(points.size(), 0.0);
-  if (points.size() < 2) return slope;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const std::vector<std::size_t> in = WindowAround(x, i, kSlopeHalfWidth, kSlopeMinPoints);
-    double mx = 0, my = 0;
-    for (const std::size_t j : in) {
-      mx += x[j];
-      my += points[j].capacitance_f;
-    }
-    mx /= static_cast<double>(in.size());
-    my /= static_cast<double>(in.size());
-    double sxx = 0, sxy = 0;
-    for (const std::size_t j : in) {
-      sxx += (x[j] - mx) * (x[j] - mx);
-      sxy += (x[j] - mx) * (points[j].capacitance_f - my);
-    }
-    slope[i] = sxx > 0 ? -sxy / sxx : 0.0;
+  const double step = std::log(10.0) / kGridPerDecade;
+  const auto n = static_cast<std::size_t>(std::floor((x.back() - x.front()) / step)) + 1;
+  std::vector<double> grid(n), c(n);
+  std::size_t at = 0;  // the measured interval [at, at + 1] holding the grid point
+  for (std::size_t k = 0; k < n; ++k) {
+    grid[k] = x.front() + static_cast<double>(k) * step;
+    while (at + 2 < x.size() && x[at + 1] < grid[k]) ++at;
+    const double span = x[at + 1] - x[at];
+    const double t = span > 0 ? (grid[k] - x[at]) / span : 0.0;
+    c[k] = points[at].capacitance_f + t * (points[at + 1].capacitance_f - points[at].capacitance_f);
   }
-  return slope;
+  const auto half = static_cast<std::size_t>(std::floor(kSlopeHalfWidth / step + 1e-9));
+  out.frequency_hz.reserve(n);
+  out.minus_slope_f.reserve(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t from = k > half ? k - half : 0;
+    const std::size_t to = std::min(n - 1, k + half);
+    double mx = 0, my = 0;
+    for (std::size_t j = from; j <= to; ++j) {
+      mx += grid[j];
+      my += c[j];
+    }
+    const auto count = static_cast<double>(to - from + 1);
+    mx /= count;
+    my /= count;
+    double sxx = 0, sxy = 0;
+    for (std::size_t j = from; j <= to; ++j) {
+      sxx += (grid[j] - mx) * (grid[j] - mx);
+      sxy += (grid[j] - mx) * (c[j] - my);
+    }
+    out.frequency_hz.push_back(std::exp(grid[k]));
+    out.minus_slope_f.push_back(sxx > 0 ? -sxy / sxx : 0.0);
+  }
+  return out;
 }
 
 StepFinding FindStep(const std::vector<SpectrumPoint>& points) {
   StepFinding found;
-  found.minus_slope_f = MinusSlopeInLnF(points);
-  const std::vector<double>& d = found.minus_slope_f;
   if (points.size() < kSlopeMinPoints) return found;
-  const std::vector<double> x = LnF(points);
+  found.slope = MinusSlopeInLnF(points);
+  const std::vector<double>& d = found.slope.minus_slope_f;
+  std::vector<double> x;
+  for (const double f : found.slope.frequency_hz) x.push_back(std::log(f));
   const double top = x.back() - kTopMarginDecades * std::log(10.0);
-  std::size_t last = 0;  // the last point below the top half-decade
+  std::size_t last = 0;  // the last grid point below the top half-decade
   while (last + 1 < x.size() && x[last + 1] <= top) ++last;
   const auto peak = static_cast<std::size_t>(
       std::max_element(d.begin(), d.begin() + static_cast<std::ptrdiff_t>(last) + 1) - d.begin());
   found.peak_f = d[peak];
-  found.peak_at_hz = points[peak].frequency_hz;
+  found.peak_at_hz = found.slope.frequency_hz[peak];
   if (!(d[peak] > kMinPeakFraction * points.front().capacitance_f)) return found;
   const double fall = kFallFraction * d[peak];
   const bool falls_below = std::any_of(d.begin(), d.begin() + static_cast<std::ptrdiff_t>(peak),
@@ -162,9 +180,9 @@ StepFinding FindStep(const std::vector<SpectrumPoint>& points) {
     found.f0_hz = std::exp(vertex->x);
     found.f0_sigma_hz = *found.f0_hz * vertex->sigma;
   } else {
-    // A flat top the parabola cannot place: the point itself, within the
-    // spacing of its neighbours.
-    found.f0_hz = points[peak].frequency_hz;
+    // A flat top the parabola cannot place: the grid point itself, within
+    // the span of its neighbours.
+    found.f0_hz = found.slope.frequency_hz[peak];
     found.f0_sigma_hz = *found.f0_hz * (x[*hi] - x[*lo]) / 4;
   }
   return found;

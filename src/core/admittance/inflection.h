@@ -3,12 +3,18 @@
 #pragma once
 // The step of a capacitance spectrum and its inflection frequency f0.
 //
-// −dC/d ln f at each point is the slope of a least-squares line of C against
-// ln f over the points within kSlopeHalfWidth of it in ln f (at least
-// kSlopeMinPoints, the nearest in ln f when fewer lie that close). f0 is the
-// vertex of a least-squares parabola of −dC/d ln f against ln f through the
-// kPeakPoints points nearest the largest value; its σ comes from the
-// parabola's coefficients' covariance (residuals on n − 3 degrees of freedom).
+// −dC/d ln f is taken on a grid even in ln f (kGridPerDecade points a
+// decade from the lowest to the highest frequency, C interpolated linearly
+// in ln f between the measured points): at each grid point, the slope of a
+// least-squares line of C against ln f over the grid points within
+// kSlopeHalfWidth of it (fewer at the ends). Instruments sweep on uneven,
+// often piecewise-linear grids; on the even grid the window is the same
+// width on both sides, so a sparse stretch of the sweep does not pull the
+// peak. f0 is the vertex of a least-squares parabola of −dC/d ln f against
+// ln f through the kPeakPoints grid points nearest the largest value; its σ
+// comes from the parabola's coefficients' covariance (residuals on n − 3
+// degrees of freedom; the grid's values are smoothed, so this σ is a lower
+// bound).
 //
 // A peak counts only when:
 //   - its largest value lies below the top half-decade of the sweep
@@ -36,8 +42,9 @@
 
 namespace tomvela::analysis {
 
+inline constexpr double kGridPerDecade = 40;
 inline constexpr double kSlopeHalfWidth = 0.25;   // in ln f: a factor 1.28 each side
-inline constexpr std::size_t kSlopeMinPoints = 5;
+inline constexpr std::size_t kSlopeMinPoints = 5; // a spectrum needs as many measured points
 inline constexpr std::size_t kPeakPoints = 5;
 inline constexpr double kFallFraction = 0.75;
 inline constexpr double kMinPeakFraction = 0.01;
@@ -48,8 +55,13 @@ enum class StepReason { kUsable, kNoStep, kStepAtEdge, kMergesWithRolloff };
 // "no_step", "step_at_edge", "merges_with_rolloff"; "" for kUsable.
 std::string_view StepReasonCode(StepReason reason);
 
+struct MinusSlope {
+  std::vector<double> frequency_hz;   // the even grid in ln f
+  std::vector<double> minus_slope_f;  // −dC/d ln f [F] at each
+};
+
 struct StepFinding {
-  std::vector<double> minus_slope_f;  // −dC/d ln f [F] at each point
+  MinusSlope slope;
   StepReason reason = StepReason::kNoStep;
   std::optional<double> f0_hz, f0_sigma_hz;
   double peak_f = 0;         // the largest −dC/d ln f considered [F]
@@ -57,7 +69,7 @@ struct StepFinding {
 };
 
 // points sorted by frequency (admittance_spectrum.h).
-std::vector<double> MinusSlopeInLnF(const std::vector<SpectrumPoint>& points);
+MinusSlope MinusSlopeInLnF(const std::vector<SpectrumPoint>& points);
 StepFinding FindStep(const std::vector<SpectrumPoint>& points);
 
 }  // namespace tomvela::analysis

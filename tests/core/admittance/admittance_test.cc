@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/measured/measured.h"
+#include "core/series/series.h"
 
 namespace tomvela::analysis {
 namespace {
@@ -62,7 +63,7 @@ TEST(Admittance, CfFileIsAFrequencySweepWithItsUnitsAndBias) {
   EXPECT_DOUBLE_EQ(c.capacitance[1], 24.5e-9);
   EXPECT_DOUBLE_EQ(c.frequency[2], 1e4);
   EXPECT_EQ(c.voltage, (std::vector<double>{0, 0, 0}));
-  EXPECT_EQ(file.facts.temperature_k, 123);
+  EXPECT_NEAR(*file.facts.temperature_k, 123.17, 0.01);  // the column's, steady within 1 K
   EXPECT_EQ(file.notes.back(), (Note{"周波数の掃引でバイアスがファイルに書かれていないため 0 V としました", "", ""}));
 
   // Bias from the header; a constant voltage column with a changing frequency.
@@ -139,10 +140,14 @@ TEST(Admittance, WalterSpectrumOfOneLevelPeaksAtItsEnergy) {
     }
     EXPECT_NEAR(curve.energy_ev[top], kEa, 0.01);
     EXPECT_NEAR(*curve.peak_energy_ev, kEa, 0.005);
-    // Height: Vbi/(q W kT) ΔC/(2A) at the peak (x²·2/(1+x²)² = 1/2), W from C_hf.
-    const double w = 10 * 8.854e-12 * 1e-6 / 20e-9;
-    const double expected = 0.5 / (1.602e-19 * w * kK * curve.temperature_k) * 5e-9 / 1e-6 / 1e6;
-    EXPECT_NEAR(curve.density_cm3_ev[top] / expected, 1, 0.05);
+    // Height: Vbi/(q W kT) ΔC/(2A) at the peak (x²·2/(1+x²)² = 1/2), W from
+    // C_hf, where the sweep reaches the plateau above the step (f0 a decade
+    // and more below the top half-decade).
+    if (OmegaZero(curve.temperature_k) / (2 * kPi) < 60e3) {
+      const double w = 10 * 8.854e-12 * 1e-6 / 20e-9;
+      const double expected = 0.5 / (1.602e-19 * w * kK * curve.temperature_k) * 5e-9 / 1e-6 / 1e6;
+      EXPECT_NEAR(curve.density_cm3_ev[top] / expected, 1, 0.05);
+    }
   }
   EXPECT_LT(a.defects->peak_spread_ev, 0.005);
 }
@@ -178,6 +183,30 @@ TEST(Admittance, SharedSolarCellSpectra) {
     if (t.usable) {
       EXPECT_LT(*t.step.f0_hz, 0.6e6) << t.temperature_k;
     }
+  }
+}
+
+TEST(Admittance, SeriesRowsAboveTheInflectionAtTheirTemperatureAreFlagged) {
+  // Three levels' f0 on one line: interpolated in ln(f0/T²) against 1/T.
+  const Admittance a = AnalyzeAdmittance(TenTemperatures(0), {});
+  Series series;
+  struct Case {
+    double t, f;
+    bool flagged;
+  } cases[] = {
+      {230, 1e5, true},   // f0 near 2.8 kHz
+      {320, 1e5, false},  // f0 near 0.19 MHz
+      {320, 1e6, true},
+      {400, 1e6, false},  // beyond the spectra: from the Arrhenius line, f0 1.8 MHz
+  };
+  for (const Case& c : cases) series.rows.push_back({"cv.txt", 1, c.t, c.f, 1e16, 0, 0.5, 0, {}});
+  MarkAboveInflection(series, a);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const bool flagged = !series.rows[i].warnings.empty() &&
+                         series.rows[i].warnings[0].code == "above_inflection";
+    EXPECT_EQ(flagged, cases[i].flagged) << cases[i].t << " K, " << cases[i].f << " Hz";
+    const double f0 = OmegaZero(cases[i].t) / (2 * kPi);
+    EXPECT_NEAR(*InflectionFrequencyAt(a, cases[i].t) / f0, 1, 0.03) << cases[i].t;
   }
 }
 

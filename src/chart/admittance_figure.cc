@@ -23,6 +23,7 @@ QCPGraph* Graph(QCPAxisRect* rect, const QColor& colour, bool line,
   graph->setPen(QPen(colour, 1.2));
   graph->setLineStyle(line ? QCPGraph::lsLine : QCPGraph::lsNone);
   if (shape != QCPScatterStyle::ssNone) graph->setScatterStyle(QCPScatterStyle(shape, colour, 6));
+  graph->removeFromLegend();
   return graph;
 }
 
@@ -60,7 +61,8 @@ void DrawSpectra(const Admittance& a, QCPAxisRect* c_rect, QCPAxisRect* slope_re
     }
     QCPGraph* spectrum = Graph(c_rect, colour, true);
     spectrum->setData(f, c, true);
-    spectrum->setName(QStringLiteral("%1 K").arg(t.temperature_k));
+    spectrum->setName(QStringLiteral("%1 K").arg(t.temperature_k, 0, 'g', 4));
+    spectrum->addToLegend();
     Graph(slope_rect, colour, true)->setData(grid, d, true);
     if (t.usable) {
       // The vertex's height is near the largest value of its peak.
@@ -89,8 +91,10 @@ void DrawArrhenius(const Admittance& a, QCPAxisRect* rect) {
 }
 
 void DrawDefects(const Admittance& a, QCPAxisRect* rect) {
+  // Only the usable temperatures: elsewhere −dC/d ln f is the roll-off's.
   for (std::size_t i = 0; i < a.defects->curves.size(); ++i) {
     const analysis::DefectCurve& curve = a.defects->curves[i];
+    if (!curve.peak_energy_ev) continue;
     Graph(rect, RampColour(RampPosition(a, a.temperatures[i])), true)
         ->setData(QVector<double>(curve.energy_ev.begin(), curve.energy_ev.end()),
                   QVector<double>(curve.density_cm3_ev.begin(), curve.density_cm3_ev.end()));
@@ -121,6 +125,7 @@ AdmittanceFigure::AdmittanceFigure(const Admittance& admittance, QWidget* parent
   }
   legend->setVisible(!admittance.temperatures.empty());
   legend->setFont(QFont(font().family(), 6));
+  c_rect->insetLayout()->setInsetAlignment(0, Qt::AlignBottom | Qt::AlignLeft);
   rescaleAxes();
   for (QCPAxisRect* rect : axisRects()) rect->axis(QCPAxis::atLeft)->scaleRange(1.1);
 }

@@ -6,8 +6,8 @@
 // graph per temperature coloured on the series ramp (blue coldest, crimson
 // warmest); top right −dC/d ln f [nF] with each usable f0 marked by a
 // cross; bottom left the Arrhenius plot ln(ω0/T²) against 1/kT [1/eV] with
-// its line; bottom right N_t [cm⁻³ eV⁻¹] against E [eV] when a defect
-// spectrum was computed.
+// its line; bottom right N_t [cm⁻³ eV⁻¹] against E [eV] of the usable
+// temperatures when a defect spectrum was computed.
 //
 //   AdmittanceFigure figure(AnalyzeAdmittance(spectra, settings));
 //   figure.axisRectCount() -> 3, or 4 with a defect spectrum

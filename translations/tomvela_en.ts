@@ -1253,6 +1253,10 @@
         <source>Vbi(T) の直線は Vbi を外挿した行も含みます</source>
         <translation>The Vbi(T) line takes rows whose Vbi is extrapolated too</translation>
     </message>
+    <message>
+        <source>周波数の掃引 (C-f) は C-V として解析できません (tomvela-cli --admittance で解析します)</source>
+        <translation>A frequency sweep (C-f) cannot be analysed as C-V (tomvela-cli --admittance analyses it)</translation>
+    </message>
 </context>
 <context>
     <name>FileQuestions</name>

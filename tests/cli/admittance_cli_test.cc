@@ -3,6 +3,8 @@
 // as JSON, a chosen temperature range, and its C-V series read against them.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,21 @@ TEST(AdmittanceCli, SharedCfFilesGiveThreeUsableTemperaturesAndTheirLine) {
   }
 }
 
+TEST(AdmittanceCli, JsonToAFileLeavesTheTextOnStandardOutputAndCfIsNoCvFile) {
+  const std::string json = ::testing::TempDir() + "admittance.json";
+  const std::vector<std::string> cf = CfFiles();
+  const Cli r = RunTool({"--admittance", cf[0], cf[1], cf[2], "--json", json, "--lang", "en"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("Admittance spectroscopy:\n", 0), 0u) << r.out;
+  std::ifstream in(json);
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(written.rfind("{\"admittance\":{", 0), 0u) << written;
+
+  const Cli cv = RunTool({"--analyze", cf[0], "--eps", "10", "--lang", "en"});
+  EXPECT_EQ(cv.status, 1);
+  EXPECT_NE(cv.err.find("cannot be analysed as C-V"), std::string::npos) << cv.err;
+}
+
 TEST(AdmittanceCli, CvSeriesOfTheSameCellSaysWhenNIsNotTheDoping) {
   std::vector<std::string> arguments = {"--analyze"};
   const std::vector<std::string> cv = Files("cigs-", {153, 183, 213, 243, 273, 303});
@@ -87,8 +104,10 @@ TEST(AdmittanceCli, CvSeriesOfTheSameCellSaysWhenNIsNotTheDoping) {
   ASSERT_EQ(both.status, 0) << both.err;
   EXPECT_NE(both.out.find(",\"admittance\":{"), std::string::npos);
   EXPECT_EQ(both.out.back(), '\n');
-  EXPECT_EQ(Count(both.out.substr(both.out.find("\"series\":")), "\"above_inflection\""),
-            Count(both.out, "\"above_inflection\""));
+  // f0 at 153 K, between 64 kHz (143 K) and 0.2 MHz (163 K) in ln(f0/T²)
+  // against 1/T, is about 0.12 MHz: above the 100 kHz of the coldest row, so
+  // no row is flagged (MarkAboveInflection's own test flags one).
+  EXPECT_EQ(Count(both.out, "above_inflection"), 0u);
 }
 
 }  // namespace

@@ -502,6 +502,10 @@
         <source>--temperatures には 下限:上限 を K で指定して下さい: %1</source>
         <translation>--temperatures takes LOW:HIGH in K: %1</translation>
     </message>
+    <message>
+        <source>--json の保存先の名前の拡張子は .json にして下さい: %1</source>
+        <translation>The file after --json must end in .json: %1</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>

@@ -2,6 +2,7 @@
 
 #include "cli/analyze_options.h"
 
+#include <cctype>
 #include <charconv>
 #include <iterator>
 #include <string_view>
@@ -186,6 +187,19 @@ std::string ReadChoices(AnalyzeOptions& o) {
   return "";
 }
 
+// The file after --json ends in .json (or is "-"): a measured file named
+// there by a slip of the keyboard is never overwritten.
+std::string ReadJsonOutput(const AnalyzeOptions& o) {
+  if (!o.json_out || *o.json_out == "-") return "";
+  const std::string& name = *o.json_out;
+  std::string tail = name.size() >= 5 ? name.substr(name.size() - 5) : "";
+  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (tail == ".json") return "";
+  return CliMessage(
+      TOMVELA_TRANSLATE_NOOP("Cli", "--json の保存先の名前の拡張子は .json にして下さい: %1"),
+      {name});
+}
+
 // --temperatures LOW:HIGH in kelvin, LOW <= HIGH.
 std::string ReadTemperatureRange(AnalyzeOptions& o) {
   if (!o.temperatures) return "";
@@ -246,6 +260,7 @@ ParsedAnalyzeOptions ParseAnalyzeOptions(const std::vector<std::string>& argumen
   if (parsed.error.empty()) parsed.error = ReadPlotOptions(o);
   if (parsed.error.empty()) parsed.error = ReadAreaSigma(o);
   if (parsed.error.empty()) parsed.error = ReadTemperatureRange(o);
+  if (parsed.error.empty()) parsed.error = ReadJsonOutput(o);
   if (!parsed.error.empty()) return parsed;
   if (o.files.empty() && o.admittance_files.empty())
     parsed.error = CliMessage(

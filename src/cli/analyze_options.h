@@ -28,6 +28,8 @@
 //        (N is read here, unlike the numbers: 1, 4, "x" and "5.0" are usage errors)
 //   {"--admittance", "a.txt", "b.txt", "--temperatures", "120:170", "--json", "-"}
 //     -> admittance_files {"a.txt", "b.txt"}, temperature_range {120, 170}, json_out "-"
+//   {"--analyze", "a.txt", "--json", "b.txt"}
+//     -> error "--json の保存先の名前の拡張子は .json にして下さい: b.txt"
 //   {"--admittance", "a.txt", "--temperatures", "170"}
 //     -> error "--temperatures には 下限:上限 を K で指定して下さい: 170"
 //   {"--analyze"} -> error "--analyze には 1 つ以上のファイルを指定して下さい"

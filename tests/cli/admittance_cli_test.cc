@@ -69,6 +69,11 @@ TEST(AdmittanceCli, JsonToAFileLeavesTheTextOnStandardOutputAndCfIsNoCvFile) {
   const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(written.rfind("{\"admittance\":{", 0), 0u) << written;
 
+  // A measured file after --json by a slip is refused, never overwritten.
+  const Cli slip = RunTool({"--analyze", cf[0], "--json", cf[1], "--lang", "en"});
+  EXPECT_EQ(slip.status, 2);
+  EXPECT_NE(slip.err.find("must end in .json"), std::string::npos) << slip.err;
+
   const Cli cv = RunTool({"--analyze", cf[0], "--eps", "10", "--lang", "en"});
   EXPECT_EQ(cv.status, 1);
   EXPECT_NE(cv.err.find("cannot be analysed as C-V"), std::string::npos) << cv.err;

@@ -431,8 +431,8 @@
         <translation>Where to save the results, one CSV row per curve (- is standard output) (--analyze)</translation>
     </message>
     <message>
-        <source>解析の報告を JSON で出力する (--analyze)</source>
-        <translation>Print the analysis report as JSON (--analyze)</translation>
+        <source>解析の報告を JSON で出力する。続けてファイル名を書くとそのファイルに保存し、標準出力には文章の報告を書く (- は標準出力) (--analyze, --admittance)</source>
+        <translation>Print the analysis report as JSON. A file name after it saves the JSON there and prints the text report (- is standard output) (--analyze, --admittance)</translation>
     </message>
     <message>
         <source>--analyze では --eps に材料名も指定できます (大文字と小文字は区別しません。室温の静的な比誘電率と、拡散電位 Vbi の上限とする 300 K のバンドギャップ Eg):</source>
@@ -513,6 +513,38 @@
     <message>
         <source>比誘電率の誤差を含めない</source>
         <translation>no error from the permittivity</translation>
+    </message>
+    <message>
+        <source>C-f (容量と周波数) の測定ファイルをアドミタンス分光で解析する: 温度ごとの変曲周波数 f0、Arrhenius の直線の Ea と ξ0、εs と面積と Vbi があれば欠陥スペクトル。--analyze と一緒なら C-V の温度系列を f0 と照らす</source>
+        <translation>Analyse measured C-f (capacitance against frequency) files by admittance spectroscopy: the inflection frequency f0 at each temperature, Ea and the prefactor xi0 of the Arrhenius line, and the defect spectrum when the permittivity, the area and Vbi are known. With --analyze, the C-V temperature series is checked against f0</translation>
+    </message>
+    <message>
+        <source>Arrhenius の直線に使う温度の範囲 (--admittance)</source>
+        <translation>Temperatures the Arrhenius line takes (--admittance)</translation>
+    </message>
+    <message>
+        <source>すべての温度</source>
+        <translation>all temperatures</translation>
+    </message>
+    <message>
+        <source>欠陥スペクトルに使う拡散電位 Vbi (--admittance)</source>
+        <translation>Built-in potential Vbi for the defect spectrum (--admittance)</translation>
+    </message>
+    <message>
+        <source>一緒に解析した C-V の最も高い温度の Vbi</source>
+        <translation>Vbi of the C-V file at the highest temperature analysed with it</translation>
+    </message>
+    <message>
+        <source>Vbi(T) の直線に使う行: unflagged (Vbi を外挿していない行) か all (外挿した行も。報告にそう記す) (--series temperature)</source>
+        <translation>Rows the Vbi(T) line takes: unflagged (rows whose Vbi is not extrapolated) or all (those too, and the report says so) (--series temperature)</translation>
+    </message>
+    <message>
+        <source>--temperatures には 下限:上限 を K で指定して下さい: %1</source>
+        <translation>--temperatures takes LOW:HIGH in K: %1</translation>
+    </message>
+    <message>
+        <source>--json の保存先の名前の拡張子は .json にして下さい: %1</source>
+        <translation>The file after --json must end in .json: %1</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1304,82 @@
     <message>
         <source>%1 点 (L_D は各点の N(W) と、温度が不明なため仮定した T %2 K から)</source>
         <translation>%1 points (L_D from each point's N(W) and T %2 K, assumed as the temperature is unknown)</translation>
+    </message>
+    <message>
+        <source>周波数の掃引でバイアスがファイルに書かれていないため 0 V としました</source>
+        <translation>The file gives no bias for its frequency sweep: 0 V taken</translation>
+    </message>
+    <message>
+        <source>Arrhenius の直線に使える温度が %1 点しかありません (3 点以上を勧めます)</source>
+        <translation>Only %1 temperatures for the Arrhenius line (3 or more recommended)</translation>
+    </message>
+    <message>
+        <source>変曲周波数が %1 K から %2 K で上がっていません</source>
+        <translation>The inflection frequency does not rise from %1 K to %2 K</translation>
+    </message>
+    <message>
+        <source>%1 を Arrhenius の直線から外しました: %2</source>
+        <translation>%1 is left out of the Arrhenius line: %2</translation>
+    </message>
+    <message>
+        <source>ファイル %1 は温度がわからないため使いませんでした</source>
+        <translation>File %1 gives no temperature and is not used</translation>
+    </message>
+    <message>
+        <source>Rs は掃引の Re Z の最小値で、真の Rs の上限です</source>
+        <translation>Rs is the smallest Re Z of the sweep, an upper bound of the true Rs</translation>
+    </message>
+    <message>
+        <source>使える温度が 2 点未満のため Arrhenius の直線を求めません</source>
+        <translation>No Arrhenius line: fewer than 2 usable temperatures</translation>
+    </message>
+    <message>
+        <source>各温度の N_t のピークは同じエネルギーに揃うはずですが %1 meV ばらついています</source>
+        <translation>The N_t peaks of all temperatures should lie at one energy; they spread over %1 meV</translation>
+    </message>
+    <message>
+        <source>欠陥スペクトルには εs, 電極面積, Vbi と Arrhenius の直線が必要です</source>
+        <translation>The defect spectrum needs εs, the electrode area, Vbi and the Arrhenius line</translation>
+    </message>
+    <message>
+        <source>ファイル %1 は周波数の掃引ではありません</source>
+        <translation>File %1 is not a frequency sweep</translation>
+    </message>
+    <message>
+        <source>アドミタンス分光</source>
+        <translation>Admittance spectroscopy</translation>
+    </message>
+    <message>
+        <source>使用</source>
+        <translation>used</translation>
+    </message>
+    <message>
+        <source>欠陥スペクトル (Walter)</source>
+        <translation>Defect spectrum (Walter)</translation>
+    </message>
+    <message>
+        <source>この周波数では遅い応答が追従しません: ここでの N と Vbi はドーピングと拡散電位ではありません</source>
+        <translation>At this frequency the slow response does not follow: N and Vbi here are not the doping and the built-in potential</translation>
+    </message>
+    <message>
+        <source>N が %2 と %3 の間で %1 % 異なります: 温度で変わる N はドーピングではないかもしれません</source>
+        <translation>N differs by %1 % between %2 and %3: an N that moves with T may not be the doping</translation>
+    </message>
+    <message>
+        <source>すべての行の Vbi が外挿のため Vbi(T) の直線を求めません (--vbi-line all で外挿した行も使います)</source>
+        <translation>No Vbi(T) line: the Vbi of every row is extrapolated (--vbi-line all fits them too)</translation>
+    </message>
+    <message>
+        <source>Vbi を外挿していない行が 3 行未満か温度がすべて等しいため Vbi(T) の直線を求めません</source>
+        <translation>No Vbi(T) line: fewer than 3 rows whose Vbi is not extrapolated, or all at one temperature</translation>
+    </message>
+    <message>
+        <source>Vbi(T) の直線は Vbi を外挿した行も含みます</source>
+        <translation>The Vbi(T) line takes rows whose Vbi is extrapolated too</translation>
+    </message>
+    <message>
+        <source>周波数の掃引 (C-f) は C-V として解析できません (tomvela-cli --admittance で解析します)</source>
+        <translation>A frequency sweep (C-f) cannot be analysed as C-V (tomvela-cli --admittance analyses it)</translation>
     </message>
 </context>
 <context>

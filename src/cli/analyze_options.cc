@@ -2,6 +2,7 @@
 
 #include "cli/analyze_options.h"
 
+#include <cctype>
 #include <charconv>
 #include <iterator>
 #include <string_view>
@@ -22,7 +23,11 @@ namespace {
 using Rule = OptionRule<AnalyzeOptions>;
 
 constexpr Rule kRules[] = {
-    {"--analyze", {}},  // the files follow
+    {"--analyze", {}},     // the files follow
+    {"--admittance", {}},  // the C-f files follow
+    {"--temperatures", &AnalyzeOptions::temperatures},
+    {"--vbi", &AnalyzeOptions::vbi},
+    {"--vbi-line", &AnalyzeOptions::vbi_line},
     {"--json", &AnalyzeOptions::json},
     {"--help", &AnalyzeOptions::help},
     {"-h", &AnalyzeOptions::help},
@@ -79,10 +84,13 @@ std::string OutputClash(const AnalyzeOptions& o) {
       {"--profile", &o.profile},
       {"--summary", &o.summary},
       {"--plot", &o.plot},
+      {"--json", &o.json_out},
   };
+  std::vector<std::string> measured = o.files;
+  measured.insert(measured.end(), o.admittance_files.begin(), o.admittance_files.end());
   for (const auto& [name, output] : outputs) {
     if (!*output || **output == "-") continue;
-    for (const std::string& file : o.files) {
+    for (const std::string& file : measured) {
       if (SameFile(**output, file)) {
         return CliMessage(TOMVELA_TRANSLATE_NOOP("Cli", "%1 が測定ファイルを指しています: %2"),
                           {name, **output});
@@ -185,6 +193,12 @@ std::string ReadChoices(AnalyzeOptions& o) {
     else
       return BadChoice("--series", *o.series, "temperature|frequency");
   }
+  if (o.vbi_line) {
+    if (*o.vbi_line == "all")
+      o.vbi_line_rows = analysis::VbiLineRows::kAll;
+    else if (*o.vbi_line != "unflagged")
+      return BadChoice("--vbi-line", *o.vbi_line, "all|unflagged");
+  }
   if (o.model) {
     if (*o.model == "parallel")
       o.capacitance_model = analysis::CapacitanceModel::kParallel;
@@ -196,11 +210,42 @@ std::string ReadChoices(AnalyzeOptions& o) {
   return "";
 }
 
+// The file after --json ends in .json (or is "-"): a measured file named
+// there by a slip of the keyboard is never overwritten.
+std::string ReadJsonOutput(const AnalyzeOptions& o) {
+  if (!o.json_out || *o.json_out == "-") return "";
+  const std::string& name = *o.json_out;
+  std::string tail = name.size() >= 5 ? name.substr(name.size() - 5) : "";
+  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (tail == ".json") return "";
+  return CliMessage(
+      TOMVELA_TRANSLATE_NOOP("Cli", "--json の保存先の名前の拡張子は .json にして下さい: %1"),
+      {name});
+}
+
+// --temperatures LOW:HIGH in kelvin, LOW <= HIGH.
+std::string ReadTemperatureRange(AnalyzeOptions& o) {
+  if (!o.temperatures) return "";
+  const std::string& text = *o.temperatures;
+  const std::size_t colon = text.find(':');
+  const NumberFormat format{'.'};
+  const ParseResult low = ParseFloat(text.substr(0, colon), format);
+  const ParseResult high =
+      colon == std::string::npos ? ParseResult{} : ParseFloat(text.substr(colon + 1), format);
+  if (colon == std::string::npos || !low || !high || !(low.value <= high.value)) {
+    return CliMessage(
+        TOMVELA_TRANSLATE_NOOP("Cli", "--temperatures には 下限:上限 を K で指定して下さい: %1"),
+        {text});
+  }
+  o.temperature_range = std::make_pair(low.value, high.value);
+  return "";
+}
+
 }  // namespace
 
 bool IsAnalyzeCommand(const std::vector<std::string>& arguments) {
   for (const std::string& a : arguments) {
-    if (a == "--analyze") return true;
+    if (a == "--analyze" || a == "--admittance") return true;
   }
   return false;
 }
@@ -208,16 +253,28 @@ bool IsAnalyzeCommand(const std::vector<std::string>& arguments) {
 ParsedAnalyzeOptions ParseAnalyzeOptions(const std::vector<std::string>& arguments) {
   ParsedAnalyzeOptions parsed;
   AnalyzeOptions& o = parsed.options;
-  bool taking_files = false;  // right after --analyze or one of its files
+  // Where an argument that is no option goes: the files after --analyze, the
+  // C-f files after --admittance, or the one file right after --json.
+  std::vector<std::string>* taking = nullptr;
+  bool after_json = false;
   const OptionLoop<AnalyzeOptions> loop{
       kRules,
       [&](const std::string& argument) {
-        if (!taking_files)
+        if (std::exchange(after_json, false)) {
+          o.json_out = argument;
+          return std::string();
+        }
+        if (!taking)
           return CliMessage(TOMVELA_TRANSLATE_NOOP("Cli", "余分な引数です: %1"), {argument});
-        o.files.push_back(argument);
+        taking->push_back(argument);
         return std::string();
       },
-      [&](std::string_view name) { taking_files = name == "--analyze"; }};
+      [&](std::string_view name) {
+        taking = name == "--analyze" ? &o.files
+                 : name == "--admittance" ? &o.admittance_files
+                                          : nullptr;
+        after_json = name == "--json";
+      }};
   parsed.error = loop.Read(arguments, o);
   if (!parsed.error.empty()) return parsed;
   if (o.help) return parsed;
@@ -228,8 +285,10 @@ ParsedAnalyzeOptions ParseAnalyzeOptions(const std::vector<std::string>& argumen
     parsed.error = ReadRelativeSigma("--area-sigma", o.area_sigma_text, o.area_sigma);
   if (parsed.error.empty())
     parsed.error = ReadRelativeSigma("--eps-sigma", o.eps_sigma_text, o.eps_sigma);
+  if (parsed.error.empty()) parsed.error = ReadTemperatureRange(o);
+  if (parsed.error.empty()) parsed.error = ReadJsonOutput(o);
   if (!parsed.error.empty()) return parsed;
-  if (o.files.empty())
+  if (o.files.empty() && o.admittance_files.empty())
     parsed.error = CliMessage(
         TOMVELA_TRANSLATE_NOOP("Cli", "--analyze には 1 つ以上のファイルを指定して下さい"), {});
   else

@@ -12,7 +12,11 @@
 //               [--profile-window N] [--summary OUT.csv]
 //               [--series temperature|frequency] [--plot OUT.png|OUT.svg|OUT.pdf]
 //               [--picture-size WxHin|WxHpx] [--dpi N] [--json] [--lang ja|en]
-// The arguments after --analyze that do not start with "--" are the files.
+//   tomvela-cli --admittance CF... [--analyze CV...] [--rs auto|OHM]
+//               [--temperatures LOW:HIGH] [--eps ES --area MM2 --vbi V]
+//               [--vbi-line all] [--json [OUT|-]] [--summary OUT] [--plot OUT]
+// The arguments after --analyze that do not start with "--" are the files;
+// after --admittance, the C-f files; one right after --json, the JSON's file.
 // Every other option takes the next argument as its value ("--from -5"), or
 // "--from=-5". OUT "-" is standard output. The numbers stay texts here; the
 // run converts them (a text that is not a number is a refusal, not a usage
@@ -23,6 +27,12 @@
 //   {"--analyze", "a.txt", "--profile-window", "4"}
 //     -> error "--profile-window には 3 以上の奇数を指定して下さい: 4"
 //        (N is read here, unlike the numbers: 1, 4, "x" and "5.0" are usage errors)
+//   {"--admittance", "a.txt", "b.txt", "--temperatures", "120:170", "--json", "-"}
+//     -> admittance_files {"a.txt", "b.txt"}, temperature_range {120, 170}, json_out "-"
+//   {"--analyze", "a.txt", "--json", "b.txt"}
+//     -> error "--json の保存先の名前の拡張子は .json にして下さい: b.txt"
+//   {"--admittance", "a.txt", "--temperatures", "170"}
+//     -> error "--temperatures には 下限:上限 を K で指定して下さい: 170"
 //   {"--analyze"} -> error "--analyze には 1 つ以上のファイルを指定して下さい"
 //                    ("--analyze needs at least one file" under English)
 //   {"--analyze", "a.txt", "--area-sigma", "1"}
@@ -52,6 +62,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/picture_options.h"
@@ -84,7 +95,15 @@ struct AnalyzeOptions {
   std::optional<std::string> lang;                               // --lang as given
   std::optional<Language> language;                              // and as understood
   bool json = false;
+  std::optional<std::string> json_out;  // --json OUT: the JSON report to a file ("-" stdout)
   bool help = false;
+  // Admittance spectroscopy: the C-f files after --admittance (alone, or with
+  // C-V files after --analyze, whose temperature series they then check).
+  std::vector<std::string> admittance_files;
+  std::optional<std::string> temperatures, vbi;                 // as given
+  std::optional<std::pair<double, double>> temperature_range;  // --temperatures LOW:HIGH
+  std::optional<std::string> vbi_line;                          // "all" or "unflagged"
+  analysis::VbiLineRows vbi_line_rows = analysis::VbiLineRows::kUnflagged;
 };
 
 struct ParsedAnalyzeOptions {
@@ -93,6 +112,7 @@ struct ParsedAnalyzeOptions {
 };
 
 // Whether the arguments ask for the analysis at all.
+// (--analyze or --admittance).
 bool IsAnalyzeCommand(const std::vector<std::string>& arguments);
 
 ParsedAnalyzeOptions ParseAnalyzeOptions(const std::vector<std::string>& arguments);

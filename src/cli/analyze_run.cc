@@ -6,11 +6,13 @@
 #include <optional>
 #include <ostream>
 
+#include "cli/admittance_run.h"
 #include "cli/analyze_options.h"
 #include "cli/cli_options.h"
 #include "cli/command_failures.h"
 #include "cli/distinct_files.h"
 #include "cli/option_help.h"
+#include "core/admittance/admittance.h"
 #include "core/analysis/analysis.h"
 #include "core/errors/errors.h"
 #include "core/files/files.h"
@@ -72,10 +74,26 @@ void WriteTable(const std::string& file, const std::string& bytes, std::ostream&
 
 // The figure, made in full before it is written.
 std::string FigureBytes(const AnalyzeOptions& o, const std::vector<FileAnalysis>& files,
-                        const analysis::Series* series, const AnalysisFigureDrawer& draw) {
+                        const analysis::Series* series, const analysis::Admittance* admittance,
+                        const AnalysisFigureDrawer& draw) {
   if (!o.plot) return "";
   if (!draw) throw Error(std::string(Translate(messages::kNoPictureSupport)));
-  return draw(files, series, PictureFormatOf(*o.plot), o.picture.png);
+  return draw(files, series, admittance, PictureFormatOf(*o.plot), o.picture.png);
+}
+
+// The report: the C-V analysis (and its series), then the admittance
+// spectroscopy, as text or one JSON object.
+std::string ReportOf(bool json, const std::vector<FileAnalysis>& files,
+                     const analysis::Series* series, const analysis::Admittance* admittance) {
+  if (files.empty()) {
+    return json ? analysis::AdmittanceJson(*admittance) : analysis::AdmittanceText(*admittance);
+  }
+  if (!json) {
+    const std::string text = analysis::AnalysisText(files, series);
+    return admittance ? text + "\n" + analysis::AdmittanceText(*admittance) : text;
+  }
+  const std::string cv = analysis::AnalysisJson(files, series);
+  return admittance ? JoinJsonObjects(cv, analysis::AdmittanceJson(*admittance)) : cv;
 }
 
 int Analyze(const AnalyzeOptions& o, std::ostream& out, std::ostream& err,
@@ -96,24 +114,40 @@ int Analyze(const AnalyzeOptions& o, std::ostream& out, std::ostream& err,
       any_analysed = true;
     }
   }
+  const AdmittanceRun spectra = RunAdmittanceAnalysis(o, files, err);
+  any_failed = any_failed || spectra.any_failed;
+  const analysis::Admittance* admittance = spectra.admittance ? &*spectra.admittance : nullptr;
   // With no file analysed there is nothing to report, and nothing is written.
-  if (!any_analysed) return 1;
+  if (!any_analysed && !admittance) return 1;
+  if (!any_analysed) files.clear();
   // Every text is made before any is written: a value that cannot be shown
   // refuses the whole run.
   std::optional<analysis::Series> series;
-  if (o.series_by) series = analysis::SeriesOf(files, *o.series_by);
+  // C-f files beside C-V files check the C-V files' temperature series.
+  const auto series_by = admittance && !files.empty() && !o.series_by
+                             ? std::optional(analysis::SeriesBy::kTemperature)
+                             : o.series_by;
+  if (series_by && !files.empty()) series = analysis::SeriesOf(files, *series_by, o.vbi_line_rows);
+  if (series && admittance) analysis::MarkAboveInflection(*series, *admittance);
   const analysis::Series* shown_series = series ? &*series : nullptr;
-  const std::string report = o.json ? analysis::AnalysisJson(files, shown_series)
-                                    : analysis::AnalysisText(files, shown_series);
-  const std::string profile = o.profile ? analysis::ProfileCsv(files) : "";
-  const std::string summary = o.summary ? analysis::SummaryCsv(files) : "";
-  const std::string figure = FigureBytes(o, files, shown_series, draw_figure);
+  const bool json = o.json || o.json_out.has_value();
+  const std::string report = ReportOf(json, files, shown_series, admittance);
+  // With the JSON in a file of its own, standard output has the text report.
+  const bool json_to_file = o.json_out && *o.json_out != "-";
+  const std::string text_report =
+      json_to_file ? ReportOf(false, files, shown_series, admittance) : report;
+  const std::string profile = o.profile && !files.empty() ? analysis::ProfileCsv(files) : "";
+  const std::string summary = !o.summary     ? ""
+                              : files.empty() ? analysis::AdmittanceCsv(*admittance)
+                                              : analysis::SummaryCsv(files);
+  const std::string figure = FigureBytes(o, files, shown_series, admittance, draw_figure);
   if (o.profile) WriteTable(*o.profile, profile, out);
   if (o.summary) WriteTable(*o.summary, summary, out);
   if (o.plot) WriteFileAtomically(*o.plot, figure);
+  if (json_to_file) WriteFileAtomically(*o.json_out, report);
   const bool table_on_stdout = o.profile == "-" || o.summary == "-";
   std::ostream& report_stream = table_on_stdout ? err : out;
-  report_stream << report;
+  report_stream << text_report;
   CheckWritten(report_stream);
   return any_failed ? 1 : 0;
 }

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "core/admittance/admittance.h"
 #include "core/analysis/analysis.h"
 #include "core/files/files.h"
 #include "core/series/series.h"
@@ -34,9 +35,11 @@ namespace tomvela::cli {
 // The figure of the analysis (and of its series, when not null) as a file of
 // format, in memory; png is the size of a PNG, and the size in inches of an
 // SVG or PDF.
+// With C-f files (admittance not null) the figure holds their charts too;
+// files is then empty when only C-f files were given.
 using AnalysisFigureDrawer = std::function<std::string(
     const std::vector<analysis::FileAnalysis>& files, const analysis::Series* series,
-    PictureFormat format, const RasterSize& png)>;
+    const analysis::Admittance* admittance, PictureFormat format, const RasterSize& png)>;
 
 int RunAnalyze(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
                const AnalysisFigureDrawer& draw_figure = {});

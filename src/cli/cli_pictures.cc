@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "chart/workspace/admittance_figure.h"
 #include "chart/workspace/analysis_figure.h"
 #include "chart/characteristic/characteristic_chart.h"
 #include "chart/characteristic/chart_picture.h"
@@ -58,17 +59,23 @@ class OffscreenCharts final : public PictureCharts {
 std::unique_ptr<PictureCharts> MakeOffscreenCharts() { return std::make_unique<OffscreenCharts>(); }
 
 std::string DrawAnalysisFigure(const std::vector<analysis::FileAnalysis>& files,
-                               const analysis::Series* series, PictureFormat format,
+                               const analysis::Series* series,
+                               const analysis::Admittance* admittance, PictureFormat format,
                                const RasterSize& png) {
   std::unique_ptr<QApplication> application;
   if (!QApplication::instance()) application = MakeApplication();
-  std::optional<analysis::SeriesPlot> series_plot;
-  if (series) series_plot = analysis::SeriesPlotOf(*series);
-  AnalysisFigure figure(analysis::FigureCurvesOf(files), series_plot);
   // On screen it has the picture's size in inches, which the SVG and PDF take.
   const auto screen = [&png](int pixels) {
     return std::max(1, static_cast<int>(std::lround(pixels * kLayoutDpi / png.dpi)));
   };
+  if (files.empty() && admittance) {
+    AdmittanceFigure figure(*admittance);
+    figure.resize(screen(png.width), screen(png.height));
+    return EncodePlotPicture(figure, format, png);
+  }
+  std::optional<analysis::SeriesPlot> series_plot;
+  if (series) series_plot = analysis::SeriesPlotOf(*series);
+  AnalysisFigure figure(analysis::FigureCurvesOf(files), series_plot);
   figure.resize(screen(png.width), screen(png.height));
   return EncodePlotPicture(figure, format, png);
 }

@@ -144,8 +144,30 @@ constexpr OptionHelp kOptionHelps[] = {
                             "グラフ) の保存先。形式は拡張子 (.png .svg .pdf) による。大きさは "
                             "--picture-size と --dpi (SVG と PDF にも) (--analyze)"),
      "", kNotSaved, "--plot analysis.png"},
-    {"--json", "", TOMVELA_TRANSLATE_NOOP("Cli", "解析の報告を JSON で出力する (--analyze)"), "",
-     "", "--analyze cell.txt --eps Si --json"},
+    {"--json", "",
+     TOMVELA_TRANSLATE_NOOP("Cli",
+                            "解析の報告を JSON で出力する。続けてファイル名を書くとそのファイルに"
+                            "保存し、標準出力には文章の報告を書く (- は標準出力) (--analyze, "
+                            "--admittance)"),
+     "", "", "--analyze cell.txt --eps Si --json"},
+    {"--admittance", kFiles,
+     TOMVELA_TRANSLATE_NOOP("Cli",
+                            "C-f (容量と周波数) の測定ファイルをアドミタンス分光で解析する: "
+                            "温度ごとの変曲周波数 f0、Arrhenius の直線の Ea と ξ0、εs と面積と Vbi "
+                            "があれば欠陥スペクトル。--analyze と一緒なら C-V の温度系列を f0 "
+                            "と照らす"),
+     "", "", "--admittance cf-123K.txt cf-143K.txt --rs auto"},
+    {"--temperatures", "LOW:HIGH",
+     TOMVELA_TRANSLATE_NOOP("Cli", "Arrhenius の直線に使う温度の範囲 (--admittance)"), "K",
+     TOMVELA_TRANSLATE_NOOP("Cli", "すべての温度"), "--temperatures 120:170"},
+    {"--vbi", kNumber,
+     TOMVELA_TRANSLATE_NOOP("Cli", "欠陥スペクトルに使う拡散電位 Vbi (--admittance)"), "V",
+     TOMVELA_TRANSLATE_NOOP("Cli", "一緒に解析した C-V の最も高い温度の Vbi"), "--vbi 0.5"},
+    {"--vbi-line", "all|unflagged",
+     TOMVELA_TRANSLATE_NOOP("Cli",
+                            "Vbi(T) の直線に使う行: unflagged (Vbi を外挿していない行) か all "
+                            "(外挿した行も。報告にそう記す) (--series temperature)"),
+     "", "unflagged", "--vbi-line all"},
     {"--lang", "ja|en", TOMVELA_TRANSLATE_NOOP("Cli", "表示の言語"), "",
      TOMVELA_TRANSLATE_NOOP("Cli", "ロケール (LC_ALL, LC_MESSAGES, LANG, LANGUAGE) による"),
      "--lang en"},

@@ -67,7 +67,8 @@ TEST(SeriesCli, JsonSeriesRowsAreTheFitsInTemperatureOrderWithTheirLine) {
         "\"temperature_K\":200,", "\"frequency_Hz\":null,",
         "\"nd_cm3\":", "\"nd_sigma_cm3\":", "\"vbi_V\":", "\"vbi_sigma_V\":", "\"warnings\":[]}",
         "\"vbi_slope_V_per_K\":", "\"vbi_0K_V\":", "\"warnings\":[],",
-        "\"vbi_slope_sigma_V_per_K\":", "\"vbi_0K_sigma_V\":", "\"vbi_fit_rows\":4}}\n"}) {
+        "\"vbi_slope_sigma_V_per_K\":", "\"vbi_0K_sigma_V\":", "\"vbi_fit_rows\":4,",
+        "\"vbi_line_over_extrapolated\":false}}\n"}) {
     at = series.find(key, at);
     ASSERT_NE(at, std::string::npos) << key << " in " << series;
   }

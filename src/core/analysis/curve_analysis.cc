@@ -99,6 +99,10 @@ bool HoldsMarked(const std::vector<bool>& marks, const FitRange& range) {
 }  // namespace
 
 CurveAnalysis AnalyzeCurve(MeasuredCurve measured, const CurveSettings& settings) {
+  // A C-f sweep holds one bias: no 1/C²-V line to fit.
+  if (measured.sweep_variable == SweepVariable::kFrequency) {
+    throw Error(std::string(Translate(texts::kFrequencySweep)));
+  }
   CheckSettings(settings);
   std::optional<double> area_m2;
   if (settings.area_mm2) area_m2 = *settings.area_mm2 * kElectrodeAreaScale;

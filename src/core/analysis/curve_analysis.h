@@ -139,6 +139,7 @@ struct CurveSettings {
 // curve cannot be fitted.
 //   uniform Si curve, {11.7, 0.1 mm², 300 K}, automatic -> all points, N 1e16
 //   absolute C, no area                                -> throws kNoArea
+//   a C-f sweep (SweepVariable::kFrequency)            -> throws kFrequencySweep
 CurveAnalysis AnalyzeCurve(MeasuredCurve measured, const CurveSettings& settings);
 
 // The later steps alone, for a changed setting on an analysed curve:

@@ -25,6 +25,8 @@ inline constexpr std::string_view kRangeOutsideData =
     TOMVELA_TRANSLATE_NOOP("Core", "指定した電圧範囲に測定点がありません");
 inline constexpr std::string_view kFlatLine =
     TOMVELA_TRANSLATE_NOOP("Core", "1/C^2 が電圧によって変化しないためドナー密度を求められません");
+inline constexpr std::string_view kFrequencySweep = TOMVELA_TRANSLATE_NOOP(
+    "Core", "周波数の掃引 (C-f) は C-V として解析できません (tomvela-cli --admittance で解析します)");
 inline constexpr std::string_view kNoUsablePoints =
     TOMVELA_TRANSLATE_NOOP("Core", "容量が正の有限値である測定点がありません");
 inline constexpr std::string_view kNoPermittivity =

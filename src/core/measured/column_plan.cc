@@ -172,6 +172,21 @@ void PlanTemperature(const std::vector<HeaderColumn>& header, ColumnPlan& plan) 
   plan.temperature_name = column.text;
 }
 
+// The voltage column, or in a C-f sweep (no voltage column) the frequency
+// column, which then decides what a data row is.
+void PlanSweepColumn(const std::vector<HeaderColumn>& header, std::optional<std::size_t> voltage,
+                     std::optional<std::size_t> frequency, std::string_view file_name,
+                     ColumnPlan& plan) {
+  if (voltage) {
+    plan.voltage = *voltage;
+    plan.voltage_name = header[*voltage].text;
+    plan.voltage_factor = VoltageFactor(header[*voltage], file_name);
+    return;
+  }
+  plan.frequency_sweep = true;
+  plan.voltage = *frequency;
+}
+
 std::vector<std::string> Texts(const std::vector<HeaderColumn>& header) {
   std::vector<std::string> texts;
   for (const HeaderColumn& column : header) texts.push_back(column.text);
@@ -193,15 +208,16 @@ PlanResult PlanColumns(const std::vector<HeaderColumn>& header, const ColumnChoi
       !FindRole(header, ColumnRole::kCapacitance)) {
     return {std::nullopt, PlanFailure::kNotAHeader};
   }
-  if (!voltage) {
+  const auto frequency = FindRole(header, ColumnRole::kFrequency);
+  const bool frequency_sweep =
+      !voltage && !named_voltage && frequency && (capacitance || impedance);
+  if (!voltage && !frequency_sweep) {
     return {std::nullopt,
             named_voltage ? PlanFailure::kNamedVoltageMissing : PlanFailure::kNoVoltage};
   }
   if (!capacitance && impedance) {
     ColumnPlan plan;
-    plan.voltage = *voltage;
-    plan.voltage_name = header[*voltage].text;
-    plan.voltage_factor = VoltageFactor(header[*voltage], file_name);
+    PlanSweepColumn(header, voltage, frequency, file_name, plan);
     PlanImpedancePair(header, file_name, &plan);
     PlanFrequency(header, file_name, plan);
     PlanTemperature(header, plan);
@@ -213,11 +229,9 @@ PlanResult PlanColumns(const std::vector<HeaderColumn>& header, const ColumnChoi
   }
 
   ColumnPlan plan;
-  plan.voltage = *voltage;
+  PlanSweepColumn(header, voltage, frequency, file_name, plan);
   plan.capacitance = *capacitance;
-  plan.voltage_name = header[*voltage].text;
   plan.capacitance_name = header[*capacitance].text;
-  plan.voltage_factor = VoltageFactor(header[*voltage], file_name);
   PlanCapacitanceUnit(header[*capacitance], choice, file_name, plan);
   PlanCapacitancePair(header, *capacitance, file_name, plan);
   PlanFrequency(header, file_name, plan);

@@ -15,6 +15,8 @@
 //   header {"V", "C", "Temp [°C]"} -> plan {0, 1, temperature 2 (+273.15)}
 //   header {"V", "C", "Temp"}      -> plan {0, 1}, notes {"温度の列 Temp は単位がないため…"}
 //   header {"Vanode", "Cp", "Cs"}, choice {capacitance "cs"} -> plan {0, 2}
+//   header {"Frequency [Hz]", "C [nF]", "Rp [Ohm]"}
+//     -> plan {frequency_sweep, frequency 0, capacitance 1 (x1e-9), kCpRp, partner 2}
 //   header {"Voltage", "G"}          -> failure kNoCapacitance
 //   header {"Sample", "SAMPLE"}      -> failure kNotAHeader
 //   header {"V", "C"}, choice {capacitance "Cx"} -> failure kNamedCapacitanceMissing
@@ -46,7 +48,10 @@
 namespace tomvela::analysis {
 
 struct ColumnPlan {
-  std::size_t voltage = 0;
+  // A frequency column and no voltage column: a C-f sweep. The frequency
+  // column is then also the column whose number makes a line a data row.
+  bool frequency_sweep = false;
+  std::size_t voltage = 0;  // the frequency column in a frequency sweep
   std::size_t capacitance = 1;  // |Z| or Z′ for kZTheta and kZReIm
   std::optional<std::size_t> dissipation;
   ImpedanceForm form = ImpedanceForm::kCp;

@@ -26,10 +26,14 @@ bool FrequenciesApart(double a, double b) {
 
 }  // namespace
 
-bool ConditionSteps::Take(double kelvin, double hertz) {
+bool ConditionSteps::Take(double kelvin, double hertz, double volts) {
   const bool temperature = Stepped(kelvin, last_kelvin_, &TemperaturesApart);
   const bool frequency = Stepped(hertz, last_hertz_, &FrequenciesApart);
-  return temperature || frequency;
+  // At a constant voltage the frequency is what is swept (a C-f sweep with a
+  // bias column), not a condition of a C-V sweep.
+  const bool voltage_held = last_volts_ && *last_volts_ == volts;
+  last_volts_ = volts;
+  return temperature || (frequency && !voltage_held);
 }
 
 }  // namespace tomvela::analysis

@@ -11,6 +11,7 @@
 //
 //   T 300, 300.2, 300.1, 350, 350.3   -> steps at the 4th row only
 //   f 1e5, 1e5, 1e6, 1e6              -> a step at the 3rd row
+//   the same at one voltage in every row -> no step (f is what is swept)
 //   f 1e5, 100010 (0.01 %)            -> no step
 //   a row without a value (NaN)       -> no step, and the value before it stays
 
@@ -22,12 +23,13 @@ inline constexpr double kFrequencyStepFraction = 0.01;
 
 class ConditionSteps {
  public:
-  // Takes a row's temperature [K] and frequency [Hz] (NaN where the column
-  // is missing or empty); true when either stepped from the last row's.
-  bool Take(double kelvin, double hertz);
+  // Takes a row's temperature [K], frequency [Hz] and voltage [V] (NaN
+  // where the column is missing or empty); true when the temperature stepped
+  // from the last row's, or the frequency did while the voltage did not stay.
+  bool Take(double kelvin, double hertz, double volts);
 
  private:
-  std::optional<double> last_kelvin_, last_hertz_;
+  std::optional<double> last_kelvin_, last_hertz_, last_volts_;
 };
 
 }  // namespace tomvela::analysis

@@ -10,6 +10,7 @@
 
 #include "core/errors/errors.h"
 #include "core/measured/ascii_text.h"
+#include "core/measured/frequency_sweep.h"
 #include "core/measured/metadata_line.h"
 #include "core/measured/phase_angle.h"
 #include "core/measured/reader_messages.h"
@@ -129,10 +130,12 @@ bool DelimitedTable::TakeDataRow(std::string_view line) {
                                          : kNaN;
   const double hertz =
       plan.frequency ? number_at(*plan.frequency).value_or(kNaN) * plan.frequency_factor : kNaN;
-  if (condition_steps_.Take(kelvin, hertz)) in_block_ = false;
+  // A C-f sweep's bias is the file's, put in when it is read to the end.
+  const double volts = plan.frequency_sweep ? 0.0 : *voltage * plan.voltage_factor;
+  // A C-f sweep's frequency column is what it sweeps, not a condition.
+  if (condition_steps_.Take(kelvin, plan.frequency_sweep ? kNaN : hertz, volts)) in_block_ = false;
   MeasuredCurve& curve = CurrentCurve(line.size() + 1);
   const std::optional<double> first = number_at(plan.capacitance);
-  const double volts = *voltage * plan.voltage_factor;
   const double value = first ? *first * plan.capacitance_scale.factor : kNaN;
   const bool impedance =
       curve.form == ImpedanceForm::kZTheta || curve.form == ImpedanceForm::kZReIm;
@@ -275,6 +278,7 @@ MeasuredCurve& DelimitedTable::CurrentCurve(std::size_t line_bytes) {
     }
     curve.sweep = static_cast<int>(curves_.size()) + 1;
     curve.form = columns_->plan.form;
+    if (columns_->plan.frequency_sweep) curve.sweep_variable = SweepVariable::kFrequency;
     curve.voltage_column = columns_->plan.voltage_name;
     curve.capacitance_column = columns_->plan.capacitance_name;
     curve.partner_column = columns_->plan.partner_name;
@@ -322,6 +326,7 @@ MeasuredFile DelimitedTable::Finish() {
     }
   }
   if (file.curves.empty()) throw Error(reader_messages::NoUsablePoints(file_name_, rejected));
+  MarkFrequencySweeps(file);
   ReadPhaseInRadians(file, file_name_);
   return file;
 }

@@ -44,9 +44,14 @@ enum class ImpedanceForm {
   kZReIm,   // impedance Z′ [Ω], partner Z″ [Ω]
 };
 
+// What a sweep steps: the bias (a C-V curve) or the test frequency (a C-f
+// spectrum, whose bias stays put: its voltage holds that bias at every row).
+enum class SweepVariable { kVoltage, kFrequency };
+
 // One sweep, in the file's order (not sorted, duplicates kept).
 struct MeasuredCurve {
-  int sweep = 1;  // 1, 2, ... in the file's order
+  int sweep = 1;
+  SweepVariable sweep_variable = SweepVariable::kVoltage;  // 1, 2, ... in the file's order
   ImpedanceForm form = ImpedanceForm::kCp;
   std::vector<double> voltage;      // applied bias V [V], forward positive
   std::vector<double> capacitance;  // C [F], or [F/m²] when per_area; empty for kZTheta, kZReIm
@@ -70,6 +75,7 @@ struct FileFacts {
   std::optional<double> area_mm2;
   std::optional<double> temperature_k;
   std::optional<double> frequency_hz;
+  std::optional<double> bias_v;                 // a C-f file's DC bias ("Bias: OFF" is 0 V)
   std::optional<double> permittivity;           // es: our own data files only
   std::optional<double> donor_density_cm3;      // our own data files: the model's Nd
   std::optional<double> diffusion_potential_v;  // our own data files: the model's Vd

@@ -128,11 +128,36 @@ void ReadFact(const FactWords& words, const std::vector<std::string>& tokens, st
   if (std::isfinite(converted) && converted > 0) slot = converted;
 }
 
+// A C-f sweep's DC bias: "Bias [V]: 0.5", "DC bias -0.2 V", "Bias: OFF" (0 V).
+// Unlike the facts above it may be zero or negative; without a unit in
+// volts it is not taken.
+void ReadBias(const std::vector<std::string>& tokens, FileFacts& facts) {
+  if (facts.bias_v) return;
+  std::size_t key = 0;
+  while (key < tokens.size() && key < 2 && tokens[key] != "bias" && tokens[key] != "バイアス") ++key;
+  if (key == tokens.size() || key == 2) return;
+  std::optional<double> value;
+  double factor = 0;
+  for (std::size_t i = key + 1; i < tokens.size(); ++i) {
+    if (!value && tokens[i] == "off") {
+      facts.bias_v = 0.0;
+      return;
+    }
+    std::string_view attached;
+    if (!value && (value = TokenValue(tokens[i], attached)) && attached.empty()) continue;
+    const std::string_view unit = attached.empty() ? std::string_view(tokens[i]) : attached;
+    if (unit == "v") factor = 1;
+    if (unit == "mv") factor = 1e-3;
+  }
+  if (value && factor != 0 && std::isfinite(*value)) facts.bias_v = *value * factor;
+}
+
 }  // namespace
 
 void ReadMetadataLine(std::string_view line, FileFacts& facts, std::vector<Note>& notes) {
   const std::vector<std::string> tokens = Tokens(line);
   for (const FactWords& words : kFacts) ReadFact(words, tokens, line, facts, notes);
+  ReadBias(tokens, facts);
 }
 
 }  // namespace tomvela::analysis

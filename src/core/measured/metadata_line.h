@@ -14,6 +14,8 @@
 //   "Frequency [Hz]: \t1.0E5"    -> frequency_hz 1e5
 //   "Freq;100kHz"                -> frequency_hz 1e5
 //   "Area: 0.5"                  -> nothing, note "面積の単位が分からない..."
+//   "Bias: \tOFF"                -> bias_v 0 (a C-f sweep's DC bias; any sign)
+//   "DC Bias [V]: -0.5"          -> bias_v -0.5
 //   "Sample name: \tSAMPLE"      -> nothing
 
 #include <string>

@@ -157,6 +157,11 @@ inline Note AreaWithoutUnit(std::string_view line) {
   return {TOMVELA_TRANSLATE_NOOP("Core", "面積の単位が分からないため使いませんでした: %1"),
           std::string(line), ""};
 }
+inline Note BiasAssumedZero() {
+  return {TOMVELA_TRANSLATE_NOOP(
+              "Core", "周波数の掃引でバイアスがファイルに書かれていないため 0 V としました"),
+          "", ""};
+}
 inline Note TemperatureWithoutUnit(std::string_view line) {
   return {TOMVELA_TRANSLATE_NOOP("Core", "温度の単位が分からないため使いませんでした: %1"),
           std::string(line), ""};

@@ -4,6 +4,7 @@
 // The front door of core/report: an analysis as text, as JSON and as the summary table.
 // Code outside this folder includes this header, not the ones behind it.
 
+#include "core/report/admittance_report.h"
 #include "core/report/analysis_json.h"
 #include "core/report/analysis_tables.h"
 #include "core/report/analysis_text.h"

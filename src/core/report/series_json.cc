@@ -65,6 +65,12 @@ void WriteSeries(JsonWriter& w, const Series& series) {
     w.Integer(static_cast<std::int64_t>(line->rows));
   else
     w.Null();
+  // The line is over rows whose Vbi was extrapolated too (--vbi-line all).
+  w.Key("vbi_line_over_extrapolated");
+  if (line)
+    w.Bool(line->over_extrapolated);
+  else
+    w.Null();
   w.EndObject();
 }
 

@@ -13,6 +13,7 @@
 #include "core/language/language.h"
 #include "core/measured/measured.h"
 #include "core/series/series_texts.h"
+#include "core/series/temperature_checks.h"
 
 namespace tomvela::analysis {
 namespace {
@@ -54,11 +55,15 @@ bool WithinLineScale(const SeriesRow& row) {
          std::fabs(row.vbi_v) <= kLargestLineValue;
 }
 
-std::optional<VbiLine> VbiLineOf(const std::vector<SeriesRow>& rows,
+std::optional<VbiLine> VbiLineOf(const std::vector<SeriesRow>& rows, VbiLineRows line_rows,
                                  std::vector<SeriesWarning>& warnings) {
   std::vector<double> t, vbi;
+  bool flagged = false;
   for (const SeriesRow& row : rows) {
-    if (Extrapolated(row)) continue;
+    if (Extrapolated(row)) {
+      if (line_rows == VbiLineRows::kUnflagged) continue;
+      flagged = true;
+    }
     if (!WithinLineScale(row)) {
       warnings.push_back(
           WarningOf(texts::kOutOfVbiLine, {FileNameText(row.file), std::to_string(row.sweep)}));
@@ -72,7 +77,8 @@ std::optional<VbiLine> VbiLineOf(const std::vector<SeriesRow>& rows,
     return std::nullopt;
   }
   const LineFit line = FitLine(t, vbi);
-  const VbiLine result{line.slope, line.slope_sigma, line.intercept, line.intercept_sigma, line.n};
+  const VbiLine result{line.slope,     line.slope_sigma, line.intercept,
+                       line.intercept_sigma, line.n,     flagged};
   // Never expected within the bounds above; a line that is not finite would
   // refuse every report of the batch.
   const bool finite = std::isfinite(result.slope_v_per_k) &&
@@ -107,7 +113,7 @@ std::optional<SeriesWarning> DispersionOf(const std::vector<SeriesRow>& rows) {
 
 }  // namespace
 
-Series SeriesOf(const std::vector<FileAnalysis>& files, SeriesBy by) {
+Series SeriesOf(const std::vector<FileAnalysis>& files, SeriesBy by, VbiLineRows line_rows) {
   Series series;
   series.by = by;
   const texts::WarningText& missing = by == SeriesBy::kTemperature
@@ -129,7 +135,8 @@ Series SeriesOf(const std::vector<FileAnalysis>& files, SeriesBy by) {
       series.rows.begin(), series.rows.end(),
       [by](const SeriesRow& a, const SeriesRow& b) { return ValueOf(a, by) < ValueOf(b, by); });
   if (by == SeriesBy::kTemperature) {
-    series.vbi_line = VbiLineOf(series.rows, series.warnings);
+    series.vbi_line = VbiLineOf(series.rows, line_rows, series.warnings);
+    AddTemperatureChecks(series);
   } else if (auto dispersion = DispersionOf(series.rows)) {
     series.warnings.push_back(std::move(*dispersion));
   }

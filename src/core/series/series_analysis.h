@@ -31,8 +31,16 @@
 //   1, 10, 100 kHz with N 1.00e16, 1.02e16, 1.04e16 -> no warning
 //   two rows at 100 kHz with N 1.0e16 and 1.5e16      -> no warning
 //
+// N moving with T: in a temperature series, the same test between rows at
+// different temperatures gives "n_moves_with_t" naming both temperatures:
+// a capacitance that is not the depletion's (a defect's response frozen
+// out below some T) shows as an N that changes with T.
+//
+// No Vbi(T) line is never silent: the warning vbi_line_all_extrapolated
+// (every row flagged) or vbi_line_few_rows says why.
+//
 //   cigs-303K.txt (303 K), cigs-213K.txt (213 K), by temperature
-//     -> rows 213 K then 303 K, no Vbi line (2 rows)
+//     -> rows 213 K then 303 K, no Vbi line (2 rows), vbi_line_* warning
 
 #include <cstddef>
 #include <optional>
@@ -41,46 +49,12 @@
 #include <vector>
 
 #include "core/analysis/analysis.h"
+#include "core/series/series_rows.h"
 
 namespace tomvela::analysis {
 
-enum class SeriesBy { kTemperature, kFrequency };
-
-inline constexpr double kDispersionTolerance = 0.1;  // largest N / smallest N - 1 allowed
-inline constexpr std::size_t kVbiLineRows = 3;       // rows a Vbi(T) line needs
-inline constexpr double kLargestLineValue = 1e100;   // |T| [K], |Vbi| [V] in the line
-inline constexpr double kSmallestLineTemperatureK = 1e-100;
-
-struct SeriesRow {
-  std::string file;
-  int sweep = 1;
-  std::optional<double> temperature_k, frequency_hz;
-  double nd_cm3 = 0, nd_sigma_cm3 = 0;
-  double vbi_v = 0, vbi_sigma_v = 0;
-  std::vector<texts::WarningText> warnings;  // the curve's
-};
-
-struct VbiLine {
-  double slope_v_per_k = 0, slope_sigma_v_per_k = 0;
-  double vbi_0k_v = 0, vbi_0k_sigma_v = 0;
-  std::size_t rows = 0;  // fitted
-};
-
-struct SeriesWarning {
-  std::string_view code;
-  std::string text;   // as written (Japanese), for the JSON
-  std::string shown;  // in the language of Translate(), for the text report
-};
-
-struct Series {
-  SeriesBy by = SeriesBy::kTemperature;
-  std::vector<SeriesRow> rows;  // by increasing value; equal values keep the files' order
-  std::optional<VbiLine> vbi_line;
-  // The files left out, in order, then the rows out of the line, then dispersion.
-  std::vector<SeriesWarning> warnings;
-};
-
-Series SeriesOf(const std::vector<FileAnalysis>& files, SeriesBy by);
+Series SeriesOf(const std::vector<FileAnalysis>& files, SeriesBy by,
+                VbiLineRows line_rows = VbiLineRows::kUnflagged);
 
 // A frequency as people write it: a number of 4 significant digits and Hz,
 // kHz, MHz or GHz.

@@ -30,6 +30,24 @@ inline constexpr WarningText kOutOfVbiLine{
 inline constexpr WarningText kDispersion{
     "dispersion", TOMVELA_TRANSLATE_NOOP("Core", "N が %2 と %3 の間で %1 % 異なります")};
 
+// %1 the spread in per cent, %2 and %3 the two temperatures, lower first.
+inline constexpr WarningText kNMovesWithTemperature{
+    "n_moves_with_t",
+    TOMVELA_TRANSLATE_NOOP("Core", "N が %2 と %3 の間で %1 % 異なります: 温度で変わる N はドーピングではない"
+                                   "かもしれません")};
+// Why a temperature series has no Vbi(T) line, and when it is over flagged rows.
+inline constexpr WarningText kVbiLineAllExtrapolated{
+    "vbi_line_all_extrapolated",
+    TOMVELA_TRANSLATE_NOOP("Core", "すべての行の Vbi が外挿のため Vbi(T) の直線を求めません "
+                                   "(--vbi-line all で外挿した行も使います)")};
+inline constexpr WarningText kVbiLineFewRows{
+    "vbi_line_few_rows",
+    TOMVELA_TRANSLATE_NOOP("Core", "Vbi を外挿していない行が 3 行未満か温度がすべて等しいため "
+                                   "Vbi(T) の直線を求めません")};
+inline constexpr WarningText kVbiLineOverExtrapolated{
+    "vbi_line_over_extrapolated",
+    TOMVELA_TRANSLATE_NOOP("Core", "Vbi(T) の直線は Vbi を外挿した行も含みます")};
+
 // The series section of the text report.
 inline constexpr std::string_view kSeriesByTemperature =
     TOMVELA_TRANSLATE_NOOP("Core", "温度の系列");

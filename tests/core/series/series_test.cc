@@ -146,9 +146,45 @@ TEST(Series, AFileWithoutTheValueIsNamedAndLeftOut) {
   for (const Case& c : cases) {
     const Series s = SeriesOf(files, c.by);
     ASSERT_EQ(s.rows.size(), 2u);
-    ASSERT_EQ(s.warnings.size(), 1u);  // the unreadable file has its own error
+    // The unreadable file has its own error; a temperature series of two rows
+    // also says why it has no Vbi(T) line.
+    ASSERT_EQ(s.warnings.size(), c.by == SeriesBy::kTemperature ? 2u : 1u);
+    if (c.by == SeriesBy::kTemperature) {
+      EXPECT_EQ(s.warnings[1].code, "vbi_line_few_rows");
+    }
     EXPECT_EQ(s.warnings[0].code, c.code);
     EXPECT_EQ(s.warnings[0].text, c.text);
+  }
+}
+
+// A temperature series warns, as a frequency series does, when N moves with
+// T by more than 10 %, and with --vbi-line all fits flagged rows, saying so.
+TEST(Series, TemperatureSeriesWarnsWhenNMovesWithT) {
+  struct Case {
+    double n[3];
+    std::string warning;  // empty: none
+  } cases[] = {
+      {{1.00e16, 1.10e16, 1.25e16}, "N が 200 K と 300 K の間で 25 % 異なります"},
+      {{1.00e16, 1.03e16, 1.06e16}, ""},
+  };
+  const double kelvin[] = {200, 250, 300};
+  for (const Case& c : cases) {
+    TempDir dir;
+    std::vector<std::string> paths;
+    for (std::size_t k = 0; k < 3; ++k) {
+      paths.push_back(WriteSeriesFile(dir, std::to_string(k) + ".txt",
+                                      {.nd_cm3 = c.n[k], .temperature_k = kelvin[k]}));
+    }
+    const Series s = SeriesOf(Analyze(paths), SeriesBy::kTemperature);
+    const auto moves = std::find_if(s.warnings.begin(), s.warnings.end(), [](const auto& w) {
+      return w.code == "n_moves_with_t";
+    });
+    if (c.warning.empty()) {
+      EXPECT_EQ(moves, s.warnings.end());
+    } else {
+      ASSERT_NE(moves, s.warnings.end());
+      EXPECT_EQ(moves->text.substr(0, c.warning.size()), c.warning);
+    }
   }
 }
 

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The figure of an admittance spectroscopy (tomvela-cli --admittance --plot):
+// top left C [nF] against f [Hz] (logarithmic) after the Rs correction, one
+// graph per temperature coloured on the series ramp (blue coldest, crimson
+// warmest); top right −dC/d ln f [nF] with each usable f0 marked by a
+// cross; bottom left the Arrhenius plot ln(ω0/T²) against 1/kT [1/eV] with
+// its line; bottom right N_t [cm⁻³ eV⁻¹] against E [eV] of the usable
+// temperatures when a defect spectrum was computed.
+//
+//   AdmittanceFigure figure(AnalyzeAdmittance(spectra, settings));
+//   figure.axisRectCount() -> 3, or 4 with a defect spectrum
+
+#include <qcustomplot.h>
+
+#include "core/admittance/admittance.h"
+
+namespace tomvela {
+
+class AdmittanceFigure : public QCustomPlot {
+  Q_OBJECT
+
+ public:
+  explicit AdmittanceFigure(const analysis::Admittance& admittance, QWidget* parent = nullptr);
+};
+
+}  // namespace tomvela

@@ -22,8 +22,16 @@ Application::Application(NumberFormat field_format)
     : main_window_(std::make_unique<MainWindow>(*this)),
       help_window_(std::make_unique<HelpWindow>(*main_window_)),
       settings_window_(std::make_unique<SettingsWindow>(*this, field_format)),
-      analysis_(std::make_unique<AnalysisController>(*main_window_, *settings_window_,
-                                                     file_questions_, field_format)),
+      analysis_(std::make_unique<AnalysisController>(
+          CalculatorLinks{.charts = *main_window_,
+                          .beside = *main_window_,
+                          .snapshot = [this] { return Snapshot(); },
+                          .feedback = *this,
+                          .loading_changed =
+                              [this](bool loading) {
+                                main_window_->SetMeasuredOpenEnabled(!loading);
+                              }},
+          file_questions_, field_format)),
       background_runner_(std::make_unique<BackgroundRunner>(
           *main_window_, [this](bool running) { SetRunning(running); })),
       session_(*this, *this, field_format, background_runner_.get()) {
@@ -112,6 +120,8 @@ void Application::ShowMessage(std::string_view text) {
 void Application::SetSweepSettingsVisible(bool visible) { settings_window_->setVisible(visible); }
 
 void Application::SetFieldTexts(const JunctionTexts& texts) { main_window_->SetFieldTexts(texts); }
+
+void Application::SetSweepTexts(const SweepTexts& texts) { settings_window_->SetTexts(texts); }
 
 std::optional<std::string> Application::AskSavePath(SaveQuestion question) {
   return file_questions_.AskSavePath(question);

@@ -73,6 +73,7 @@ class Application final : public CalculatorCommands, public UserPort, public Cha
   void ShowMessage(std::string_view text) override;
   void SetSweepSettingsVisible(bool visible) override;
   void SetFieldTexts(const JunctionTexts& texts) override;
+  void SetSweepTexts(const SweepTexts& texts) override;
   std::optional<std::string> AskSavePath(SaveQuestion question) override;
   std::optional<std::string> AskOpenPath() override;
   void SetSaveEnabled(bool enabled) override;

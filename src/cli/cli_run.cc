@@ -29,6 +29,7 @@ class MessagesToStream final : public RunFeedback {
   void ShowMessage(std::string_view text) override { err_ << text << '\n'; }
   void SetSweepSettingsVisible(bool) override {}
   void SetFieldTexts(const JunctionTexts&) override {}
+  void SetSweepTexts(const SweepTexts&) override {}
 
  private:
   std::ostream& err_;

@@ -38,6 +38,7 @@ class FakeUser final : public UserPort {
     journal.push_back(visible ? "settings shown" : "settings hidden");
   }
   void SetFieldTexts(const JunctionTexts& texts) override { fields = texts; }
+  void SetSweepTexts(const SweepTexts& texts) override { sweep = texts; }
   // Each question takes the next prepared answer (nullopt = cancel).
   std::optional<std::string> AskSavePath(SaveQuestion question) override {
     journal.push_back(question == SaveQuestion::kLog ? "save log?" : "save picture?");
@@ -50,6 +51,7 @@ class FakeUser final : public UserPort {
   void SetSaveEnabled(bool enabled) override { save_enabled = enabled; }
 
   JunctionTexts fields;
+  SweepTexts sweep;
   bool settings_visible = false;
   bool save_enabled = false;
   std::deque<std::optional<std::string>> answers;

@@ -13,9 +13,8 @@
 #include "app/widgets/dialogs.h"
 #include "app/widgets/file_drops.h"
 #include "app/widgets/file_questions.h"
-#include "app/calculator/main_window.h"
+#include "app/calculator/measured_curve_charts.h"
 #include "app/analysis/recent_files.h"
-#include "app/calculator/settings_window.h"
 #include "app/widgets/window_place.h"
 #include "chart/overlays/measured_overlay.h"
 #include "chart/pictures/workspace_picture.h"
@@ -53,10 +52,9 @@ FitPlot ForwardFit(const FitPlot& fit, const CurveGraphs& graphs) {
 
 }  // namespace
 
-AnalysisController::AnalysisController(MainWindow& main_window, SettingsWindow& sweep_settings,
-                                       FileQuestions& questions, NumberFormat field_format)
-    : main_window_(main_window),
-      sweep_settings_(sweep_settings),
+AnalysisController::AnalysisController(CalculatorLinks calculator, FileQuestions& questions,
+                                       NumberFormat field_format)
+    : calculator_(std::move(calculator)),
       questions_(questions),
       field_format_(field_format),
       session_(field_format),
@@ -92,7 +90,7 @@ std::vector<QColor> AnalysisController::CurveColours() const {
 
 void AnalysisController::ShowWindow() {
   // Beside the main window where it stands when first shown; later where the user left it.
-  if (!placed_) ArrangeBeside(&main_window_, window_.get());
+  if (!placed_) ArrangeBeside(&calculator_.beside, window_.get());
   placed_ = true;
   window_->show();
   window_->raise();
@@ -108,7 +106,7 @@ void AnalysisController::OpenMeasured() {
 
 analysis::CurveDefaults AnalysisController::Defaults(
     const analysis::AnalysisSettings& options) const {
-  const JunctionTexts fields = main_window_.FieldTexts();
+  const JunctionTexts fields = calculator_.snapshot().parameters;
   return analysis::DefaultsOf(options, fields.permittivity, fields.electrode_area, field_format_);
 }
 
@@ -126,7 +124,7 @@ void AnalysisController::OpenDropped(std::vector<std::string> paths) {
 
 void AnalysisController::SetLoading(bool loading) {
   window_->SetLoading(loading);
-  main_window_.SetMeasuredOpenEnabled(!loading);
+  calculator_.loading_changed(loading);
 }
 
 void AnalysisController::Take(LoadedFile file) {
@@ -246,9 +244,9 @@ void AnalysisController::ApplyToModel() {
   if (!current()) return;
   RunGuarded([&] {
     const analysis::ModelTexts model =
-        session_.ModelForFit(current_, main_window_.FieldTexts().electrode_area);
-    main_window_.SetFieldTexts(model.junction);
-    sweep_settings_.SetTexts(model.sweep);
+        session_.ModelForFit(current_, calculator_.snapshot().parameters.electrode_area);
+    calculator_.feedback.SetFieldTexts(model.junction);
+    calculator_.feedback.SetSweepTexts(model.sweep);
   });
 }
 
@@ -289,11 +287,11 @@ void AnalysisController::DrawAll() {
     inv.push_back({colours[i], graphs.forward_inv, name});
     charted.push_back({curve, graphs, colours[i]});
   }
-  main_window_.ShowMeasured(std::move(cv), std::move(inv));
+  calculator_.charts.ShowMeasured(std::move(cv), std::move(inv));
   window_->charts().ShowCurves(charted);
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const FitPlot forward = ForwardFit(shown[i]->fit, shown[i]->graphs);
-    main_window_.ShowMeasuredFit(i, CvFit(forward), InvFit(forward));
+    calculator_.charts.ShowMeasuredFit(i, CvFit(forward), InvFit(forward));
     window_->charts().ShowFit(i, shown[i]->fit);
   }
   UpdateSpanHandler();
@@ -348,7 +346,7 @@ void AnalysisController::DrawFit(std::size_t curve) {
     return;
   }
   const FitPlot forward = ForwardFit(view.fit, view.graphs);
-  main_window_.ShowMeasuredFit(curve, CvFit(forward), InvFit(forward));
+  calculator_.charts.ShowMeasuredFit(curve, CvFit(forward), InvFit(forward));
   window_->charts().ShowFit(curve, view.fit);
   ShowCurrentFitSpan();
   DrawSeries();
@@ -364,7 +362,7 @@ void AnalysisController::ShowCurrentFitSpan() {
   const std::optional<std::size_t> index = current();
   const analysis::SessionCurve* curve = index ? &session_.curve(*index) : nullptr;
   if (!curve || !curve->analysis || curve->analysis->range.last <= curve->analysis->range.first) {
-    main_window_.HideFitSpan();
+    calculator_.charts.HideFitSpan();
     window_->charts().ShowCurrent(std::nullopt);
     return;
   }
@@ -374,7 +372,7 @@ void AnalysisController::ShowCurrentFitSpan() {
                            fit.window_from_um, fit.window_to_um, CurveColours().at(*index)};
   const analysis::VoltageSpan forward =
       analysis::ForwardAxisSpan({spans.from_v, spans.to_v}, views_.at(curve->id).graphs.mirrored);
-  main_window_.ShowFitSpan(forward.from_v, forward.to_v, spans.colour);
+  calculator_.charts.ShowFitSpan(forward.from_v, forward.to_v, spans.colour);
   window_->charts().ShowCurrent(spans);
 }
 
@@ -382,7 +380,7 @@ void AnalysisController::ShowSession() { window_->Refresh(); }
 
 void AnalysisController::UpdateSpanHandler() {
   if (session_.size() == 0) {
-    main_window_.SetRangeDragHandler(nullptr);
+    calculator_.charts.SetRangeDragHandler(nullptr);
     window_->charts().SetRangeDragHandler(nullptr);
     return;
   }
@@ -399,7 +397,7 @@ void AnalysisController::UpdateSpanHandler() {
         },
         Redraw::kFit);
   };
-  main_window_.SetRangeDragHandler(forward_drag);
+  calculator_.charts.SetRangeDragHandler(forward_drag);
   window_->charts().SetRangeDragHandler(drag);
 }
 

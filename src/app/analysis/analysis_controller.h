@@ -21,6 +21,7 @@
 #include <QColor>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,8 +31,11 @@
 #include "app/analysis/analysis_commands.h"
 #include "app/widgets/polled_worker.h"
 #include "chart/overlays/curve_graphs.h"
+#include "core/session/session.h"
 #include "core/text/text.h"
 #include "core/workspace/workspace.h"
+
+class QWidget;
 
 namespace tomvela {
 class SavableChart;
@@ -42,17 +46,29 @@ namespace tomvela::app {
 class AnalysisLoader;
 class AnalysisWindow;
 class FileQuestions;
-class MainWindow;
-class SettingsWindow;
+class MeasuredCurveCharts;
 class RecentFiles;
 struct LoadedFile;
+
+// What the analysis has of the calculator: values and ports, never its
+// windows. The Application makes it over the main and settings windows.
+struct CalculatorLinks {
+  MeasuredCurveCharts& charts;  // the main window's two charts
+  QWidget& beside;              // the window the analysis window first stands beside
+  // What the calculator's fields show now; new curves take es and S from it,
+  // Apply to model S.
+  std::function<InputSnapshot()> snapshot;
+  // Where Apply to model writes the fields and the sweep, as a data file opened does.
+  RunFeedback& feedback;
+  // Whether files are loading, for the calculator's 解析 ▸ 測定データを開く….
+  std::function<void(bool loading)> loading_changed;
+};
 
 // Its commands and the two facts the window shows are AnalysisCommands'.
 class AnalysisController final : public AnalysisCommands {
  public:
-  // sweep_settings: where Apply to model writes the model's sweep.
-  AnalysisController(MainWindow& main_window, SettingsWindow& sweep_settings,
-                     FileQuestions& questions, NumberFormat field_format);
+  AnalysisController(CalculatorLinks calculator, FileQuestions& questions,
+                     NumberFormat field_format);
   ~AnalysisController();
   AnalysisController(const AnalysisController&) = delete;
   AnalysisController& operator=(const AnalysisController&) = delete;
@@ -68,7 +84,7 @@ class AnalysisController final : public AnalysisCommands {
 
   // Commands.
   void ShowWindow();
-  // Asks for files, then loads them with the main window's es and S.
+  // Asks for files, then loads them with the calculator's es and S.
   void OpenMeasured();
   // Shows the window and loads paths; options (tomvela --analyze) win over
   // the files' facts. The range is automatic.
@@ -93,7 +109,7 @@ class AnalysisController final : public AnalysisCommands {
   void CommitSeriesResistance(const std::string& text);
   void RemoveCurrent();
   // The current curve's fit as the calculator's model: Nd, es, Vd and S into
-  // the main window's fields and a sweep over the measured voltages into the
+  // the calculator's fields and a sweep over the measured voltages into its
   // sweep settings, which Start then runs without a message.
   void ApplyToModel();
   void CopySummary();
@@ -143,8 +159,7 @@ class AnalysisController final : public AnalysisCommands {
   // The current curve's fitted range on the 1/C²-V chart, or none.
   void ShowCurrentFitSpan();
 
-  MainWindow& main_window_;
-  SettingsWindow& sweep_settings_;
+  const CalculatorLinks calculator_;
   FileQuestions& questions_;
   const NumberFormat field_format_;
   analysis::AnalysisSession session_;

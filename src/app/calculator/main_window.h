@@ -6,13 +6,14 @@
 // and menu item calls a command of the Application (calculator_commands.h), which reads the window
 // through FieldTexts() and Ticked() and writes it through the setters; the
 // analysis controller shows its measured curves over the charts through
-// ShowMeasured and ShowMeasuredFit.
+// MeasuredCurveCharts (measured_curve_charts.h).
 
 #include <QMainWindow>
 #include <cstddef>
 #include <functional>
 #include <vector>
 
+#include "app/calculator/measured_curve_charts.h"
 #include "chart/overlays/measured_overlay.h"
 #include "core/model/model.h"
 
@@ -29,7 +30,7 @@ namespace tomvela::app {
 
 class CalculatorCommands;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public MeasuredCurveCharts {
  public:
   explicit MainWindow(CalculatorCommands& app);
   ~MainWindow() override;
@@ -48,18 +49,12 @@ class MainWindow : public QMainWindow {
   // Draws both charts as the last command left them.
   void RefreshCharts();
 
-  // The analysis window's measured curves over the charts, one list each, in
-  // the same order; a fit by the curve's place in that list.
-  //   ShowMeasured({a, b}, {a', b'}); ShowMeasuredFit(1, fit_cv, fit_inv) -> b's fit redrawn
-  void ShowMeasured(std::vector<OverlayPoints> cv, std::vector<OverlayPoints> inv);
-  void ShowMeasuredFit(std::size_t curve, OverlayFit cv, OverlayFit inv);
-  // The current curve's fitted range [V] shaded on the 1/C²-V chart, in its
-  // colour; HideFitSpan when no curve is current or it has no fit.
-  void ShowFitSpan(double from_v, double to_v, const QColor& colour);
-  void HideFitSpan();
-  // A left drag across the 1/C²-V chart picks (from, to) in volts for
-  // handler; an empty handler gives the drag back to zooming.
-  void SetRangeDragHandler(std::function<void(double from, double to)> handler);
+  // MeasuredCurveCharts
+  void ShowMeasured(std::vector<OverlayPoints> cv, std::vector<OverlayPoints> inv) override;
+  void ShowMeasuredFit(std::size_t curve, OverlayFit cv, OverlayFit inv) override;
+  void ShowFitSpan(double from_v, double to_v, const QColor& colour) override;
+  void HideFitSpan() override;
+  void SetRangeDragHandler(std::function<void(double from, double to)> handler) override;
 
  protected:
   // Closing the main window ends the program as Exit does: the other windows

@@ -2,8 +2,9 @@
 
 #pragma once
 // What a run shows the user: its messages, the sweep settings brought up or
-// put away, and the parameter texts it puts into the fields. The desktop
-// program shows them in its windows; tomvela-cli prints the messages.
+// put away, and the parameter and sweep texts it puts into the fields. The
+// desktop program shows them in its windows (a data file opened, the
+// analysis's Apply to model); tomvela-cli prints the messages.
 
 #include <string_view>
 
@@ -19,6 +20,9 @@ class RunFeedback {
   // Shows or hides the sweep settings; showing a shown window changes nothing.
   virtual void SetSweepSettingsVisible(bool visible) = 0;
   virtual void SetFieldTexts(const JunctionTexts& texts) = 0;
+  // The sweep settings' three texts; whether they are shown stays as it was.
+  //   SetSweepTexts({"-1", "0.5", "0.01"}) -> the settings window shows them
+  virtual void SetSweepTexts(const SweepTexts& texts) = 0;
 };
 
 }  // namespace tomvela

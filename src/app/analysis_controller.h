@@ -10,7 +10,10 @@
 // errors and shows them in the error box.
 //
 // The charts take each curve's points once, when the curves listed change;
-// a new range, temperature or refusal changes only its fit. While curves are
+// a new range, temperature or refusal changes only its fit. A file arriving
+// from a load adds its curves' graphs after the others'; the colours (only
+// where the ramp moved), the list and the series follow once per poll of the
+// loader. While curves are
 // listed, a drag across either 1/C²-V chart sets the current curve's range.
 //
 //   Load({"cigs-303K.txt"}, {permittivity 10})
@@ -130,6 +133,13 @@ class AnalysisController {
   void RebuildGraphs(std::size_t index);
   void TakeGraphs(RebuiltGraphs rebuilt);
   void DrawAll();
+  // The curves taken since the charts were last drawn, after the others,
+  // and what they change: colours, the list, the series, the current span.
+  void DrawTaken();
+  // Only the graphs of the curves taken since, after the others'.
+  void AddTakenGraphs();
+  // DrawTaken, and the window's list and fields.
+  void ShowTaken();
   void DrawFit(std::size_t curve);
   // The series chart, after curves or their results changed.
   void DrawSeries();
@@ -145,6 +155,7 @@ class AnalysisController {
   analysis::AnalysisSession session_;
   std::unordered_map<int, CurveView> views_;  // by the session's curve id
   std::size_t current_ = 0;
+  std::size_t charted_ = 0;  // the session's first curves, which the charts show
   std::unique_ptr<AnalysisWindow> window_;
   std::unique_ptr<RecentFiles> recent_;
   std::uint64_t graphs_asked_ = 0;

@@ -35,10 +35,13 @@ LoadedFile ReadOne(const std::string& path, const analysis::CurveDefaults& defau
 }  // namespace
 
 AnalysisLoader::AnalysisLoader(std::function<void(LoadedFile)> deliver,
+                               std::function<void()> delivered,
                                std::function<void(bool)> set_loading)
     : set_loading_(std::move(set_loading)),
-      worker_(
-          {.deliver = std::move(deliver), .tick = {}, .done = [this] { set_loading_(false); }}) {}
+      worker_({.deliver = std::move(deliver),
+               .tick = {},
+               .delivered = std::move(delivered),
+               .done = [this] { set_loading_(false); }}) {}
 
 bool AnalysisLoader::Load(std::vector<std::string> paths, analysis::CurveDefaults defaults) {
   if (loading() || paths.empty()) return false;

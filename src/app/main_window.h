@@ -52,6 +52,11 @@ class MainWindow : public QMainWindow {
   // the same order; a fit by the curve's place in that list.
   //   ShowMeasured({a, b}, {a', b'}); ShowMeasuredFit(1, fit_cv, fit_inv) -> b's fit redrawn
   void ShowMeasured(std::vector<OverlayPoints> cv, std::vector<OverlayPoints> inv);
+  // More curves after those shown, whose graphs stay; then every curve's
+  // colour by its place (only the curves whose colour changed are restyled).
+  //   ShowMeasured({a}, {a'}); AddMeasured({b}, {b'}) -> a and b on both charts
+  void AddMeasured(std::vector<OverlayPoints> cv, std::vector<OverlayPoints> inv);
+  void ColourMeasured(const std::vector<QColor>& colours);
   void ShowMeasuredFit(std::size_t curve, OverlayFit cv, OverlayFit inv);
   // The current curve's fitted range [V] shaded on the 1/C²-V chart, in its
   // colour; HideFitSpan when no curve is current or it has no fit.

@@ -23,13 +23,18 @@ QVector<double> FigureVector(const std::vector<double>& values) {
   return QVector<double>(values.begin(), values.end());
 }
 
-QVector<double> FigureSlice(const std::vector<double>& values, std::size_t first,
-                            std::size_t last) {
-  last = std::min(last, values.size());
-  first = std::min(first, last);
-  return QVector<double>(values.begin() + static_cast<std::ptrdiff_t>(first),
-                         values.begin() + static_cast<std::ptrdiff_t>(last));
-}
+// Points of several curves gathered for one graph.
+struct FigurePoints {
+  QVector<double> x, y;
+  void Append(const std::vector<double>& xs, const std::vector<double>& ys, std::size_t first,
+              std::size_t last) {
+    last = std::min({last, xs.size(), ys.size()});
+    for (std::size_t i = first; i < last; ++i) {
+      x.push_back(xs[i]);
+      y.push_back(ys[i]);
+    }
+  }
+};
 
 QCPGraph* FigureGraph(QCustomPlot* plot, QCPAxis* x, QCPAxis* y, const QColor& colour,
                       QCPScatterStyle::ScatterShape shape, bool filled, bool line) {
@@ -95,18 +100,29 @@ QCPLayoutGrid* FigureTopRow(QCustomPlot* plot) {
 AnalysisFigure::AnalysisFigure(const std::vector<FigureCurve>& curves,
                                const std::optional<SeriesPlot>& series, QWidget* parent)
     : QCustomPlot(parent), inverse_square_(axisRect()), profile_(new QCPAxisRect(this)) {
+  // Graphs reach the legend only when named there: each removal from it lays
+  // the whole legend out again, which made a figure of n curves cost n².
+  setAutoAddPlottableToLegend(false);
+  named_in_legend_ = curves.size() <= kFigureLegendCurves;
   FigureTopRow(this)->addElement(0, 1, profile_);
   inverse_square_->axis(QCPAxis::atBottom)->setLabel(QStringLiteral("V [V]"));
   inverse_square_->axis(QCPAxis::atLeft)->setLabel(QStringLiteral("1/C^2 [1/uF^2]"));
   profile_->axis(QCPAxis::atBottom)->setLabel(QStringLiteral("W [um]"));
   profile_->axis(QCPAxis::atLeft)->setLabel(QStringLiteral("N [cm^-3]"));
   LogarithmicAxis(profile_->axis(QCPAxis::atLeft));
-  for (std::size_t i = 0; i < curves.size(); ++i) {
-    AddCurve(curves[i], OverlayColour(static_cast<int>(i)));
+  // The curves of one palette colour share their marker graphs: past 8
+  // curves, thousands of graphs of a few points each would cost far more to
+  // make and to draw than the few graphs of many points that look the same.
+  for (std::size_t colour = 0; colour < std::min(curves.size(), kFigureLegendCurves); ++colour) {
+    std::vector<const FigureCurve*> same_colour;
+    for (std::size_t i = colour; i < curves.size(); i += kFigureLegendCurves) {
+      same_colour.push_back(&curves[i]);
+    }
+    AddCurves(same_colour, OverlayColour(static_cast<int>(colour)));
   }
   // Past the palette's distinct colours a legend would name curves it cannot
   // tell apart, over most of the chart.
-  legend->setVisible(!curves.empty() && curves.size() <= kFigureLegendCurves);
+  legend->setVisible(!curves.empty() && named_in_legend_);
   legend->setFont(QFont(font().family(), 6));
   inverse_square_->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
   if (series) ShowSeries(*series);
@@ -116,28 +132,45 @@ AnalysisFigure::AnalysisFigure(const std::vector<FigureCurve>& curves,
   }
 }
 
-void AnalysisFigure::AddCurve(const FigureCurve& curve, const QColor& colour) {
+void AnalysisFigure::AddCurves(const std::vector<const FigureCurve*>& curves,
+                               const QColor& colour) {
   QCPAxis* v = inverse_square_->axis(QCPAxis::atBottom);
   QCPAxis* inv = inverse_square_->axis(QCPAxis::atLeft);
+  // One curve's points come in order; several are sorted by the graph.
+  const bool sorted = curves.size() == 1;
+  FigurePoints all, fitted, profile;
+  for (const FigureCurve* curve : curves) {
+    all.Append(curve->points.voltage, curve->points.inv_c2_uf, 0, curve->points.voltage.size());
+    fitted.Append(curve->points.voltage, curve->points.inv_c2_uf, curve->fit.first,
+                  curve->fit.last);
+    profile.Append(curve->points.depth_um, curve->points.density_cm3, 0,
+                   curve->points.depth_um.size());
+  }
   QCPGraph* points = FigureGraph(this, v, inv, colour, QCPScatterStyle::ssCircle, false, false);
-  points->setData(FigureVector(curve.points.voltage), FigureVector(curve.points.inv_c2_uf), true);
-  points->setName(QString::fromStdString(curve.name));
-  points->addToLegend();
+  points->setData(all.x, all.y, sorted);
+  if (named_in_legend_) {
+    points->setName(QString::fromStdString(curves.front()->name));
+    points->addToLegend();
+  }
   FigureGraph(this, v, inv, colour, QCPScatterStyle::ssCircle, true, false)
-      ->setData(FigureSlice(curve.points.voltage, curve.fit.first, curve.fit.last),
-                FigureSlice(curve.points.inv_c2_uf, curve.fit.first, curve.fit.last), true);
-  FigureGraph(this, v, inv, colour, QCPScatterStyle::ssNone, false, true)
-      ->setData(FigureVector(curve.fit.line_v), FigureVector(curve.fit.line_inv_c2_uf), true);
-  if (curve.fit.last > curve.fit.first && curve.fit.last <= curve.points.voltage.size()) {
-    FitSpanBand(this, inverse_square_, v, inv)
-        .Show(curve.points.voltage[curve.fit.first], curve.points.voltage[curve.fit.last - 1],
-              colour);
+      ->setData(fitted.x, fitted.y, sorted);
+  for (const FigureCurve* curve : curves) {
+    FigureGraph(this, v, inv, colour, QCPScatterStyle::ssNone, false, true)
+        ->setData(FigureVector(curve->fit.line_v), FigureVector(curve->fit.line_inv_c2_uf), true);
+    if (curve->fit.last > curve->fit.first && curve->fit.last <= curve->points.voltage.size()) {
+      FitSpanBand(this, inverse_square_, v, inv)
+          .Show(curve->points.voltage[curve->fit.first],
+                curve->points.voltage[curve->fit.last - 1], colour);
+    }
   }
   QCPAxis* w = profile_->axis(QCPAxis::atBottom);
   QCPAxis* n = profile_->axis(QCPAxis::atLeft);
   FigureGraph(this, w, n, colour, QCPScatterStyle::ssCircle, false, false)
-      ->setData(FigureVector(curve.points.depth_um), FigureVector(curve.points.density_cm3), true);
-  FitSpanBand(this, profile_, w, n).Show(curve.fit.window_from_um, curve.fit.window_to_um, colour);
+      ->setData(profile.x, profile.y, sorted);
+  for (const FigureCurve* curve : curves) {
+    FitSpanBand(this, profile_, w, n)
+        .Show(curve->fit.window_from_um, curve->fit.window_to_um, colour);
+  }
 }
 
 void AnalysisFigure::ShowSeries(const SeriesPlot& series) {

@@ -9,7 +9,8 @@
 // there is a series, N (left axis, blue) and Vbi (right axis, red) against T
 // [K] or f [Hz] (a logarithmic axis), with the Vbi(T) line when there is one.
 // Curves take the overlay palette (measured_overlay.h) in order, and a legend
-// names them (up to 8 curves, the palette's distinct colours). Axis ranges follow the data.
+// names them (up to 8 curves, the palette's distinct colours; past that the
+// figure has no legend at all). Axis ranges follow the data.
 //
 //   AnalysisFigure figure(FigureCurvesOf(files), SeriesPlotOf(series));
 //   figure.resize(576, 384);
@@ -37,12 +38,15 @@ class AnalysisFigure : public QCustomPlot {
   QCPAxisRect* SeriesRect() const { return series_; }  // null without a series
 
  private:
-  void AddCurve(const analysis::FigureCurve& curve, const QColor& colour);
+  // The curves of one colour: their points, fitted points and N(W) each on
+  // one graph, a fit line and bands for each.
+  void AddCurves(const std::vector<const analysis::FigureCurve*>& curves, const QColor& colour);
   void ShowSeries(const analysis::SeriesPlot& series);
 
   QCPAxisRect* inverse_square_;
   QCPAxisRect* profile_;
   QCPAxisRect* series_ = nullptr;
+  bool named_in_legend_ = true;
 };
 
 // The series' part of the figure in rect of plot, which it may have shown

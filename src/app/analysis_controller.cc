@@ -148,9 +148,8 @@ void AnalysisController::Take(LoadedFile file) {
     views_[session_.curve(i).id] = {std::move(loaded.graphs), std::move(loaded.fit)};
   }
   if (first == 0) current_ = 0;
-  // Its graphs now, within the poll's time for deliveries; what depends on
-  // every curve (colours, list, series) once the poll has delivered.
-  AddTakenGraphs();
+  // Drawn with the other files of the loader's poll (ShowTaken): adding the
+  // graphs file by file cost each one the charts' ranges and colours again.
 }
 
 void AnalysisController::ShowTaken() {

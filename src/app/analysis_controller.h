@@ -10,10 +10,10 @@
 // errors and shows them in the error box.
 //
 // The charts take each curve's points once, when the curves listed change;
-// a new range, temperature or refusal changes only its fit. A file arriving
-// from a load adds its curves' graphs after the others'; the colours (only
-// where the ramp moved), the list and the series follow once per poll of the
-// loader. While curves are
+// a new range, temperature or refusal changes only its fit. The files a
+// poll of the loader delivers add their curves' graphs after the others',
+// once for the poll, then the colours (only where the ramp moved), the list
+// and the series. While curves are
 // listed, a drag across either 1/C²-V chart sets the current curve's range.
 //
 //   Load({"cigs-303K.txt"}, {permittivity 10})

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "chart/fit_span_band.h"
 #include "chart/measured_overlay.h"
@@ -127,6 +128,10 @@ AnalysisFigure::AnalysisFigure(const std::vector<FigureCurve>& curves,
   inverse_square_->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
   if (series) ShowSeries(*series);
   rescaleAxes();
+  if (shared_lines_v_.lower <= shared_lines_v_.upper) {
+    QCPAxis* v = inverse_square_->axis(QCPAxis::atBottom);
+    v->setRange(v->range().expanded(shared_lines_v_));
+  }
   for (QCPAxisRect* rect : axisRects()) {
     for (QCPAxis* axis : rect->axes()) FigureMargins(axis);
   }
@@ -140,7 +145,16 @@ void AnalysisFigure::AddCurves(const std::vector<const FigureCurve*>& curves,
   const bool sorted = curves.size() == 1;
   FigurePoints all, fitted, profile;
   for (const FigureCurve* curve : curves) {
-    all.Append(curve->points.voltage, curve->points.inv_c2_uf, 0, curve->points.voltage.size());
+    const std::vector<double>& volts = curve->points.voltage;
+    if (named_in_legend_) {
+      all.Append(volts, curve->points.inv_c2_uf, 0, volts.size());
+    } else {
+      // Past the legend's curves the open markers leave out the fitted
+      // points, which their filled markers cover anyway: drawing each marker
+      // once saves much of a figure of thousands of curves.
+      all.Append(volts, curve->points.inv_c2_uf, 0, std::min(curve->fit.first, volts.size()));
+      all.Append(volts, curve->points.inv_c2_uf, curve->fit.last, volts.size());
+    }
     fitted.Append(curve->points.voltage, curve->points.inv_c2_uf, curve->fit.first,
                   curve->fit.last);
     profile.Append(curve->points.depth_um, curve->points.density_cm3, 0,
@@ -154,23 +168,64 @@ void AnalysisFigure::AddCurves(const std::vector<const FigureCurve*>& curves,
   }
   FigureGraph(this, v, inv, colour, QCPScatterStyle::ssCircle, true, false)
       ->setData(fitted.x, fitted.y, sorted);
-  for (const FigureCurve* curve : curves) {
+  if (named_in_legend_) {  // one curve of each colour
+    const FigureCurve& curve = *curves.front();
     FigureGraph(this, v, inv, colour, QCPScatterStyle::ssNone, false, true)
-        ->setData(FigureVector(curve->fit.line_v), FigureVector(curve->fit.line_inv_c2_uf), true);
-    if (curve->fit.last > curve->fit.first && curve->fit.last <= curve->points.voltage.size()) {
+        ->setData(FigureVector(curve.fit.line_v), FigureVector(curve.fit.line_inv_c2_uf), true);
+    if (curve.fit.last > curve.fit.first && curve.fit.last <= curve.points.voltage.size()) {
       FitSpanBand(this, inverse_square_, v, inv)
-          .Show(curve->points.voltage[curve->fit.first],
-                curve->points.voltage[curve->fit.last - 1], colour);
+          .Show(curve.points.voltage[curve.fit.first], curve.points.voltage[curve.fit.last - 1],
+                colour);
     }
+  } else {
+    AddSharedFitLines(curves, colour);
   }
   QCPAxis* w = profile_->axis(QCPAxis::atBottom);
   QCPAxis* n = profile_->axis(QCPAxis::atLeft);
   FigureGraph(this, w, n, colour, QCPScatterStyle::ssCircle, false, false)
       ->setData(profile.x, profile.y, sorted);
-  for (const FigureCurve* curve : curves) {
+  // Past the legend's 8 curves a colour's dozens of overlapping translucent
+  // bands would shade everything alike; the filled points show each range.
+  if (named_in_legend_) {  // one curve of each colour
     FitSpanBand(this, profile_, w, n)
-        .Show(curve->fit.window_from_um, curve->fit.window_to_um, colour);
+        .Show(curves.front()->fit.window_from_um, curves.front()->fit.window_to_um, colour);
   }
+}
+
+void AnalysisFigure::AddSharedFitLines(const std::vector<const FigureCurve*>& curves,
+                                       const QColor& colour) {
+  // One graph draws every line of the colour in the curves' order (sorted by
+  // voltage, the end of one line would join the start of the next), broken
+  // by a point without a value, which QCPGraph draws as a gap. (A QCPCurve
+  // drops such points and strokes all the lines as one polyline, which costs
+  // far more to fill.)
+  QVector<double> x, y;
+  for (const FigureCurve* curve : curves) {
+    const std::size_t count = std::min(curve->fit.line_v.size(), curve->fit.line_inv_c2_uf.size());
+    if (count == 0) continue;
+    if (!x.isEmpty()) {
+      x.push_back(x.back());
+      y.push_back(std::numeric_limits<double>::quiet_NaN());
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      x.push_back(curve->fit.line_v[i]);
+      y.push_back(curve->fit.line_inv_c2_uf[i]);
+      shared_lines_v_.lower = std::min(shared_lines_v_.lower, curve->fit.line_v[i]);
+      shared_lines_v_.upper = std::max(shared_lines_v_.upper, curve->fit.line_v[i]);
+    }
+  }
+  QCPGraph* lines = FigureGraph(this, inverse_square_->axis(QCPAxis::atBottom),
+                                inverse_square_->axis(QCPAxis::atLeft), colour,
+                                QCPScatterStyle::ssNone, false, true);
+  // Unsorted keys: adaptive sampling would take them as sorted, and the
+  // graph's key range is its first and last key (the constructor widens the
+  // axis to every line's instead).
+  lines->setAdaptiveSampling(false);
+  // Thousands of antialiased strokes of width 1.2, each filled as a polygon,
+  // took most of a figure's time; thinner aliased lines fill far faster.
+  lines->setPen(QPen(colour, 1));
+  lines->setAntialiased(false);
+  lines->setData(x, y, true);
 }
 
 void AnalysisFigure::ShowSeries(const SeriesPlot& series) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -36,31 +37,67 @@ analysis::FigureCurve LineCurve(int index) {
 }
 
 TEST(AnalysisFigure, LegendNamesUpToEightCurvesAndColoursShareGraphsPastThem) {
-  // Graphs: per colour its points, fitted points and N(W), and a fit line per curve.
+  // Up to 8 curves: per curve its points, fitted points, N(W) and fit line
+  // graphs and its two bands. Past 8, per colour those three graphs and one
+  // line curve for its fits, and no bands: as many as for 8 curves, however
+  // many curves there are.
   struct Case {
     int curves;
     int entries;
     bool shown;
     int graphs;
-  } cases[] = {{0, 0, false, 0},
-               {3, 3, true, 3 * 3 + 3},
-               {8, 8, true, 8 * 3 + 8},
-               {9, 0, false, 8 * 3 + 9},
-               {40, 0, false, 8 * 3 + 40}};
+    int plottables;
+    int items;
+  } cases[] = {{0, 0, false, 0, 0, 0},
+               {3, 3, true, 3 * 4, 3 * 4, 3 * 2},
+               {8, 8, true, 8 * 4, 8 * 4, 8 * 2},
+               {9, 0, false, 8 * 4, 8 * 4, 0},
+               {40, 0, false, 8 * 4, 8 * 4, 0},
+               {2000, 0, false, 8 * 4, 8 * 4, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.curves);
     std::vector<analysis::FigureCurve> curves;
     for (int i = 0; i < c.curves; ++i) curves.push_back(LineCurve(i));
     const AnalysisFigure figure(curves, std::nullopt);
+    EXPECT_EQ(figure.graphCount(), c.graphs);
+    EXPECT_EQ(figure.plottableCount(), c.plottables);
+    EXPECT_EQ(figure.itemCount(), c.items);
     EXPECT_EQ(figure.legend->itemCount(), c.entries);
     EXPECT_EQ(figure.legend->visible(), c.shown);
-    EXPECT_EQ(figure.graphCount(), c.graphs);
     for (int i = 0; i < c.entries; ++i) {
       auto* entry = qobject_cast<QCPPlottableLegendItem*>(figure.legend->item(i));
       ASSERT_NE(entry, nullptr);
       EXPECT_EQ(entry->plottable()->name().toStdString(), curves[static_cast<std::size_t>(i)].name);
     }
   }
+}
+
+TEST(AnalysisFigure, SharedFitLinesKeepEachCurvesLineApart) {
+  // 9 curves: the first colour's fit line graph (its 4th graph) holds the
+  // lines of curves 0 and 8 in that order, a gap between them; sorted by
+  // voltage, the end of one line would join the start of the other.
+  std::vector<analysis::FigureCurve> curves;
+  for (int i = 0; i < 9; ++i) curves.push_back(LineCurve(i));
+  AnalysisFigure figure(curves, std::nullopt);
+  QCPGraph* lines = figure.graph(2);
+  ASSERT_EQ(lines->scatterStyle().shape(), QCPScatterStyle::ssNone);
+  const auto& data = *lines->data();
+  ASSERT_EQ(data.size(), 5);
+  const double expected[][2] = {{-2, 2.7}, {0.7, 0}, {0.7, NAN}, {-2, 1.8 * 2.7}, {0.7, 0}};
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    const QCPGraphData& point = *(data.constBegin() + i);
+    EXPECT_DOUBLE_EQ(point.key, expected[i][0]);
+    if (std::isnan(expected[i][1])) {
+      EXPECT_TRUE(std::isnan(point.value));
+    } else {
+      EXPECT_DOUBLE_EQ(point.value, expected[i][1]);
+    }
+  }
+  EXPECT_EQ(lines->pen().color(), figure.graph(0)->pen().color());
+  // The open markers only where no filled one covers them: 2 of each curve's 5.
+  EXPECT_EQ(figure.graph(0)->data()->size(), 2 * 2);
+  EXPECT_EQ(figure.graph(1)->data()->size(), 2 * 3);
 }
 
 }  // namespace

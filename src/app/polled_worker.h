@@ -9,9 +9,10 @@
 // while some runs waits its turn on the same worker. Each result is
 // delivered in the order posted; while a box of the user's is open (or a
 // delivery's own box is), deliveries wait, so boxes come one after another.
-// A poll delivers for about 20 ms at most, then lets the event loop turn
-// before the next, so that a thousand small results never hold the windows
-// still. delivered runs after each poll that delivered something (to draw
+// A poll delivers for about 20 ms at most, and no more than most_per_poll
+// results, then lets the event loop turn before the next, so that a thousand
+// small results never hold the windows still, nor does what delivered draws
+// for them. delivered runs after each poll that delivered something (to draw
 // what the poll's results changed once); done runs on the GUI thread once
 // everything run is delivered.
 //
@@ -19,6 +20,7 @@
 //   worker.Run([](std::stop_token, const auto& post) { post(1); post(2); });
 //     -> busy(); later, on the GUI thread: show(1), show(2), finished(); !busy()
 //   worker.Run(a); worker.Run(b) -> b starts when a returns
+//   PolledWorker<int> few(handlers, 8) -> at most 8 results a poll
 //   Cancel() -> the running work is asked to stop and joined; what it posted
 //               and the work still waiting are dropped; done is not called
 
@@ -27,7 +29,9 @@
 #include <QMetaObject>
 #include <QTimer>
 #include <deque>
+#include <cstddef>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <stop_token>
 #include <thread>
@@ -49,7 +53,9 @@ class PolledWorker {
     std::function<void()> done;
   };
 
-  explicit PolledWorker(Handlers handlers) : handlers_(std::move(handlers)) {
+  explicit PolledWorker(Handlers handlers,
+                        std::size_t most_per_poll = std::numeric_limits<std::size_t>::max())
+      : handlers_(std::move(handlers)), most_per_poll_(most_per_poll) {
     poll_.setInterval(kPollMilliseconds);
     QObject::connect(&poll_, &QTimer::timeout, &poll_, [this] { Poll(false); });
   }
@@ -129,10 +135,11 @@ class PolledWorker {
     bool ended = false;
     bool any = false;
     bool more = false;
+    std::size_t count = 0;
     QElapsedTimer spent;
     spent.start();
     while (busy_) {
-      if (any && spent.elapsed() >= kDeliverMilliseconds) {
+      if (any && (spent.elapsed() >= kDeliverMilliseconds || count >= most_per_poll_)) {
         more = true;  // the rest after the event loop has turned
         break;
       }
@@ -147,6 +154,7 @@ class PolledWorker {
         results_.pop_front();
       }
       any = true;
+      ++count;
       handlers_.deliver(std::move(result));  // may cancel
     }
     delivering_ = false;
@@ -172,6 +180,7 @@ class PolledWorker {
   }
 
   Handlers handlers_;
+  std::size_t most_per_poll_;
   QTimer poll_;
   bool busy_ = false;
   bool delivering_ = false;

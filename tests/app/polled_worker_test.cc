@@ -164,5 +164,24 @@ TEST(PolledWorker, ManyWaitingResultsLetTheEventLoopTurnBetweenPolls) {
   EXPECT_GE(polls, 40u / 8);
 }
 
+TEST(PolledWorker, APollDeliversNoMoreThanItsMost) {
+  // 40 instant results waiting at once: within 20 ms one poll would take
+  // them all, and what delivered draws for them would hold the loop.
+  std::vector<std::size_t> per_poll{0};
+  PolledWorker<int> worker({.deliver = [&per_poll](int) { ++per_poll.back(); },
+                            .tick = {},
+                            .delivered = [&per_poll] { per_poll.push_back(0); },
+                            .done = {}},
+                           8);
+  worker.Run([](std::stop_token, const auto& post) {
+    for (int i = 0; i < 40; ++i) post(i);
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(QTest::qWaitFor([&worker] { return !worker.busy(); }, 5000));
+  per_poll.pop_back();
+  EXPECT_EQ(per_poll.size(), 5u);
+  for (const std::size_t count : per_poll) EXPECT_EQ(count, 8u);
+}
+
 }  // namespace
 }  // namespace tomvela::app

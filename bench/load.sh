@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The longest sweep a run may have, 10,000,000 points (start -10, end
-# -0.0000005, step 0.000001, Vd 0.6), timed twice:
+# -0.0000005, step 0.000001, Vd 0.6), timed twice, then many small curves:
 #   1. tomvela-cli writing both data files (about 1.1 GB): wall time, peak
 #      resident memory, and that memory per point per characteristic;
 #   2. the real main window offscreen (tests/load/gui_load_timing.cc), the run
@@ -12,10 +12,15 @@
 #   3. the analysis window offscreen (tests/load/analysis_load_timing.cc) on a
 #      measured file of 10,000 and one of 1,000,000 points: opening it through
 #      the menu, drag refits across the 1/C²-V chart and a new εs, each with
-#      its time until drawn and the longest event-loop gap.
+#      its time until drawn and the longest event-loop gap;
+#   4. the analysis window offscreen (tests/load/many_files_timing.cc) opening
+#      1,000 small measured files at once: the time until all are listed and
+#      drawn, and the longest event-loop gap;
+#   5. tomvela-cli --analyze on one file of 20,000 sweeps, the text report
+#      alone and with --plot (bench/time_cli_plot.sh).
 # usage: bench/load.sh [BUILD_DIR] [RUNS]
 #   BUILD_DIR defaults to build/bench (configured here with the tests and the
-#   benchmarks, which the timing programs need); the three programs are built
+#   benchmarks, which the timing programs need); the four programs are built
 #   there first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,10 +29,12 @@ runs=${2:-3}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTOMVELA_BUILD_TESTS=ON -DTOMVELA_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j"${JOBS:-2}" --target tomvela-cli tomvela_gui_load tomvela_analysis_load >/dev/null
+cmake --build "$build" -j"${JOBS:-2}" --target tomvela-cli tomvela_gui_load tomvela_analysis_load \
+  tomvela_many_files_load >/dev/null
 cli=$build/src/cli/tomvela-cli
 gui=$build/tests/load/tomvela_gui_load
 analysis=$build/tests/load/tomvela_analysis_load
+many_files=$build/tests/load/tomvela_many_files_load
 
 readonly points=10000000
 sweep=(--start -10 --end -0.0000005 --step 0.000001)
@@ -74,3 +81,13 @@ for ((i = 1; i <= runs; i++)); do
   QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$out /usr/bin/time -f 'process: %e s wall, peak RSS %M KB' \
     "$analysis" "$out" 2>&1 | grep -v -e propagateSizeHints -e QStandardPaths
 done
+
+echo "== the analysis window offscreen, 1,000 small measured files opened at once"
+for ((i = 1; i <= runs; i++)); do
+  echo "-- run $i"
+  QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$out /usr/bin/time -f 'process: %e s wall, peak RSS %M KB' \
+    "$many_files" 1000 2>&1 | grep -v -e propagateSizeHints -e QStandardPaths -e 'raise()'
+done
+
+echo "== tomvela-cli --analyze, 20,000 sweeps in one file"
+bench/time_cli_plot.sh "$cli" 20000

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hand-over from a worker thread to the GUI thread: order, queued work,
-// cancelling, and waiting while a box is open.
+// cancelling, waiting while a box is open, and letting the event loop turn
+// between slow deliveries.
 #include "app/widgets/polled_worker.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <QDialog>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -30,6 +33,7 @@ PolledWorker<int>::Handlers Recording(Seen& seen) {
                 seen.on_gui_thread.push_back(QThread::currentThread() == qApp->thread());
               },
           .tick = {},
+          .delivered = {},
           .done = [&seen] { ++seen.done; }};
 }
 
@@ -86,6 +90,7 @@ TEST(PolledWorker, CancelStopsAndDropsWhatWasNotDelivered) {
                                       self->Cancel();
                                     },
                                 .tick = {},
+                                .delivered = {},
                                 .done = [&seen] { ++seen.done; }});
   self = &cancelling;
   cancelling.Run([](std::stop_token, const auto& post) {
@@ -115,6 +120,67 @@ TEST(PolledWorker, DeliveriesWaitWhileABoxIsOpen) {
   box.hide();
   ASSERT_TRUE(QTest::qWaitFor([&] { return seen.done == 1; }, 5000));
   EXPECT_EQ(seen.delivered, (std::vector<int>{1}));
+}
+
+TEST(PolledWorker, ManyWaitingResultsLetTheEventLoopTurnBetweenPolls) {
+  // 40 results of 5 ms each, all posted before the first poll: one poll
+  // delivering them all would hold the event loop for 200 ms.
+  std::vector<char> order;  // 'd' a delivery, 't' a timer tick, 'p' a poll's end
+  PolledWorker<int> worker({.deliver =
+                                [&order](int) {
+                                  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                                  order.push_back('d');
+                                },
+                            .tick = {},
+                            .delivered = [&order] { order.push_back('p'); },
+                            .done = {}});
+  worker.Run([](std::stop_token, const auto& post) {
+    for (int i = 0; i < 40; ++i) post(i);
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  QTimer ticker;
+  QObject::connect(&ticker, &QTimer::timeout, [&order] { order.push_back('t'); });
+  ticker.start(1);
+  ASSERT_TRUE(QTest::qWaitFor([&worker] { return !worker.busy(); }, 5000));
+  ticker.stop();
+
+  std::size_t deliveries = 0, longest_run = 0, run = 0, polls = 0;
+  bool tick_between = false;
+  for (const char seen : order) {
+    if (seen == 'd') {
+      ++deliveries;
+      longest_run = std::max(longest_run, ++run);
+      continue;
+    }
+    if (seen == 'p') ++polls;
+    if (seen == 't' && deliveries > 0 && deliveries < 40) tick_between = true;
+    if (seen == 't') run = 0;
+  }
+  EXPECT_EQ(deliveries, 40u);
+  EXPECT_TRUE(tick_between) << "the timer never ran while results waited";
+  // About 20 ms of deliveries between two turns of the loop (4 here), on a
+  // busy machine perhaps fewer; never all of them.
+  EXPECT_LE(longest_run, 8u);
+  EXPECT_GE(polls, 40u / 8);
+}
+
+TEST(PolledWorker, APollDeliversNoMoreThanItsMost) {
+  // 40 instant results waiting at once: within 20 ms one poll would take
+  // them all, and what delivered draws for them would hold the loop.
+  std::vector<std::size_t> per_poll{0};
+  PolledWorker<int> worker({.deliver = [&per_poll](int) { ++per_poll.back(); },
+                            .tick = {},
+                            .delivered = [&per_poll] { per_poll.push_back(0); },
+                            .done = {}},
+                           8);
+  worker.Run([](std::stop_token, const auto& post) {
+    for (int i = 0; i < 40; ++i) post(i);
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(QTest::qWaitFor([&worker] { return !worker.busy(); }, 5000));
+  per_poll.pop_back();
+  EXPECT_EQ(per_poll.size(), 5u);
+  for (const std::size_t count : per_poll) EXPECT_EQ(count, 8u);
 }
 
 }  // namespace

@@ -166,6 +166,12 @@ WorkspaceChart& AnalysisCharts::Chart(WorkspacePlot plot) const {
 }
 
 void AnalysisCharts::ShowCurves(const std::vector<ChartedCurve>& curves) {
+  for (WorkspaceChart* chart : {cv_chart_, inv_chart_, profile_chart_}) chart->SetCurves({});
+  AddCurves(curves);
+}
+
+void AnalysisCharts::AddCurves(const std::vector<ChartedCurve>& curves) {
+  if (curves.empty()) return;
   std::vector<WorkspaceCurve> cv, inv, profile;
   for (const ChartedCurve& c : curves) {
     const QColor colour = c.colour;
@@ -176,12 +182,17 @@ void AnalysisCharts::ShowCurves(const std::vector<ChartedCurve>& curves) {
     inv.push_back({{colour, c.graphs.inv, name}, legend});
     profile.push_back({{colour, c.graphs.profile, name}, legend});
   }
-  cv_chart_->SetCurves(std::move(cv));
-  inv_chart_->SetCurves(std::move(inv));
-  profile_chart_->SetCurves(std::move(profile));
+  const std::size_t first = profile_chart_->CurveCount();
+  cv_chart_->AddCurves(std::move(cv));
+  inv_chart_->AddCurves(std::move(inv));
+  profile_chart_->AddCurves(std::move(profile));
   for (std::size_t i = 0; i < curves.size(); ++i) {
-    profile_chart_->MarkShallowPoints(i, curves[i].graphs.profile_shallow);
+    profile_chart_->MarkShallowPoints(first + i, curves[i].graphs.profile_shallow);
   }
+}
+
+void AnalysisCharts::SetColours(const std::vector<QColor>& colours) {
+  for (WorkspaceChart* chart : {cv_chart_, inv_chart_, profile_chart_}) chart->SetColours(colours);
 }
 
 void AnalysisCharts::ShowFit(std::size_t curve, const analysis::FitPlot& fit) {

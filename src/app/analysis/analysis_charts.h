@@ -67,6 +67,11 @@ class AnalysisCharts : public QWidget {
 
   WorkspaceChart& Chart(WorkspacePlot plot) const;
   void ShowCurves(const std::vector<ChartedCurve>& curves);
+  // Curves after those shown, whose graphs stay; then every curve's colour
+  // by its place.
+  //   ShowCurves({a}); AddCurves({b}) -> a and b on each chart, a's graphs untouched
+  void AddCurves(const std::vector<ChartedCurve>& curves);
+  void SetColours(const std::vector<QColor>& colours);
   void ShowFit(std::size_t curve, const analysis::FitPlot& fit);
   void ShowCurrent(const std::optional<CurrentSpans>& spans);
   // A drag across the 1/C²-V chart picks (from, to) in volts for handler;

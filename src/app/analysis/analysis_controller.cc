@@ -60,9 +60,11 @@ AnalysisController::AnalysisController(CalculatorLinks calculator, FileQuestions
       session_(field_format),
       window_(std::make_unique<AnalysisWindow>(*this, session_, field_format)),
       loader_(std::make_unique<AnalysisLoader>([this](LoadedFile file) { Take(std::move(file)); },
+                                               [this] { ShowTaken(); },
                                                [this](bool loading) { SetLoading(loading); })),
       graph_worker_({.deliver = [this](RebuiltGraphs rebuilt) { TakeGraphs(std::move(rebuilt)); },
                      .tick = {},
+                     .delivered = {},
                      .done = {}}) {
   recent_ = std::make_unique<RecentFiles>(window_->recent_menu(),
                                           [this](std::string path) { OpenDropped({path}); });
@@ -129,6 +131,8 @@ void AnalysisController::SetLoading(bool loading) {
 
 void AnalysisController::Take(LoadedFile file) {
   if (!file.error.empty()) {
+    // The box waits with the window showing every curve taken so far.
+    ShowTaken();
     ShowErrorBox(file.error);
     return;
   }
@@ -145,7 +149,12 @@ void AnalysisController::Take(LoadedFile file) {
     views_[session_.curve(i).id] = {std::move(loaded.graphs), std::move(loaded.fit)};
   }
   if (first == 0) current_ = 0;
-  DrawAll();
+  // Drawn with the other files of the loader's poll (ShowTaken): adding the
+  // graphs file by file cost each one the charts' ranges and colours again.
+}
+
+void AnalysisController::ShowTaken() {
+  DrawTaken();
   ShowSession();
 }
 
@@ -273,11 +282,30 @@ void AnalysisController::SaveChart(SavableChart& chart) {
 void AnalysisController::CancelLoading() { loader_->Cancel(); }
 
 void AnalysisController::DrawAll() {
+  charted_ = 0;
+  calculator_.charts.ShowMeasured({}, {});
+  window_->charts().ShowCurves({});
+  DrawTaken();
+}
+
+void AnalysisController::DrawTaken() {
+  AddTakenGraphs();
+  // A curve added to a series may move the others along its colour ramp.
+  const std::vector<QColor> colours = CurveColours();
+  calculator_.charts.ColourMeasured(colours);
+  window_->charts().SetColours(colours);
+  UpdateSpanHandler();
+  ShowCurrentFitSpan();
+  DrawSeries();
+}
+
+void AnalysisController::AddTakenGraphs() {
   std::vector<OverlayPoints> cv, inv;
   std::vector<ChartedCurve> charted;
   std::vector<const CurveView*> shown;
   const std::vector<QColor> colours = CurveColours();
-  for (std::size_t i = 0; i < session_.size(); ++i) {
+  const std::size_t first = std::min(charted_, session_.size());
+  for (std::size_t i = first; i < session_.size(); ++i) {
     const analysis::SessionCurve& curve = session_.curve(i);
     const CurveView& view = views_.at(curve.id);
     shown.push_back(&view);
@@ -287,16 +315,14 @@ void AnalysisController::DrawAll() {
     inv.push_back({colours[i], graphs.forward_inv, name});
     charted.push_back({curve, graphs, colours[i]});
   }
-  calculator_.charts.ShowMeasured(std::move(cv), std::move(inv));
-  window_->charts().ShowCurves(charted);
+  calculator_.charts.AddMeasured(std::move(cv), std::move(inv));
+  window_->charts().AddCurves(charted);
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const FitPlot forward = ForwardFit(shown[i]->fit, shown[i]->graphs);
-    calculator_.charts.ShowMeasuredFit(i, CvFit(forward), InvFit(forward));
-    window_->charts().ShowFit(i, shown[i]->fit);
+    calculator_.charts.ShowMeasuredFit(first + i, CvFit(forward), InvFit(forward));
+    window_->charts().ShowFit(first + i, shown[i]->fit);
   }
-  UpdateSpanHandler();
-  ShowCurrentFitSpan();
-  DrawSeries();
+  charted_ = session_.size();
 }
 
 void AnalysisController::RebuildGraphs(std::size_t index) {

@@ -10,7 +10,10 @@
 // errors and shows them in the error box.
 //
 // The charts take each curve's points once, when the curves listed change;
-// a new range, temperature or refusal changes only its fit. While curves are
+// a new range, temperature or refusal changes only its fit. The files a
+// poll of the loader delivers add their curves' graphs after the others',
+// once for the poll, then the colours (only where the ramp moved), the list
+// and the series. While curves are
 // listed, a drag across either 1/C²-V chart sets the current curve's range.
 //
 //   Load({"cigs-303K.txt"}, {permittivity 10})
@@ -151,6 +154,13 @@ class AnalysisController final : public AnalysisCommands {
   void RebuildGraphs(std::size_t index);
   void TakeGraphs(RebuiltGraphs rebuilt);
   void DrawAll();
+  // The curves taken since the charts were last drawn, after the others,
+  // and what they change: colours, the list, the series, the current span.
+  void DrawTaken();
+  // Only the graphs of the curves taken since, after the others'.
+  void AddTakenGraphs();
+  // DrawTaken, and the window's list and fields.
+  void ShowTaken();
   void DrawFit(std::size_t curve);
   // The series chart, after curves or their results changed.
   void DrawSeries();
@@ -165,6 +175,7 @@ class AnalysisController final : public AnalysisCommands {
   analysis::AnalysisSession session_;
   std::unordered_map<int, CurveView> views_;  // by the session's curve id
   std::size_t current_ = 0;
+  std::size_t charted_ = 0;  // the session's first curves, which the charts show
   std::unique_ptr<AnalysisWindow> window_;
   std::unique_ptr<RecentFiles> recent_;
   // The files of the load in progress read so far, in their order: the top

@@ -32,13 +32,21 @@ LoadedFile ReadOne(const std::string& path, const analysis::CurveDefaults& defau
   return file;
 }
 
+// What a poll's files cost to draw (their graphs and legend entries, the
+// table's rows) grows with their number; 20 ms of small files is hundreds.
+constexpr std::size_t kFilesPerPoll = 25;
+
 }  // namespace
 
 AnalysisLoader::AnalysisLoader(std::function<void(LoadedFile)> deliver,
+                               std::function<void()> delivered,
                                std::function<void(bool)> set_loading)
     : set_loading_(std::move(set_loading)),
-      worker_(
-          {.deliver = std::move(deliver), .tick = {}, .done = [this] { set_loading_(false); }}) {}
+      worker_({.deliver = std::move(deliver),
+               .tick = {},
+               .delivered = std::move(delivered),
+               .done = [this] { set_loading_(false); }},
+              kFilesPerPoll) {}
 
 bool AnalysisLoader::Load(std::vector<std::string> paths, analysis::CurveDefaults defaults) {
   if (loading() || paths.empty()) return false;

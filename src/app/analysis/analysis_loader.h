@@ -10,7 +10,8 @@
 //
 //   Load({"a.txt", "missing.txt"}, defaults)
 //     -> set_loading(true); later deliver({a.txt, 1 curve}),
-//        deliver({missing.txt, error "ファイル missing.txt を開けません…"}), set_loading(false)
+//        deliver({missing.txt, error "ファイル missing.txt を開けません…"}), delivered(),
+//        set_loading(false)
 //   Cancel() -> the worker stops after the curve it is on and is joined;
 //               nothing more is delivered
 
@@ -38,7 +39,9 @@ struct LoadedFile {
 
 class AnalysisLoader {
  public:
-  AnalysisLoader(std::function<void(LoadedFile)> deliver, std::function<void(bool)> set_loading);
+  // delivered: after each poll's deliveries, to draw what they added once.
+  AnalysisLoader(std::function<void(LoadedFile)> deliver, std::function<void()> delivered,
+                 std::function<void(bool)> set_loading);
   // Cancels and waits for the worker.
   ~AnalysisLoader() = default;
   AnalysisLoader(const AnalysisLoader&) = delete;

@@ -13,6 +13,7 @@ BackgroundRunner::BackgroundRunner(QWidget& main_window,
       progress_(std::make_unique<RunProgressWindow>(main_window, [this] { Cancel(); })),
       worker_({.deliver = [this](std::exception_ptr error) { error_ = std::move(error); },
                .tick = [this] { progress_->SetFraction(job_->Fraction()); },
+               .delivered = {},
                .done = [this] { Finish(); }}) {}
 
 BackgroundRunner::~BackgroundRunner() { Cancel(); }

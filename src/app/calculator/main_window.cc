@@ -255,6 +255,16 @@ void MainWindow::ShowMeasured(std::vector<OverlayPoints> cv, std::vector<Overlay
   inv_chart_->SetOverlays(std::move(inv));
 }
 
+void MainWindow::AddMeasured(std::vector<OverlayPoints> cv, std::vector<OverlayPoints> inv) {
+  cv_chart_->AddOverlays(std::move(cv));
+  inv_chart_->AddOverlays(std::move(inv));
+}
+
+void MainWindow::ColourMeasured(const std::vector<QColor>& colours) {
+  cv_chart_->SetOverlayColours(colours);
+  inv_chart_->SetOverlayColours(colours);
+}
+
 void MainWindow::ShowMeasuredFit(std::size_t curve, OverlayFit cv, OverlayFit inv) {
   cv_chart_->SetOverlayFit(curve, std::move(cv));
   inv_chart_->SetOverlayFit(curve, std::move(inv));

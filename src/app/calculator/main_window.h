@@ -51,6 +51,8 @@ class MainWindow : public QMainWindow, public MeasuredCurveCharts {
 
   // MeasuredCurveCharts
   void ShowMeasured(std::vector<OverlayPoints> cv, std::vector<OverlayPoints> inv) override;
+  void AddMeasured(std::vector<OverlayPoints> cv, std::vector<OverlayPoints> inv) override;
+  void ColourMeasured(const std::vector<QColor>& colours) override;
   void ShowMeasuredFit(std::size_t curve, OverlayFit cv, OverlayFit inv) override;
   void ShowFitSpan(double from_v, double to_v, const QColor& colour) override;
   void HideFitSpan() override;

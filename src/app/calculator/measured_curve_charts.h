@@ -24,6 +24,11 @@ class MeasuredCurveCharts {
   // The measured curves, one list per chart, in the same order; a fit by
   // the curve's place in that list.
   virtual void ShowMeasured(std::vector<OverlayPoints> cv, std::vector<OverlayPoints> inv) = 0;
+  // More curves after those shown, whose graphs stay; then every curve's
+  // colour by its place (only the curves whose colour changed are restyled).
+  //   ShowMeasured({a}, {a'}); AddMeasured({b}, {b'}) -> a and b on both charts
+  virtual void AddMeasured(std::vector<OverlayPoints> cv, std::vector<OverlayPoints> inv) = 0;
+  virtual void ColourMeasured(const std::vector<QColor>& colours) = 0;
   virtual void ShowMeasuredFit(std::size_t curve, OverlayFit cv, OverlayFit inv) = 0;
   // The current curve's fitted range [V] shaded on the 1/C²-V chart, in its
   // colour; HideFitSpan when no curve is current or it has no fit.

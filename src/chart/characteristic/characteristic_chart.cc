@@ -174,6 +174,18 @@ void CharacteristicChart::SetOverlays(std::vector<OverlayPoints> curves) {
   MarkForRepaint();
 }
 
+void CharacteristicChart::AddOverlays(std::vector<OverlayPoints> curves) {
+  overlays_->Add(std::move(curves));
+  MarkForRepaint();
+}
+
+void CharacteristicChart::SetOverlayColours(const std::vector<QColor>& colours) {
+  for (std::size_t i = 0; i < colours.size() && i < overlays_->Count(); ++i) {
+    overlays_->SetColour(i, colours[i]);
+  }
+  MarkForRepaint();
+}
+
 void CharacteristicChart::SetOverlayFit(std::size_t curve, OverlayFit fit) {
   overlays_->SetFit(curve, std::move(fit));
   MarkForRepaint();

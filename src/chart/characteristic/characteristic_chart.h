@@ -77,6 +77,10 @@ class CharacteristicChart : public QCustomPlot, public SeriesSink {
   // pictures. SetOverlayFit changes one curve's fitted points and line only,
   // without copying its points again. Neither draws: they queue a replot.
   void SetOverlays(std::vector<OverlayPoints> curves);
+  // Adds curves after those shown; the others' graphs stay as they are.
+  void AddOverlays(std::vector<OverlayPoints> curves);
+  // Each curve's colour, by its place; a curve already in it is left alone.
+  void SetOverlayColours(const std::vector<QColor>& colours);
   void SetOverlayFit(std::size_t curve, OverlayFit fit);
   std::size_t OverlayCount() const;
   // The overlays' points and fit lines as named series (ChartOverlays::Drawn).

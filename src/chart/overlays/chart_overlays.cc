@@ -47,9 +47,13 @@ std::optional<PlotExtent> ExtentOf(const QCPGraphDataContainer& points) {
 }
 
 QCPGraph* AddGraph(QCustomPlot& plot, QCPAxis* x_axis, QCPAxis* y_axis) {
+  // Never in the legend on the way: each removal from it lays the whole
+  // legend out again, which made adding n curves cost n² layouts.
+  const bool auto_legend = plot.autoAddPlottableToLegend();
+  plot.setAutoAddPlottableToLegend(false);
   QCPGraph* graph = plot.addGraph(x_axis, y_axis);
+  plot.setAutoAddPlottableToLegend(auto_legend);
   graph->setLayer(kOverlayLayer);
-  graph->removeFromLegend();
   graph->setAdaptiveSampling(true);
   return graph;
 }
@@ -115,15 +119,31 @@ void ChartOverlays::Remove() {
 
 void ChartOverlays::Set(std::vector<OverlayPoints> curves) {
   Remove();
-  curves_.reserve(curves.size());
+  Add(std::move(curves));
+}
+
+void ChartOverlays::Add(std::vector<OverlayPoints> curves) {
+  curves_.reserve(curves_.size() + curves.size());
   for (OverlayPoints& points : curves) {
-    Curve curve{AddGraph(plot_, x_axis_, y_axis_), AddGraph(plot_, x_axis_, y_axis_), points.name,
-                ExtentOf(*points.container), std::nullopt};
+    Curve curve{AddGraph(plot_, x_axis_, y_axis_),
+                AddGraph(plot_, x_axis_, y_axis_),
+                points.name,
+                points.colour,
+                ExtentOf(*points.container),
+                std::nullopt};
     StyleMarkers(*curve.markers, points.colour);
     StyleLine(*curve.line, points.colour);
     curve.markers->setData(std::move(points.container));
     curves_.push_back(curve);
   }
+}
+
+void ChartOverlays::SetColour(std::size_t index, const QColor& colour) {
+  if (index >= curves_.size() || curves_[index].colour == colour) return;
+  Curve& curve = curves_[index];
+  curve.colour = colour;
+  StyleMarkers(*curve.markers, colour);
+  StyleLine(*curve.line, colour);
 }
 
 void ChartOverlays::SetFit(std::size_t index, OverlayFit fit) {

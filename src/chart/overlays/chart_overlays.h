@@ -41,6 +41,12 @@ class ChartOverlays {
 
   // Replaces the curves shown, each without fit.
   void Set(std::vector<OverlayPoints> curves);
+  // Adds curves after those shown, each without fit; the graphs of the
+  // others stay as they are.
+  //   Set({a}); Add({b, c}) -> Count() 3, a's graphs the same objects
+  void Add(std::vector<OverlayPoints> curves);
+  // A curve's markers and line in colour, unless already in it.
+  void SetColour(std::size_t curve, const QColor& colour);
   // The fitted points (clamped to the curve's points) and line of one curve;
   // a curve out of range is ignored.
   void SetFit(std::size_t curve, OverlayFit fit);
@@ -68,6 +74,7 @@ class ChartOverlays {
     QCPGraph* markers;
     QCPGraph* line;
     QString name;
+    QColor colour;
     std::optional<PlotExtent> points_extent;
     std::optional<QCPRange> line_x;
   };

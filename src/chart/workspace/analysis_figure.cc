@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "chart/overlays/fit_span_band.h"
@@ -23,30 +24,22 @@ const QColor kFigureVbiColour(214, 39, 40);
 // picture: hollow and grey whatever their curve's colour.
 const QColor kFigureShallowColour(160, 160, 160);
 
-// The N(W) points with their Debye mark equal to `shallow`, as W and N.
-std::pair<QVector<double>, QVector<double>> FigureProfilePoints(const analysis::CurvePoints& points,
-                                                                bool shallow) {
-  std::pair<QVector<double>, QVector<double>> picked;
-  for (std::size_t i = 0; i < points.depth_um.size(); ++i) {
-    const bool marked = i < points.debye_shallow.size() && points.debye_shallow[i];
-    if (marked != shallow) continue;
-    picked.first.push_back(points.depth_um[i]);
-    picked.second.push_back(points.density_cm3[i]);
-  }
-  return picked;
-}
-
 QVector<double> FigureVector(const std::vector<double>& values) {
   return QVector<double>(values.begin(), values.end());
 }
 
-QVector<double> FigureSlice(const std::vector<double>& values, std::size_t first,
-                            std::size_t last) {
-  last = std::min(last, values.size());
-  first = std::min(first, last);
-  return QVector<double>(values.begin() + static_cast<std::ptrdiff_t>(first),
-                         values.begin() + static_cast<std::ptrdiff_t>(last));
-}
+// Points of several curves gathered for one graph.
+struct FigurePoints {
+  QVector<double> x, y;
+  void Append(const std::vector<double>& xs, const std::vector<double>& ys, std::size_t first,
+              std::size_t last) {
+    last = std::min({last, xs.size(), ys.size()});
+    for (std::size_t i = first; i < last; ++i) {
+      x.push_back(xs[i]);
+      y.push_back(ys[i]);
+    }
+  }
+};
 
 QCPGraph* FigureGraph(QCustomPlot* plot, QCPAxis* x, QCPAxis* y, const QColor& colour,
                       QCPScatterStyle::ScatterShape shape, bool filled, bool line) {
@@ -112,53 +105,140 @@ QCPLayoutGrid* FigureTopRow(QCustomPlot* plot) {
 AnalysisFigure::AnalysisFigure(const std::vector<FigureCurve>& curves,
                                const std::optional<SeriesPlot>& series, QWidget* parent)
     : QCustomPlot(parent), inverse_square_(axisRect()), profile_(new QCPAxisRect(this)) {
+  // Graphs reach the legend only when named there: each removal from it lays
+  // the whole legend out again, which made a figure of n curves cost n².
+  setAutoAddPlottableToLegend(false);
+  named_in_legend_ = curves.size() <= kFigureLegendCurves;
   FigureTopRow(this)->addElement(0, 1, profile_);
   inverse_square_->axis(QCPAxis::atBottom)->setLabel(QStringLiteral("V [V]"));
   inverse_square_->axis(QCPAxis::atLeft)->setLabel(QStringLiteral("1/C^2 [1/uF^2]"));
   profile_->axis(QCPAxis::atBottom)->setLabel(QStringLiteral("W [um]"));
   profile_->axis(QCPAxis::atLeft)->setLabel(QStringLiteral("N [cm^-3]"));
   LogarithmicAxis(profile_->axis(QCPAxis::atLeft));
-  for (std::size_t i = 0; i < curves.size(); ++i) {
-    AddCurve(curves[i], OverlayColour(static_cast<int>(i)));
+  // The curves of one palette colour share their marker graphs: past 8
+  // curves, thousands of graphs of a few points each would cost far more to
+  // make and to draw than the few graphs of many points that look the same.
+  for (std::size_t colour = 0; colour < std::min(curves.size(), kFigureLegendCurves); ++colour) {
+    std::vector<const FigureCurve*> same_colour;
+    for (std::size_t i = colour; i < curves.size(); i += kFigureLegendCurves) {
+      same_colour.push_back(&curves[i]);
+    }
+    AddCurves(same_colour, OverlayColour(static_cast<int>(colour)));
   }
   // Past the palette's distinct colours a legend would name curves it cannot
   // tell apart, over most of the chart.
-  legend->setVisible(!curves.empty() && curves.size() <= kFigureLegendCurves);
+  legend->setVisible(!curves.empty() && named_in_legend_);
   legend->setFont(QFont(font().family(), 6));
   inverse_square_->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
   if (series) ShowSeries(*series);
   rescaleAxes();
+  if (shared_lines_v_.lower <= shared_lines_v_.upper) {
+    QCPAxis* v = inverse_square_->axis(QCPAxis::atBottom);
+    v->setRange(v->range().expanded(shared_lines_v_));
+  }
   for (QCPAxisRect* rect : axisRects()) {
     for (QCPAxis* axis : rect->axes()) FigureMargins(axis);
   }
 }
 
-void AnalysisFigure::AddCurve(const FigureCurve& curve, const QColor& colour) {
+void AnalysisFigure::AddCurves(const std::vector<const FigureCurve*>& curves,
+                               const QColor& colour) {
   QCPAxis* v = inverse_square_->axis(QCPAxis::atBottom);
   QCPAxis* inv = inverse_square_->axis(QCPAxis::atLeft);
+  // One curve's points come in order; several are sorted by the graph.
+  const bool sorted = curves.size() == 1;
+  FigurePoints all, fitted, profile, shallow_profile;
+  for (const FigureCurve* curve : curves) {
+    const std::vector<double>& volts = curve->points.voltage;
+    if (named_in_legend_) {
+      all.Append(volts, curve->points.inv_c2_uf, 0, volts.size());
+    } else {
+      // Past the legend's curves the open markers leave out the fitted
+      // points, which their filled markers cover anyway: drawing each marker
+      // once saves much of a figure of thousands of curves.
+      all.Append(volts, curve->points.inv_c2_uf, 0, std::min(curve->fit.first, volts.size()));
+      all.Append(volts, curve->points.inv_c2_uf, curve->fit.last, volts.size());
+    }
+    fitted.Append(curve->points.voltage, curve->points.inv_c2_uf, curve->fit.first,
+                  curve->fit.last);
+    const std::vector<double>& depth = curve->points.depth_um;
+    for (std::size_t i = 0; i < depth.size() && i < curve->points.density_cm3.size(); ++i) {
+      const bool marked = i < curve->points.debye_shallow.size() && curve->points.debye_shallow[i];
+      (marked ? shallow_profile : profile).Append(depth, curve->points.density_cm3, i, i + 1);
+    }
+  }
   QCPGraph* points = FigureGraph(this, v, inv, colour, QCPScatterStyle::ssCircle, false, false);
-  points->setData(FigureVector(curve.points.voltage), FigureVector(curve.points.inv_c2_uf), true);
-  points->setName(QString::fromStdString(curve.name));
-  points->addToLegend();
+  points->setData(all.x, all.y, sorted);
+  if (named_in_legend_) {
+    points->setName(QString::fromStdString(curves.front()->name));
+    points->addToLegend();
+  }
   FigureGraph(this, v, inv, colour, QCPScatterStyle::ssCircle, true, false)
-      ->setData(FigureSlice(curve.points.voltage, curve.fit.first, curve.fit.last),
-                FigureSlice(curve.points.inv_c2_uf, curve.fit.first, curve.fit.last), true);
-  FigureGraph(this, v, inv, colour, QCPScatterStyle::ssNone, false, true)
-      ->setData(FigureVector(curve.fit.line_v), FigureVector(curve.fit.line_inv_c2_uf), true);
-  if (curve.fit.last > curve.fit.first && curve.fit.last <= curve.points.voltage.size()) {
-    FitSpanBand(this, inverse_square_, v, inv)
-        .Show(curve.points.voltage[curve.fit.first], curve.points.voltage[curve.fit.last - 1],
-              colour);
+      ->setData(fitted.x, fitted.y, sorted);
+  if (named_in_legend_) {  // one curve of each colour
+    const FigureCurve& curve = *curves.front();
+    FigureGraph(this, v, inv, colour, QCPScatterStyle::ssNone, false, true)
+        ->setData(FigureVector(curve.fit.line_v), FigureVector(curve.fit.line_inv_c2_uf), true);
+    if (curve.fit.last > curve.fit.first && curve.fit.last <= curve.points.voltage.size()) {
+      FitSpanBand(this, inverse_square_, v, inv)
+          .Show(curve.points.voltage[curve.fit.first], curve.points.voltage[curve.fit.last - 1],
+                colour);
+    }
+  } else {
+    AddSharedFitLines(curves, colour);
   }
   QCPAxis* w = profile_->axis(QCPAxis::atBottom);
   QCPAxis* n = profile_->axis(QCPAxis::atLeft);
-  for (const bool shallow : {false, true}) {
-    auto [depth, density] = FigureProfilePoints(curve.points, shallow);
-    FigureGraph(this, w, n, shallow ? kFigureShallowColour : colour, QCPScatterStyle::ssCircle,
-                false, false)
-        ->setData(depth, density);
+  FigureGraph(this, w, n, colour, QCPScatterStyle::ssCircle, false, false)
+      ->setData(profile.x, profile.y);  // W runs against V: sorted here
+  // Points within 3 Debye lengths of the surface, grey: outside the
+  // depletion approximation.
+  if (named_in_legend_ || !shallow_profile.x.isEmpty()) {
+    FigureGraph(this, w, n, kFigureShallowColour, QCPScatterStyle::ssCircle, false, false)
+        ->setData(shallow_profile.x, shallow_profile.y);
   }
-  FitSpanBand(this, profile_, w, n).Show(curve.fit.window_from_um, curve.fit.window_to_um, colour);
+  // Past the legend's 8 curves a colour's dozens of overlapping translucent
+  // bands would shade everything alike; the filled points show each range.
+  if (named_in_legend_) {  // one curve of each colour
+    FitSpanBand(this, profile_, w, n)
+        .Show(curves.front()->fit.window_from_um, curves.front()->fit.window_to_um, colour);
+  }
+}
+
+void AnalysisFigure::AddSharedFitLines(const std::vector<const FigureCurve*>& curves,
+                                       const QColor& colour) {
+  // One graph draws every line of the colour in the curves' order (sorted by
+  // voltage, the end of one line would join the start of the next), broken
+  // by a point without a value, which QCPGraph draws as a gap. (A QCPCurve
+  // drops such points and strokes all the lines as one polyline, which costs
+  // far more to fill.)
+  QVector<double> x, y;
+  for (const FigureCurve* curve : curves) {
+    const std::size_t count = std::min(curve->fit.line_v.size(), curve->fit.line_inv_c2_uf.size());
+    if (count == 0) continue;
+    if (!x.isEmpty()) {
+      x.push_back(x.back());
+      y.push_back(std::numeric_limits<double>::quiet_NaN());
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      x.push_back(curve->fit.line_v[i]);
+      y.push_back(curve->fit.line_inv_c2_uf[i]);
+      shared_lines_v_.lower = std::min(shared_lines_v_.lower, curve->fit.line_v[i]);
+      shared_lines_v_.upper = std::max(shared_lines_v_.upper, curve->fit.line_v[i]);
+    }
+  }
+  QCPGraph* lines = FigureGraph(this, inverse_square_->axis(QCPAxis::atBottom),
+                                inverse_square_->axis(QCPAxis::atLeft), colour,
+                                QCPScatterStyle::ssNone, false, true);
+  // Unsorted keys: adaptive sampling would take them as sorted, and the
+  // graph's key range is its first and last key (the constructor widens the
+  // axis to every line's instead).
+  lines->setAdaptiveSampling(false);
+  // Thousands of antialiased strokes of width 1.2, each filled as a polygon,
+  // took most of a figure's time; thinner aliased lines fill far faster.
+  lines->setPen(QPen(colour, 1));
+  lines->setAntialiased(false);
+  lines->setData(x, y, true);
 }
 
 void AnalysisFigure::ShowSeries(const SeriesPlot& series) {

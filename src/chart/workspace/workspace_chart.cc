@@ -79,20 +79,44 @@ void WorkspaceChart::SetupLook() {
 }
 
 void WorkspaceChart::SetCurves(std::vector<WorkspaceCurve> curves) {
+  // Emptied in one layout: each graph's own removal from the legend would
+  // lay the rest of it out again.
+  legend->clearItems();
+  overlays_->Set({});
+  AppendCurves(std::move(curves));
+  legend->setVisible(overlays_->Count() > 0);
+  ShowAutomaticRanges();
+}
+
+void WorkspaceChart::AddCurves(std::vector<WorkspaceCurve> curves) {
+  if (curves.empty()) return;  // the ranges as the user left them
+  AppendCurves(std::move(curves));
+  legend->setVisible(true);
+  ShowAutomaticRanges();
+}
+
+void WorkspaceChart::AppendCurves(std::vector<WorkspaceCurve> curves) {
+  const std::size_t first = overlays_->Count();
   std::vector<QString> labels;
   std::vector<OverlayPoints> points;
   for (WorkspaceCurve& curve : curves) {
     labels.push_back(std::move(curve.label));
     points.push_back(std::move(curve.points));
   }
-  overlays_->Set(std::move(points));
+  overlays_->Add(std::move(points));
   for (std::size_t i = 0; i < labels.size(); ++i) {
-    QCPGraph* markers = overlays_->Markers(i);
+    QCPGraph* markers = overlays_->Markers(first + i);
     markers->setName(labels[i]);
-    markers->addToLegend();
+    // In the next row of the legend's one column: addToLegend would search
+    // every cell for the first free one, n² over n curves.
+    legend->addElement(legend->itemCount(), 0, new QCPPlottableLegendItem(legend, markers));
   }
-  legend->setVisible(!labels.empty());
-  ShowAutomaticRanges();
+}
+
+void WorkspaceChart::SetColours(const std::vector<QColor>& colours) {
+  const std::size_t count = std::min(colours.size(), overlays_->Count());
+  for (std::size_t i = 0; i < count; ++i) overlays_->SetColour(i, colours[i]);
+  MarkForRepaint();
 }
 
 void WorkspaceChart::SetFit(std::size_t curve, OverlayFit fit) {

@@ -63,6 +63,13 @@ class WorkspaceChart : public QCustomPlot, public SavableChart {
 
   // Replaces every curve, each without fit, and returns to automatic ranges.
   void SetCurves(std::vector<WorkspaceCurve> curves);
+  // Adds curves after those shown, each without fit, and returns to
+  // automatic ranges; the others' graphs and legend entries stay. No curves:
+  // nothing changes.
+  //   SetCurves({a}); AddCurves({b}) -> CurveCount() 2, legend "a", "b"
+  void AddCurves(std::vector<WorkspaceCurve> curves);
+  // Each curve's colour, by its place; a curve already in its colour is left alone.
+  void SetColours(const std::vector<QColor>& colours);
   void SetFit(std::size_t curve, OverlayFit fit);
   // Points of a curve outside the depletion picture (N(W) within 3 Debye
   // lengths), drawn hollow and grey; for the N(W) chart, which has no fit.
@@ -103,6 +110,8 @@ class WorkspaceChart : public QCustomPlot, public SavableChart {
 
  private:
   void SetupLook();
+  // The curves' graphs and legend entries after the others'.
+  void AppendCurves(std::vector<WorkspaceCurve> curves);
   void ShowCursorAt(QPoint pos);
   void MarkForRepaint();
   bool InPlot(QPoint pos) const;

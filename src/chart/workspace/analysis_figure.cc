@@ -193,7 +193,7 @@ void AnalysisFigure::AddCurves(const std::vector<const FigureCurve*>& curves,
       ->setData(profile.x, profile.y);  // W runs against V: sorted here
   // Points within 3 Debye lengths of the surface, grey: outside the
   // depletion approximation.
-  if (named_in_legend_ || !shallow_profile.x.isEmpty()) {
+  if (!shallow_profile.x.isEmpty()) {
     FigureGraph(this, w, n, kFigureShallowColour, QCPScatterStyle::ssCircle, false, false)
         ->setData(shallow_profile.x, shallow_profile.y);
   }

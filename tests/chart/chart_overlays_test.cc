@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chart/characteristic/characteristic_chart.h"
+#include "chart/overlays/chart_overlays.h"
 #include "chart/overlays/measured_overlay.h"
 #include "chart_test_support.h"
 
@@ -183,6 +184,53 @@ TEST(ChartOverlaysTest, SettersQueueOneReplot) {
   QCoreApplication::processEvents();
   EXPECT_EQ(replots, 1);
   EXPECT_EQ(chart.axisRect()->axis(QCPAxis::atBottom)->range(), QCPRange(0, 7));
+}
+
+// Whether every graph of the overlays is drawn smooth, and its fit lines' width.
+struct OverlayLook {
+  bool all_antialiased, none_antialiased;
+  double line_width;
+};
+
+OverlayLook LookOf(const QCustomPlot& plot, const ChartOverlays& overlays) {
+  OverlayLook look{true, true, 0};
+  for (int i = 0; i < plot.graphCount(); ++i) {
+    const QCPGraph* graph = plot.graph(i);
+    const bool smooth = graph->antialiased() && graph->antialiasedScatters();
+    look.all_antialiased = look.all_antialiased && smooth;
+    look.none_antialiased = look.none_antialiased && !graph->antialiased() &&
+                            !graph->antialiasedScatters();
+  }
+  look.line_width = overlays.Count() > 0 ? plot.graph(1)->pen().widthF() : 0;
+  return look;
+}
+
+TEST(ChartOverlaysTest, PastFiftyCurvesNoneIsAntialiasedAndLinesAreOnePixel) {
+  QCustomPlot plot;
+  ChartOverlays overlays(plot, plot.xAxis, plot.yAxis);
+  const auto curves = [](std::size_t count) {
+    return std::vector<OverlayPoints>(count, SpreadCurve(OverlayColour(0)));
+  };
+  overlays.Set(curves(8));
+  OverlayLook look = LookOf(plot, overlays);
+  EXPECT_TRUE(overlays.Antialiased());
+  EXPECT_TRUE(look.all_antialiased);
+  EXPECT_EQ(look.line_width, 1.5);
+
+  overlays.Add(curves(kAntialiasedOverlayCurves - 8));  // 50: still smooth
+  EXPECT_TRUE(LookOf(plot, overlays).all_antialiased);
+  overlays.Add(curves(1));  // 51: the earlier curves too
+  look = LookOf(plot, overlays);
+  EXPECT_FALSE(overlays.Antialiased());
+  EXPECT_TRUE(look.none_antialiased);
+  EXPECT_EQ(look.line_width, 1);
+  overlays.SetColour(0, OverlayColour(1));  // a new colour keeps the thin line
+  EXPECT_EQ(LookOf(plot, overlays).line_width, 1);
+
+  overlays.Set(curves(3));
+  look = LookOf(plot, overlays);
+  EXPECT_TRUE(look.all_antialiased);
+  EXPECT_EQ(look.line_width, 1.5);
 }
 
 }  // namespace

@@ -107,5 +107,20 @@ TEST(WorkspaceChartTest, SpanDragHandsTheSpanUnlessTooShortOrEmpty) {
   EXPECT_TRUE(chart.CursorText().startsWith(QStringLiteral("V = ")));
 }
 
+TEST(WorkspaceChartTest, LegendNamesTheFirstTwentyCurvesOnly) {
+  struct Case {
+    std::size_t set, added;
+    int entries;
+  };
+  for (const Case& c : {Case{5, 0, 5}, Case{20, 0, 20}, Case{30, 0, 20}, Case{15, 10, 20}}) {
+    WorkspaceChart chart(Axes());
+    chart.SetCurves(std::vector<WorkspaceCurve>(c.set, Curve({0, 1}, {1, 2})));
+    chart.AddCurves(std::vector<WorkspaceCurve>(c.added, Curve({0, 1}, {1, 2})));
+    EXPECT_EQ(chart.CurveCount(), c.set + c.added);
+    EXPECT_EQ(chart.legend->itemCount(), c.entries) << c.set << " + " << c.added;
+  }
+  static_assert(kWorkspaceLegendCurves == 20);
+}
+
 }  // namespace
 }  // namespace tomvela

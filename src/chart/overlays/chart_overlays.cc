@@ -75,9 +75,11 @@ void StyleMarkers(QCPGraph& graph, const QColor& colour) {
   graph.setSelectionDecorator(decorator);
 }
 
-void StyleLine(QCPGraph& graph, const QColor& colour) {
+// Many curves' lines one pixel wide: Qt strokes wider aliased lines as
+// polygons, which took most of a replot of 1,000 fit lines.
+void StyleLine(QCPGraph& graph, const QColor& colour, bool antialiased) {
   graph.setLineStyle(QCPGraph::lsLine);
-  graph.setPen(QPen(colour, kFitLineWidth));
+  graph.setPen(QPen(colour, antialiased ? kFitLineWidth : 1));
   graph.setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
 }
 
@@ -132,9 +134,21 @@ void ChartOverlays::Add(std::vector<OverlayPoints> curves) {
                 ExtentOf(*points.container),
                 std::nullopt};
     StyleMarkers(*curve.markers, points.colour);
-    StyleLine(*curve.line, points.colour);
+    StyleLine(*curve.line, points.colour, true);
     curve.markers->setData(std::move(points.container));
     curves_.push_back(curve);
+  }
+  FollowAntialiasingRule();
+}
+
+void ChartOverlays::FollowAntialiasingRule() {
+  const bool antialiased = Antialiased();
+  for (const Curve& curve : curves_) {
+    for (QCPGraph* graph : {curve.markers, curve.line}) {
+      graph->setAntialiased(antialiased);
+      graph->setAntialiasedScatters(antialiased);
+    }
+    StyleLine(*curve.line, curve.colour, antialiased);
   }
 }
 
@@ -143,7 +157,7 @@ void ChartOverlays::SetColour(std::size_t index, const QColor& colour) {
   Curve& curve = curves_[index];
   curve.colour = colour;
   StyleMarkers(*curve.markers, colour);
-  StyleLine(*curve.line, colour);
+  StyleLine(*curve.line, colour, Antialiased());
 }
 
 void ChartOverlays::SetFit(std::size_t index, OverlayFit fit) {

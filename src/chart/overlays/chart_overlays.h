@@ -11,6 +11,13 @@
 //   Set({{blue, x {-1, 0, 1}, y {3, 2, 1}}}) -> Extent() {-1, 1, 3}
 //   SetFit(0, {0, 2, line_x {-1, 2}, line_y {3, 0}}) -> two filled markers,
 //     a line from (-1, 3) to (2, 0); Extent() {-1, 2, 3}
+//
+// Up to kAntialiasedOverlayCurves curves are drawn antialiased; past that
+// none of them is, lines nor markers, and the fit lines are one pixel wide
+// instead of 1.5: a replot of 1,000 antialiased curves
+// held the event loop for a quarter of a second, and so many curves overlap
+// too much for smooth edges to show.
+//   Set(8 curves) -> Antialiased() true; Add(43 more) -> false, all 51 aliased
 
 #include <qcustomplot.h>
 
@@ -31,6 +38,8 @@ struct PlotExtent {
 
 // The extent of both; nullopt when neither has one.
 std::optional<PlotExtent> UnionOf(std::optional<PlotExtent> a, std::optional<PlotExtent> b);
+
+inline constexpr std::size_t kAntialiasedOverlayCurves = 50;
 
 class ChartOverlays {
  public:
@@ -55,6 +64,8 @@ class ChartOverlays {
   // of range is ignored.
   void MarkPoints(std::size_t curve, const QCPDataSelection& points, const QColor& colour);
   std::size_t Count() const { return curves_.size(); }
+  // Whether the curves are drawn antialiased: Count() <= kAntialiasedOverlayCurves.
+  bool Antialiased() const { return curves_.size() <= kAntialiasedOverlayCurves; }
   // The graph of one curve's points, for a legend entry; the plot owns it.
   QCPGraph* Markers(std::size_t curve) const { return curves_.at(curve).markers; }
 
@@ -79,6 +90,7 @@ class ChartOverlays {
     std::optional<QCPRange> line_x;
   };
   void Remove();
+  void FollowAntialiasingRule();
 
   QCustomPlot& plot_;
   QCPAxis* x_axis_;

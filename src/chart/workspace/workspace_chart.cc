@@ -107,6 +107,7 @@ void WorkspaceChart::AppendCurves(std::vector<WorkspaceCurve> curves) {
   for (std::size_t i = 0; i < labels.size(); ++i) {
     QCPGraph* markers = overlays_->Markers(first + i);
     markers->setName(labels[i]);
+    if (legend->itemCount() >= static_cast<int>(kWorkspaceLegendCurves)) continue;
     // In the next row of the legend's one column: addToLegend would search
     // every cell for the first free one, n² over n curves.
     legend->addElement(legend->itemCount(), 0, new QCPPlottableLegendItem(legend, markers));

@@ -18,6 +18,11 @@
 // drag picks a span of x instead of panning: a band follows the mouse and
 // the release hands (from <= to) in x's units to the handler, unless it
 // spans under 3 pixels. Setters queue one replot (replot_queue.h).
+//
+// The legend names the first kWorkspaceLegendCurves curves only: a legend of
+// hundreds cannot show them, and laying out and drawing their texts held the
+// event loop (the curve table names them all).
+//   SetCurves(30 curves) -> legend->itemCount() 20
 
 #include <qcustomplot.h>
 
@@ -48,6 +53,8 @@ struct WorkspaceAxes {
   // The legend's corner: where the curves usually leave room.
   Qt::Alignment legend_corner = Qt::AlignTop | Qt::AlignRight;
 };
+
+inline constexpr std::size_t kWorkspaceLegendCurves = 20;
 
 struct WorkspaceCurve {
   OverlayPoints points;  // the CSV names the curve by points.name

@@ -96,6 +96,18 @@
         <translation>Electrode area S [mm²]</translation>
     </message>
     <message>
+        <source>S の相対不確かさ</source>
+        <translation>Relative σ of S</translation>
+    </message>
+    <message>
+        <source>εs の相対不確かさ</source>
+        <translation>Relative σ of εs</translation>
+    </message>
+    <message>
+        <source>0 以上 1 未満の相対値 (0.05 は 5 %)。空欄はなし</source>
+        <translation>A fraction, 0 &lt;= f &lt; 1 (0.05 is 5 %). Empty: none</translation>
+    </message>
+    <message>
         <source>温度 T [K]</source>
         <translation>Temperature T [K]</translation>
     </message>

@@ -124,7 +124,7 @@ TEST_F(AnalysisWindowTest, OpensSeveralFilesThroughTheMenuWithTheAutomaticRange)
   EXPECT_EQ(rows[0][8], "") << "no relative σ of the area given";
   EXPECT_EQ(rows[0][14], "forward-positive");
   EXPECT_EQ(Window().Results()[2].left(9), QString::fromUtf8("0.7000 ± "));
-  EXPECT_EQ(Window().Fields(), (AnalysisWindow::CurveFields{"11.7", "2", "", "-2", "0.4"}));
+  EXPECT_EQ(Window().Fields(), (AnalysisWindow::CurveFields{"11.7", "2", "", "-2", "0.4", "", ""}));
   EXPECT_EQ(Window().Results()[5],
             QString::fromUtf8("εs: メインウィンドウ, S: メインウィンドウ, T: なし"));
   // No area or es σ was given; the exact uniform curve's N(W) is N over
@@ -204,6 +204,44 @@ TEST_F(AnalysisWindowTest, TypedValuesRefitAndARefusalPutsTheFieldBack) {
   Window().findChild<QPushButton*>("auto_range_button")->click();
   EXPECT_EQ(Window().Rows()[0][5], "25");
   EXPECT_EQ(Window().Fields().from, "-2");
+}
+
+// The relative σ fields reach N's budget: 2 f N for S, f N for es, of the
+// exact curve's N = 1e16; the label and the row's cell say the same.
+TEST_F(AnalysisWindowTest, RelativeSigmaFieldsGiveNsSharesAndARefusalPutsTheFieldBack) {
+  SetFields("", "11.7", "", "2");
+  OpenThroughMenu({Uniform()});
+  const auto shown = [](const QString& text) { return text.toDouble(); };
+
+  Type("curve_permittivity_sigma_edit", "0.1");
+  EXPECT_NEAR(shown(Window().Results()[7]), 0.1 * kNdCm3, 0.1 * kNdCm3 * 0.01);
+  EXPECT_EQ(Window().Rows()[0][9], Window().Results()[7]);
+  EXPECT_EQ(Window().Results()[6], QString::fromUtf8("なし"));
+  Type("curve_area_sigma_edit", "0.05");
+  EXPECT_NEAR(shown(Window().Results()[6]), 2 * 0.05 * kNdCm3, 0.1 * kNdCm3 * 0.01);
+  EXPECT_EQ(Window().Fields().permittivity_sigma, "0.1");
+  EXPECT_EQ(Window().Fields().area_sigma, "0.05");
+
+  const AnalysisWindow::CurveFields before = Window().Fields();
+  const QStringList results = Window().Results();
+  dialogs.journal.clear();
+  Type("curve_permittivity_sigma_edit", "2");
+  ASSERT_EQ(dialogs.journal.size(), 1);
+  const std::string_view error = analysis::texts::kBadEpsSigma;
+  EXPECT_TRUE(dialogs.journal[0].contains(
+      QString::fromUtf8(error.data(), static_cast<qsizetype>(error.size()))))
+      << dialogs.journal[0].toStdString();
+  EXPECT_EQ(Window().Fields(), before);
+  EXPECT_EQ(Window().Results(), results);
+
+  // Emptied, it is none again.
+  QLineEdit* field = InWindow<QLineEdit>("curve_permittivity_sigma_edit");
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClick(field, Qt::Key_Backspace);
+  QTest::keyClick(field, Qt::Key_Return);
+  EXPECT_EQ(Window().Results()[7], QString::fromUtf8("なし"));
+  EXPECT_EQ(Window().Rows()[0][9], "");
 }
 
 // The uniform curve recorded with reverse bias positive: V in the file is

@@ -35,6 +35,8 @@ class AnalysisCommands {
   virtual void Select(std::size_t curve) = 0;
   virtual void CommitPermittivity(const std::string& text) = 0;
   virtual void CommitArea(const std::string& text) = 0;
+  virtual void CommitAreaSigma(const std::string& text) = 0;
+  virtual void CommitPermittivitySigma(const std::string& text) = 0;
   virtual void CommitTemperature(const std::string& text) = 0;
   virtual void CommitRange(const std::string& from, const std::string& to) = 0;
   virtual void AutomaticRange() = 0;

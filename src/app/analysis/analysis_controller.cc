@@ -202,6 +202,14 @@ void AnalysisController::CommitArea(const std::string& text) {
   ChangeCurrent([&](std::size_t i) { session_.EnterArea(i, text); }, Redraw::kPoints);
 }
 
+void AnalysisController::CommitAreaSigma(const std::string& text) {
+  ChangeCurrent([&](std::size_t i) { session_.EnterAreaSigma(i, text); }, Redraw::kFit);
+}
+
+void AnalysisController::CommitPermittivitySigma(const std::string& text) {
+  ChangeCurrent([&](std::size_t i) { session_.EnterPermittivitySigma(i, text); }, Redraw::kFit);
+}
+
 void AnalysisController::CommitTemperature(const std::string& text) {
   ChangeCurrent([&](std::size_t i) { session_.EnterTemperature(i, text); }, Redraw::kFit);
 }

@@ -98,6 +98,9 @@ class AnalysisController final : public AnalysisCommands {
   // both empty is the automatic range.
   void CommitPermittivity(const std::string& text);
   void CommitArea(const std::string& text);
+  // The relative σ of S and of es (empty: none), 0 <= f < 1: N's budget only.
+  void CommitAreaSigma(const std::string& text);
+  void CommitPermittivitySigma(const std::string& text);
   void CommitTemperature(const std::string& text);
   void CommitRange(const std::string& from, const std::string& to);
   void AutomaticRange();

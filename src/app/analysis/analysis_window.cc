@@ -24,16 +24,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <tuple>
 
 #include "app/analysis/analysis_charts.h"
 #include "app/analysis/analysis_commands.h"
+#include "app/analysis/curve_choice_controls.h"
 #include "app/widgets/controls.h"
 #include "app/widgets/wheel_after_click.h"
-#include "app/analysis/curve_choice_controls.h"
 #include "app/analysis/shown_number.h"
 #include "app/widgets/window_font.h"
 #include "app/widgets/window_place.h"
@@ -237,10 +236,8 @@ AnalysisWindow::AnalysisWindow(AnalysisCommands& controller,
 AnalysisWindow::~AnalysisWindow() {
   // QWidget's destructor hides the window, which takes the focus from a
   // field: its editingFinished must not reach a window already half gone.
-  for (QObject* sender : std::initializer_list<QObject*>{table_, permittivity_edit_, area_edit_,
-                                                         temperature_edit_, from_edit_, to_edit_}) {
-    sender->disconnect(this);
-  }
+  table_->disconnect(this);
+  for (const auto& [edit, shown] : Edits()) edit->disconnect(this);
   choices_->Disconnect(*this);
 }
 
@@ -361,11 +358,21 @@ QWidget* AnalysisWindow::CreatePanel() {
   auto* form = new QFormLayout(panel);
   permittivity_edit_ = MakeEdit("curve_permittivity_edit");
   area_edit_ = MakeEdit("curve_area_edit");
+  area_sigma_edit_ = MakeEdit("curve_area_sigma_edit");
+  permittivity_sigma_edit_ = MakeEdit("curve_permittivity_sigma_edit");
   temperature_edit_ = MakeEdit("curve_temperature_edit");
   from_edit_ = MakeEdit("range_from_edit");
   to_edit_ = MakeEdit("range_to_edit");
   form->addRow(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "比誘電率 εs")), permittivity_edit_);
   form->addRow(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "電極面積 S [mm²]")), area_edit_);
+  form->addRow(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "S の相対不確かさ")),
+               area_sigma_edit_);
+  form->addRow(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "εs の相対不確かさ")),
+               permittivity_sigma_edit_);
+  for (QLineEdit* sigma : {area_sigma_edit_, permittivity_sigma_edit_}) {
+    sigma->setToolTip(AnalysisTr(
+        QT_TRANSLATE_NOOP("AnalysisWindow", "0 以上 1 未満の相対値 (0.05 は 5 %)。空欄はなし")));
+  }
   form->addRow(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "温度 T [K]")), temperature_edit_);
   form->addRow(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "範囲 from [V]")), from_edit_);
   form->addRow(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "範囲 to [V]")), to_edit_);
@@ -425,6 +432,8 @@ void AnalysisWindow::ConnectControls() {
   const std::pair<QLineEdit*, void (AnalysisCommands::*)(const std::string&)> fields[] = {
       {permittivity_edit_, &AnalysisCommands::CommitPermittivity},
       {area_edit_, &AnalysisCommands::CommitArea},
+      {area_sigma_edit_, &AnalysisCommands::CommitAreaSigma},
+      {permittivity_sigma_edit_, &AnalysisCommands::CommitPermittivitySigma},
       {temperature_edit_, &AnalysisCommands::CommitTemperature},
   };
   for (const auto& [edit, commit] : fields) {
@@ -438,11 +447,20 @@ void AnalysisWindow::ConnectControls() {
 
 void AnalysisWindow::OnEdited(QLineEdit* edit,
                               void (AnalysisCommands::*commit)(const std::string&)) {
-  const QString& shown = edit == permittivity_edit_ ? shown_.permittivity
-                         : edit == area_edit_       ? shown_.area
-                                                    : shown_.temperature;
-  if (edit->text() == shown) return;
+  for (const auto& [field, shown] : Edits()) {
+    if (field == edit && edit->text() == *shown) return;
+  }
   (controller_.*commit)(edit->text().toStdString());
+}
+
+std::vector<std::pair<QLineEdit*, QString*>> AnalysisWindow::Edits() {
+  return {{permittivity_edit_, &shown_.permittivity},
+          {area_edit_, &shown_.area},
+          {area_sigma_edit_, &shown_.area_sigma},
+          {permittivity_sigma_edit_, &shown_.permittivity_sigma},
+          {temperature_edit_, &shown_.temperature},
+          {from_edit_, &shown_.from},
+          {to_edit_, &shown_.to}};
 }
 
 void AnalysisWindow::OnRangeEdited() {
@@ -478,8 +496,7 @@ void AnalysisWindow::ShowRows() {
 
 void AnalysisWindow::ShowCurrent() {
   const auto current = controller_.current();
-  for (QLineEdit* edit : {permittivity_edit_, area_edit_, temperature_edit_, from_edit_, to_edit_})
-    edit->setEnabled(current.has_value());
+  for (const auto& [edit, shown] : Edits()) edit->setEnabled(current.has_value());
   const NumberFormat f = field_format_;
   shown_ = {};
   warnings_->clear();
@@ -492,9 +509,10 @@ void AnalysisWindow::ShowCurrent() {
   if (current) {
     const analysis::SessionCurve& curve = *shown_curve;
     const analysis::CurveInputs& in = curve.inputs;
-    shown_ = {Q(FieldText(in.permittivity, f)), Q(FieldText(in.area_mm2, f)),
+    shown_ = {Q(FieldText(in.permittivity, f)),  Q(FieldText(in.area_mm2, f)),
               Q(FieldText(in.temperature_k, f)), Q(FieldText(in.from_v, f)),
-              Q(FieldText(in.to_v, f))};
+              Q(FieldText(in.to_v, f)),          Q(FieldText(in.area_sigma, f)),
+              Q(FieldText(in.eps_sigma, f))};
     if (curve.analysis) {
       const analysis::CurveAnalysis& a = *curve.analysis;
       // The automatic range shows where it fell, so that the user edits from there.
@@ -542,15 +560,10 @@ void AnalysisWindow::ShowCurrent() {
       {profile_spread_label_, depth_cell(SummaryColumn::kProfileMin)},
   };
   for (const auto& [label, text] : results) label->setText(text);
-  permittivity_edit_->setText(shown_.permittivity);
-  area_edit_->setText(shown_.area);
-  temperature_edit_->setText(shown_.temperature);
-  from_edit_->setText(shown_.from);
-  to_edit_->setText(shown_.to);
   // A text longer than its field shows its start (the sign and leading
   // digits), not the tail that setText leaves in view.
-  for (QLineEdit* edit :
-       {permittivity_edit_, area_edit_, temperature_edit_, from_edit_, to_edit_}) {
+  for (const auto& [edit, shown] : Edits()) {
+    edit->setText(*shown);
     if (!edit->hasFocus()) edit->setCursorPosition(0);
   }
 }
@@ -583,8 +596,13 @@ std::optional<std::size_t> AnalysisWindow::CurrentRow() const {
 }
 
 AnalysisWindow::CurveFields AnalysisWindow::Fields() const {
-  return {permittivity_edit_->text(), area_edit_->text(), temperature_edit_->text(),
-          from_edit_->text(), to_edit_->text()};
+  return {permittivity_edit_->text(),
+          area_edit_->text(),
+          temperature_edit_->text(),
+          from_edit_->text(),
+          to_edit_->text(),
+          area_sigma_edit_->text(),
+          permittivity_sigma_edit_->text()};
 }
 
 QStringList AnalysisWindow::Results() const {

@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/text/text.h"
@@ -65,6 +66,7 @@ class AnalysisWindow : public QWidget {
   // What the window shows, for the tests.
   struct CurveFields {
     QString permittivity, area, temperature, from, to;
+    QString area_sigma, permittivity_sigma;  // the relative σ of S and es; empty: none
     bool operator==(const CurveFields&) const = default;
   };
   std::vector<QStringList> Rows() const;
@@ -85,6 +87,8 @@ class AnalysisWindow : public QWidget {
   void ConnectControls();
   void ShowRows();
   void ShowCurrent();
+  // The fields in the form's order, each with what it last showed.
+  std::vector<std::pair<QLineEdit*, QString*>> Edits();
   // Commits edit's text through commit when it differs from what was shown.
   void OnEdited(QLineEdit* edit, void (AnalysisCommands::*commit)(const std::string&));
   void OnRangeEdited();
@@ -95,6 +99,8 @@ class AnalysisWindow : public QWidget {
   QTableWidget* table_ = nullptr;
   QLineEdit* permittivity_edit_ = nullptr;
   QLineEdit* area_edit_ = nullptr;
+  QLineEdit* area_sigma_edit_ = nullptr;
+  QLineEdit* permittivity_sigma_edit_ = nullptr;
   QLineEdit* temperature_edit_ = nullptr;
   QLineEdit* from_edit_ = nullptr;
   QLineEdit* to_edit_ = nullptr;

@@ -145,8 +145,6 @@ void RefitCurve(CurveAnalysis& a, const CurveSettings& s) {
   if (s.area_mm2 && !a.per_area) area_m2 = *s.area_mm2 * kElectrodeAreaScale;
   const std::optional<double> edge = EdgeRatio(a.curve, range, s.permittivity, area_m2);
   if (edge && *edge > kEdgeRatioLimit) warnings.push_back(texts::kEdgeEffect);
-  a.nd_sigma_area_cm3 = AreaDensitySigma(fit.nd_cm3, s.area_sigma, a.per_area);
-  a.nd_sigma_eps_cm3 = PermittivityDensitySigma(fit.nd_cm3, s.eps_sigma);
   a.depth = DepthSpanOf(a.curve, a.profile, range, s.permittivity);
   a.edge_ratio = edge;
   a.shallow_points = std::move(shallow);
@@ -156,6 +154,13 @@ void RefitCurve(CurveAnalysis& a, const CurveSettings& s) {
   if (a.impedance.loss_unchecked) warnings.push_back(texts::kLossUnchecked);
   a.warnings = std::move(warnings);
   a.fit = std::move(fit);
+  RebudgetCurve(a, s);
+}
+
+void RebudgetCurve(CurveAnalysis& a, const CurveSettings& s) {
+  CheckSettings(s);
+  a.nd_sigma_area_cm3 = AreaDensitySigma(a.fit.nd_cm3, s.area_sigma, a.per_area);
+  a.nd_sigma_eps_cm3 = PermittivityDensitySigma(a.fit.nd_cm3, s.eps_sigma);
 }
 
 void ReprofileCurve(CurveAnalysis& a, const CurveSettings& s) {

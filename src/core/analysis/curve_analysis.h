@@ -149,6 +149,11 @@ CurveAnalysis AnalyzeCurve(MeasuredCurve measured, const CurveSettings& settings
 //   an analysed curve, {.., from 0, to 0.4} -> the points 0..0.4 V fitted
 void RefitCurve(CurveAnalysis& analysis, const CurveSettings& settings);
 void ReprofileCurve(CurveAnalysis& analysis, const CurveSettings& settings);
+// N's budget alone from the fit as it stands, for a new relative σ of the
+// area or es; throws Error (kBadAreaSigma, kBadEpsSigma) and leaves analysis
+// as it was when a σ is not in [0, 1).
+//   N 1e16, {.area_sigma = 0.05, .eps_sigma = none} -> σN area 1e15, σN εs none
+void RebudgetCurve(CurveAnalysis& analysis, const CurveSettings& settings);
 
 // Throws Error, its message led by the file's name (and the sweep's number),
 // when es or a needed area is unknown, a value is not positive and finite, or

@@ -29,6 +29,10 @@ void RequirePositive(double value, std::string_view bad) {
   if (!(std::isfinite(value) && value > 0)) throw Error(std::string(Translate(bad)));
 }
 
+void RequireRelativeSigma(std::optional<double> fraction, std::string_view bad) {
+  if (fraction && !ValidRelativeSigma(*fraction)) throw Error(std::string(Translate(bad)));
+}
+
 // A curve's value and where it came from: the command line's option wins
 // over the file, the file over the main window's field.
 struct Picked {
@@ -98,7 +102,7 @@ std::string Reanalyze(SessionCurve& c) {
 }
 
 // How much of an analysed curve a changed input makes stale.
-enum class Stale { kNothing, kFit, kProfile, kPreparation };
+enum class Stale { kNothing, kBudget, kFit, kProfile, kPreparation };
 
 // Gives the curve new inputs, with their sources, and the analysis they call
 // for. An analysed curve that fails keeps its inputs and results; a curve
@@ -115,6 +119,9 @@ void Update(SessionCurve& c, const CurveInputs& inputs, const CurveSources& sour
   const CurveSettings settings = SettingsFor(inputs, *c.measured);
   switch (stale) {
     case Stale::kNothing:
+      break;
+    case Stale::kBudget:
+      RebudgetCurve(*c.analysis, settings);
       break;
     case Stale::kFit:
       RefitCurve(*c.analysis, settings);
@@ -246,6 +253,22 @@ void AnalysisSession::SetRange(std::size_t index, std::optional<double> from_v,
   Update(c, inputs, c.sources, corrected ? Stale::kPreparation : Stale::kFit);
 }
 
+void AnalysisSession::SetAreaSigma(std::size_t index, std::optional<double> fraction) {
+  SessionCurve& c = curves_.at(index);
+  RequireRelativeSigma(fraction, texts::kBadAreaSigma);
+  CurveInputs inputs = c.inputs;
+  inputs.area_sigma = fraction;
+  Update(c, inputs, c.sources, Stale::kBudget);
+}
+
+void AnalysisSession::SetPermittivitySigma(std::size_t index, std::optional<double> fraction) {
+  SessionCurve& c = curves_.at(index);
+  RequireRelativeSigma(fraction, texts::kBadEpsSigma);
+  CurveInputs inputs = c.inputs;
+  inputs.eps_sigma = fraction;
+  Update(c, inputs, c.sources, Stale::kBudget);
+}
+
 void AnalysisSession::DragRange(std::size_t index, double from_v, double to_v) {
   const SessionCurve& c = curves_.at(index);
   const std::vector<double> none;
@@ -342,6 +365,14 @@ void AnalysisSession::EnterTemperature(std::size_t index, std::string_view text)
 void AnalysisSession::EnterRange(std::size_t index, std::string_view from, std::string_view to) {
   const std::optional<double> from_v = OptionalNumber(from, field_format_);
   SetRange(index, from_v, OptionalNumber(to, field_format_));
+}
+
+void AnalysisSession::EnterAreaSigma(std::size_t index, std::string_view text) {
+  SetAreaSigma(index, OptionalNumber(text, field_format_));
+}
+
+void AnalysisSession::EnterPermittivitySigma(std::size_t index, std::string_view text) {
+  SetPermittivitySigma(index, OptionalNumber(text, field_format_));
 }
 
 void AnalysisSession::Remove(std::size_t index) {

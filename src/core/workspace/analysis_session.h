@@ -142,6 +142,12 @@ class AnalysisSession {
   void SetTemperature(std::size_t index, std::optional<double> temperature_k);
   // from and to in either order; neither: automatic.
   void SetRange(std::size_t index, std::optional<double> from_v, std::optional<double> to_v);
+  // The relative σ of the area and of es (tomvela --area-sigma, --eps-sigma):
+  // 0 <= f < 1, none for no such share. Only N's budget is redone; a σ
+  // outside [0, 1) is refused on any curve (kBadAreaSigma, kBadEpsSigma).
+  //   N 1e16: SetPermittivitySigma(i, 0.1) -> σN εs 1e15;  1.0 -> throws
+  void SetAreaSigma(std::size_t index, std::optional<double> fraction);
+  void SetPermittivitySigma(std::size_t index, std::optional<double> fraction);
   // A range dragged with the mouse: each end moves to the voltage of the
   // nearest point as read, so the fields show a measured voltage rather than
   // the mouse's (-0.0619047619047617 over points 0, 0.05, ... -> 0).
@@ -156,6 +162,10 @@ class AnalysisSession {
   void EnterArea(std::size_t index, std::string_view text);
   void EnterTemperature(std::size_t index, std::string_view text);
   void EnterRange(std::size_t index, std::string_view from, std::string_view to);
+  // The σ fields as typed: empty (or blank) is none.
+  //   EnterAreaSigma(i, "0,05") -> 0.05;  "" -> none;  "x", "1", "-0.1" -> throws
+  void EnterAreaSigma(std::size_t index, std::string_view text);
+  void EnterPermittivitySigma(std::size_t index, std::string_view text);
   // The window's choices: the bias convention refits (none: from the slope),
   // the doping type only names N, the profile window (odd, at least 3;
   // anything else is refused as a value that is not positive is) profiles

@@ -535,6 +535,91 @@ TEST(AnalysisSession, EnteredTextsAreReadInTheFieldFormat) {
   }
 }
 
+// The relative σ fields as typed: N's shares 2 f N (area) and f N (es) of
+// the junction's N = 1e16, nothing else of the analysis redone; a text that
+// is no number or outside [0, 1) is refused and the curve keeps its σ.
+TEST(AnalysisSession, RelativeSigmasAreTypedAndOnlyTheBudgetFollows) {
+  TempDir dir;
+  const auto area_message = std::string(Translate(texts::kBadAreaSigma));
+  const auto eps_message = std::string(Translate(texts::kBadEpsSigma));
+  struct Case {
+    const char* text;
+    bool area;  // else es
+    std::optional<double> fraction;
+    std::string refusal;  // empty: taken; "*": the conversion's message
+  } cases[] = {
+      {"0,05", true, 0.05, ""},
+      {" 0,1 ", false, 0.1, ""},
+      {"0", false, 0.0, ""},
+      {"", true, std::nullopt, ""},
+      {"  ", false, std::nullopt, ""},
+      {"1", true, {}, area_message},
+      {"-0,01", true, {}, area_message},
+      {"2", false, {}, eps_message},
+      {"nan", false, {}, "*"},
+      {"0.1", false, {}, "*"},
+      {"x", true, {}, "*"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    AnalysisSession s({','});
+    CurveDefaults options = OptionsOf(kSi);
+    options.options.area_sigma = 0.2;
+    options.options.eps_sigma = 0.3;
+    s.Add(LoadUniform(dir, "si.csv", kSi, Voltages(-10, 0, 0.5), options));
+    const CurveAnalysis before = *s.curve(0).analysis;
+    const double* points = s.curve(0).analysis->curve.voltage.data();
+    const auto enter = [&] {
+      c.area ? s.EnterAreaSigma(0, c.text) : s.EnterPermittivitySigma(0, c.text);
+    };
+    const CurveInputs& in = s.curve(0).inputs;
+    const CurveAnalysis& a = *s.curve(0).analysis;
+    if (c.refusal.empty()) {
+      enter();
+      EXPECT_EQ(c.area ? in.area_sigma : in.eps_sigma, c.fraction);
+      const std::optional<double> share = c.area ? a.nd_sigma_area_cm3 : a.nd_sigma_eps_cm3;
+      ASSERT_EQ(share.has_value(), c.fraction.has_value());
+      if (share) {
+        EXPECT_NEAR(*share, (c.area ? 2 : 1) * *c.fraction * 1e16, 1e16 * 1e-9);
+      }
+      // The other share as it was, the points and the fit untouched.
+      EXPECT_EQ(c.area ? a.nd_sigma_eps_cm3 : a.nd_sigma_area_cm3,
+                c.area ? before.nd_sigma_eps_cm3 : before.nd_sigma_area_cm3);
+      EXPECT_EQ(a.curve.voltage.data(), points);
+      EXPECT_EQ(a.fit.nd_cm3, before.fit.nd_cm3);
+      continue;
+    }
+    try {
+      enter();
+      ADD_FAILURE() << "taken";
+    } catch (const Error& e) {
+      if (c.refusal != "*") {
+        EXPECT_EQ(e.what(), c.refusal);
+      }
+    }
+    EXPECT_EQ(in.area_sigma, 0.2);
+    EXPECT_EQ(in.eps_sigma, 0.3);
+    EXPECT_EQ(a.nd_sigma_area_cm3, before.nd_sigma_area_cm3);
+    EXPECT_EQ(a.nd_sigma_eps_cm3, before.nd_sigma_eps_cm3);
+  }
+}
+
+// A σ out of range is never taken, not even by a curve still without results.
+TEST(AnalysisSession, RelativeSigmaOutOfRangeIsRefusedOnACurveWithoutResults) {
+  TempDir dir;
+  CurveDefaults options = OptionsOf(kSi);
+  options.options.permittivity.reset();
+  AnalysisSession s = SessionOf(LoadUniform(dir, "si.csv", kSi, Voltages(-10, 0, 0.5), options));
+  ASSERT_FALSE(s.curve(0).analysis);
+  EXPECT_THROW(s.SetPermittivitySigma(0, 1.0), Error);
+  EXPECT_FALSE(s.curve(0).inputs.eps_sigma);
+  // A σ in range is taken while the curve still asks for its es.
+  EXPECT_THROW(s.SetPermittivitySigma(0, 0.1), Error);
+  EXPECT_EQ(s.curve(0).inputs.eps_sigma, 0.1);
+  s.SetPermittivity(0, 11.7);
+  EXPECT_NEAR(*s.curve(0).analysis->nd_sigma_eps_cm3, 1e15, 1e15 * 1e-9);
+}
+
 TEST(DefaultsOf, FieldsThatAreNoNumberGiveNothing) {
   const CurveDefaults d = DefaultsOf({.area_mm2 = 3}, "11,7", "", {','});
   EXPECT_EQ(d.options.area_mm2, 3);

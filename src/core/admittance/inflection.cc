@@ -51,8 +51,8 @@ std::optional<Vertex> ParabolaVertex(const std::vector<double>& x, const std::ve
   for (const std::size_t j : at) {
     const double u = x[j] - x0;
     const std::array<double, 3> row{1.0, u, u * u};
-    for (int i = 0; i < 3; ++i) {
-      for (int k = 0; k < 3; ++k) m[i][k] += row[i] * row[k];
+    for (std::size_t i = 0; i < 3; ++i) {
+      for (std::size_t k = 0; k < 3; ++k) m[i][k] += row[i] * row[k];
       r[i] += row[i] * y[j];
     }
   }
@@ -62,15 +62,15 @@ std::optional<Vertex> ParabolaVertex(const std::vector<double>& x, const std::ve
                      m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
   if (!(std::abs(det) > 0)) return std::nullopt;
   std::array<std::array<double, 3>, 3> inv{};
-  for (int i = 0; i < 3; ++i) {
-    for (int k = 0; k < 3; ++k) {
-      const int i1 = (k + 1) % 3, i2 = (k + 2) % 3, k1 = (i + 1) % 3, k2 = (i + 2) % 3;
+  for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t k = 0; k < 3; ++k) {
+      const std::size_t i1 = (k + 1) % 3, i2 = (k + 2) % 3, k1 = (i + 1) % 3, k2 = (i + 2) % 3;
       inv[i][k] = (m[i1][k1] * m[i2][k2] - m[i1][k2] * m[i2][k1]) / det;
     }
   }
   std::array<double, 3> coef{};
-  for (int i = 0; i < 3; ++i) {
-    for (int k = 0; k < 3; ++k) coef[i] += inv[i][k] * r[k];
+  for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t k = 0; k < 3; ++k) coef[i] += inv[i][k] * r[k];
   }
   const double c = coef[0], b = coef[1], a = coef[2];
   if (!(a < 0)) return std::nullopt;

@@ -164,7 +164,7 @@ TEST(Admittance, SharedSolarCellSpectra) {
   const Admittance a = AnalyzeAdmittance(spectra, {.rs = {std::nullopt, true}});
   ASSERT_EQ(a.temperatures.size(), 8u);
   const double near[] = {18e3, 66e3, 0.2e6};
-  for (int i = 0; i < 3; ++i) {
+  for (std::size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(a.temperatures[i].temperature_k);
     ASSERT_TRUE(a.temperatures[i].usable) << a.temperatures[i].reason;
     EXPECT_NEAR(std::log(*a.temperatures[i].step.f0_hz / near[i]), 0, 0.25);

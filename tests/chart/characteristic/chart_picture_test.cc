@@ -17,7 +17,7 @@
 
 #include "chart/characteristic/characteristic_chart.h"
 #include "chart/overlays/measured_overlay.h"
-#include "chart_test_support.h"
+#include "../chart_test_support.h"
 #include "core/errors/errors.h"
 
 namespace tomvela {

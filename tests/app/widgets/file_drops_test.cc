@@ -24,9 +24,9 @@
 
 #include "app/analysis/analysis_controller.h"
 #include "app/analysis/analysis_window.h"
-#include "app_fixture.h"
+#include "../app_fixture.h"
 #include "core/workspace/workspace.h"
-#include "qt_application.h"
+#include "../qt_application.h"
 
 // Failures show the texts rather than their UTF-16 code units.
 QT_BEGIN_NAMESPACE

@@ -23,11 +23,11 @@
 #include "app/analysis/analysis_controller.h"
 #include "app/analysis/analysis_window.h"
 #include "app/widgets/window_place.h"
-#include "app_fixture.h"
+#include "../app_fixture.h"
 #include "chart/overlays/measured_overlay.h"
 #include "chart/workspace/series_chart.h"
 #include "chart/workspace/workspace_chart.h"
-#include "qt_application.h"
+#include "../qt_application.h"
 
 namespace tomvela::app {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "chart/overlays/measured_overlay.h"
-#include "chart_test_support.h"
+#include "../chart_test_support.h"
 
 namespace tomvela {
 namespace {

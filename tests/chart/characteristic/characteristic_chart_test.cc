@@ -13,8 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "../app/qt_application.h"
-#include "chart_test_support.h"
+#include "../../app/qt_application.h"
+#include "../chart_test_support.h"
 
 namespace tomvela {
 namespace {

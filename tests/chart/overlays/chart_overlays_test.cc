@@ -10,7 +10,7 @@
 #include "chart/characteristic/characteristic_chart.h"
 #include "chart/overlays/chart_overlays.h"
 #include "chart/overlays/measured_overlay.h"
-#include "chart_test_support.h"
+#include "../chart_test_support.h"
 
 namespace tomvela {
 namespace {

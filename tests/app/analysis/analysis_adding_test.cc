@@ -13,10 +13,10 @@
 
 #include "app/analysis/analysis_controller.h"
 #include "app/analysis/analysis_window.h"
-#include "app_fixture.h"
+#include "../app_fixture.h"
 #include "chart/characteristic/characteristic_chart.h"
 #include "chart/workspace/workspace_chart.h"
-#include "qt_application.h"
+#include "../qt_application.h"
 
 namespace tomvela::app {
 namespace {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "chart/characteristic/characteristic_chart.h"
-#include "chart_test_support.h"
+#include "../chart_test_support.h"
 
 namespace tomvela {
 namespace {

@@ -17,12 +17,12 @@
 #include <QScreen>
 #include <QTranslator>
 
-#include "../core/temp_dir.h"
+#include "../../core/temp_dir.h"
 #include "app/widgets/app_title.h"
 #include "app/widgets/dialogs.h"
 #include "app/qt_translation.h"
-#include "modal.h"
-#include "qt_application.h"
+#include "../modal.h"
+#include "../qt_application.h"
 
 namespace tomvela::app {
 namespace {

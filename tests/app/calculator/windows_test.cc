@@ -12,10 +12,10 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app_fixture.h"
+#include "../app_fixture.h"
 #include "core/errors/errors.h"
-#include "modal.h"
-#include "qt_application.h"
+#include "../modal.h"
+#include "../qt_application.h"
 
 namespace tomvela::app {
 namespace {

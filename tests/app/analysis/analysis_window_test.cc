@@ -31,10 +31,10 @@
 #include "app/command_line.h"
 #include "app/analysis/shown_number.h"
 #include "app/widgets/window_place.h"
-#include "app_fixture.h"
+#include "../app_fixture.h"
 #include "chart/workspace/workspace_chart.h"
 #include "core/analysis/analysis.h"
-#include "qt_application.h"
+#include "../qt_application.h"
 
 // Failures show the texts rather than their UTF-16 code units.
 QT_BEGIN_NAMESPACE

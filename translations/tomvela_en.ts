@@ -203,18 +203,6 @@
         <translation>--json and %1 both write to standard output</translation>
     </message>
     <message>
-        <source>不明なオプションです: %1</source>
-        <translation>unknown option: %1</translation>
-    </message>
-    <message>
-        <source>%1 には値が必要です</source>
-        <translation>option %1 needs a value</translation>
-    </message>
-    <message>
-        <source>--lang には ja か en を指定して下さい: %1</source>
-        <translation>--lang takes ja or en: %1</translation>
-    </message>
-    <message>
         <source>数値</source>
         <translation>NUMBER</translation>
     </message>
@@ -1393,6 +1381,18 @@
         <source>周波数の掃引 (C-f) は C-V として解析できません (tomvela-cli --admittance で解析します)</source>
         <translation>A frequency sweep (C-f) cannot be analysed as C-V (tomvela-cli --admittance analyses it)</translation>
     </message>
+    <message>
+        <source>不明なオプションです: %1</source>
+        <translation>unknown option: %1</translation>
+    </message>
+    <message>
+        <source>%1 には値が必要です</source>
+        <translation>option %1 needs a value</translation>
+    </message>
+    <message>
+        <source>--lang には ja か en を指定して下さい: %1</source>
+        <translation>--lang takes ja or en: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileQuestions</name>
@@ -1423,18 +1423,6 @@
 </context>
 <context>
     <name>GuiCommandLine</name>
-    <message>
-        <source>%1 には値が必要です</source>
-        <translation>option %1 needs a value</translation>
-    </message>
-    <message>
-        <source>--lang には ja か en を指定して下さい: %1</source>
-        <translation>--lang takes ja or en: %1</translation>
-    </message>
-    <message>
-        <source>不明なオプションです: %1</source>
-        <translation>unknown option: %1</translation>
-    </message>
     <message>
         <source>詳しくは '%1 --help' を実行して下さい。</source>
         <translation>Try '%1 --help' for more information.</translation>

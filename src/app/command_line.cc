@@ -36,15 +36,14 @@ std::string_view QtName(std::string_view argument) {
   return argument.substr(0, argument.find('='));
 }
 
-GuiCommandLine UsageError(std::string message) {
+// The usage error; language, when given, is the one --lang chose, for the
+// message to be read again in it.
+GuiCommandLine UsageError(std::string message, std::optional<Language> language = std::nullopt) {
   GuiCommandLine command;
   command.action = GuiCommandLine::Action::kUsageError;
   command.error = std::move(message);
+  command.language = language;
   return command;
-}
-
-GuiCommandLine UsageError(const char* text, std::string_view argument) {
-  return UsageError(Substitute(Tr(text), {argument}));
 }
 
 std::string Help(std::string_view program) {
@@ -83,116 +82,119 @@ std::string Help(std::string_view program) {
       {program});
 }
 
+// The options as the shared loop reads them; ParseGuiCommandLine makes the
+// command of them.
+struct GuiOptions {
+  bool help = false;
+  bool version = false;
+  std::string lang;
+  std::optional<Language> language;
+  bool analyze = false;
+  std::vector<std::string> analyze_files;  // the arguments after --analyze that are no option
+  analysis::AnalysisSettings analyze_options;
+  std::string analyze_option;  // the last one given, for the error without --analyze
+};
+
 // --eps, --area, --temperature, --area-sigma, --eps-sigma or --frequency with its value read into
-// options; an error text when the value is refused.
-std::optional<GuiCommandLine> ReadAnalyzeOption(std::string_view name, std::string_view value,
-                                                analysis::AnalysisSettings& options) {
+// options; "" or the error text when the value is refused.
+std::string ReadAnalyzeOption(std::string_view name, std::string_view value, GuiOptions& options) {
+  options.analyze_option = name;
+  analysis::AnalysisSettings& settings = options.analyze_options;
   const auto usable = [](double number) { return number > 0 && std::isfinite(number); };
   if (name == "--eps") {
     const std::optional<analysis::Permittivity> eps = analysis::PermittivityOf(value);
     if (!eps || !usable(eps->value)) {
-      return UsageError(
-          TOMVELA_TRANSLATE_NOOP("GuiCommandLine", "--eps には正の数か材料名を指定して下さい: %1"),
-          value);
+      return Substitute(Tr(TOMVELA_TRANSLATE_NOOP("GuiCommandLine",
+                                                  "--eps には正の数か材料名を指定して下さい: %1")),
+                        {value});
     }
-    options.permittivity = eps->value;
-    if (!eps->material.empty()) options.material = eps->material;
-    return std::nullopt;
+    settings.permittivity = eps->value;
+    if (!eps->material.empty()) settings.material = eps->material;
+    return "";
   }
   const ParseResult number = ParseFloat(value, NumberFormat{'.'});
   if (name == "--area-sigma" || name == "--eps-sigma") {
     if (!number || !analysis::ValidRelativeSigma(number.value)) {
-      return UsageError(
-          Substitute(Tr(TOMVELA_TRANSLATE_NOOP("GuiCommandLine",
-                                               "%1 には 0 以上 1 未満の数を指定して下さい: %2")),
-                     {name, value}));
+      return Substitute(Tr(TOMVELA_TRANSLATE_NOOP("GuiCommandLine",
+                                                  "%1 には 0 以上 1 未満の数を指定して下さい: %2")),
+                        {name, value});
     }
-    (name == "--area-sigma" ? options.area_sigma : options.eps_sigma) = number.value;
-    return std::nullopt;
+    (name == "--area-sigma" ? settings.area_sigma : settings.eps_sigma) = number.value;
+    return "";
   }
   if (!number || !usable(number.value)) {
-    return UsageError(Substitute(
+    return Substitute(
         Tr(TOMVELA_TRANSLATE_NOOP("GuiCommandLine", "%1 には正の数を指定して下さい: %2")),
-        {name, value}));
+        {name, value});
   }
-  (name == "--area"          ? options.area_mm2
-   : name == "--temperature" ? options.temperature_k
-                             : options.frequency_hz) = number.value;
-  return std::nullopt;
+  (name == "--area"          ? settings.area_mm2
+   : name == "--temperature" ? settings.temperature_k
+                             : settings.frequency_hz) = number.value;
+  return "";
 }
 
-bool IsAnalyzeOption(std::string_view name) {
-  return name == "--eps" || name == "--area" || name == "--temperature" || name == "--area-sigma" ||
-         name == "--eps-sigma" || name == "--frequency";
+using Rule = OptionRule<GuiOptions>;
+
+constexpr Rule kRules[] = {
+    {"--lang", &GuiOptions::lang},
+    {"-h", &GuiOptions::help},
+    {"--help", &GuiOptions::help},
+    {"--version", &GuiOptions::version},
+    {"--analyze", &GuiOptions::analyze},  // the files follow
+    {"--eps", &ReadAnalyzeOption},
+    {"--area", &ReadAnalyzeOption},
+    {"--temperature", &ReadAnalyzeOption},
+    {"--area-sigma", &ReadAnalyzeOption},
+    {"--eps-sigma", &ReadAnalyzeOption},
+    {"--frequency", &ReadAnalyzeOption},
+};
+
+GuiCommandLine CommandOf(const GuiOptions& options) {
+  GuiCommandLine command;
+  command.action = options.help      ? GuiCommandLine::Action::kHelp
+                   : options.version ? GuiCommandLine::Action::kVersion
+                                     : GuiCommandLine::Action::kRun;
+  command.language = options.language;
+  command.analyze_files = options.analyze_files;
+  command.analyze_options = options.analyze_options;
+  return command;
 }
 
 }  // namespace
 
 GuiCommandLine ParseGuiCommandLine(const std::vector<std::string>& arguments) {
-  GuiCommandLine command;
+  GuiOptions options;
   // An unknown option is kept and the reading goes on, so that a --lang
   // after it still sets the language of its message.
-  std::optional<GuiCommandLine> unknown;
-  bool analyze = false;
-  std::optional<std::string_view> analyze_option;  // one given, for the error without --analyze
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string_view argument = arguments[i];
-    const std::string_view name = argument.substr(0, argument.find('='));
-    if (argument == "--analyze") {
-      analyze = true;
-    } else if (analyze && !argument.starts_with('-')) {
-      command.analyze_files.emplace_back(argument);
-    } else if (IsAnalyzeOption(name)) {
-      std::string_view value;
-      if (name == argument) {
-        if (i + 1 >= arguments.size()) {
-          return UsageError(TOMVELA_TRANSLATE_NOOP("GuiCommandLine", "%1 には値が必要です"),
-                            argument);
-        }
-        value = arguments[++i];
-      } else {
-        value = argument.substr(name.size() + 1);
-      }
-      if (auto error = ReadAnalyzeOption(name, value, command.analyze_options)) return *error;
-      analyze_option = name;
-    } else if (argument == "-h" || argument == "--help") {
-      command.action = GuiCommandLine::Action::kHelp;
-    } else if (argument == "--version") {
-      if (command.action == GuiCommandLine::Action::kRun) {
-        command.action = GuiCommandLine::Action::kVersion;
-      }
-    } else if (argument == "--lang" || argument.starts_with("--lang=")) {
-      std::string_view value;
-      if (argument == "--lang") {
-        if (i + 1 >= arguments.size()) {
-          return UsageError(TOMVELA_TRANSLATE_NOOP("GuiCommandLine", "%1 には値が必要です"),
-                            argument);
-        }
-        value = arguments[++i];
-      } else {
-        value = argument.substr(argument.find('=') + 1);
-      }
-      command.language = ParseLanguageOption(value);
-      if (!command.language) {
-        return UsageError(
-            TOMVELA_TRANSLATE_NOOP("GuiCommandLine", "--lang には ja か en を指定して下さい: %1"),
-            value);
-      }
-    } else if (IsOneOf(QtName(argument), kQtOptionsWithValue)) {
-      if (argument.find('=') == std::string_view::npos) ++i;  // its value
-    } else if (!IsOneOf(QtName(argument), kQtFlags) && !unknown) {
-      unknown = UsageError(TOMVELA_TRANSLATE_NOOP("GuiCommandLine", "不明なオプションです: %1"),
-                           argument);
-    }
+  std::optional<std::string> unknown;
+  const OptionLoop<GuiOptions> loop{
+      .rules = kRules,
+      .unknown =
+          [&](const std::string& argument) {
+            if (options.analyze && !argument.starts_with('-')) {
+              options.analyze_files.push_back(argument);
+              return UnknownAnswer::kSkip;
+            }
+            if (IsOneOf(QtName(argument), kQtOptionsWithValue)) {
+              return argument.find('=') == std::string::npos ? UnknownAnswer::kSkipWithValue
+                                                             : UnknownAnswer::kSkip;
+            }
+            if (!IsOneOf(QtName(argument), kQtFlags) && !unknown) unknown = argument;
+            return UnknownAnswer::kSkip;
+          },
+      .flag_values_ignored = false};
+  if (std::string error = loop.Read(arguments, options); !error.empty()) {
+    return UsageError(std::move(error));
   }
-  if (!unknown && analyze_option && !analyze) {
-    unknown = UsageError(
-        TOMVELA_TRANSLATE_NOOP("GuiCommandLine", "%1 は --analyze とともに指定して下さい"),
-        *analyze_option);
+  if (!unknown && !options.analyze_option.empty() && !options.analyze) {
+    return UsageError(
+        Substitute(Tr(TOMVELA_TRANSLATE_NOOP("GuiCommandLine",
+                                             "%1 は --analyze とともに指定して下さい")),
+                   {options.analyze_option}),
+        options.language);
   }
-  if (!unknown) return command;
-  unknown->language = command.language;
-  return *unknown;
+  if (unknown) return UsageError(UnknownOption(*unknown), options.language);
+  return CommandOf(options);
 }
 
 std::string ProgramName(std::string_view argv0) {

@@ -8,8 +8,9 @@
 //                              [--frequency HZ]]
 //   tomvela -h | --help | --version
 // --analyze opens the files in the analysis window at start; its options mean
-// what tomvela-cli's do (the file's values unless given).
-// Its texts are in the language of Translate() (core/text/translation.h).
+// what tomvela-cli's do (the file's values unless given). The options are
+// read by the loop tomvela-cli reads its own with (core/text/option_loop.h).
+// Its texts are in the language of Translate() (core/language/translation.h).
 
 #include <iosfwd>
 #include <optional>

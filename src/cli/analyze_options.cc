@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "cli/cli_options.h"
-#include "cli/option_loop.h"
+#include "cli/cli_message.h"
 #include "cli/same_file.h"
 #include "core/analysis/analysis.h"
 #include "core/files/files.h"

@@ -4,9 +4,10 @@
 
 #include <utility>
 
-#include "cli/option_loop.h"
+#include "cli/cli_message.h"
 #include "cli/same_file.h"
 #include "core/language/language.h"
+#include "core/text/text.h"
 
 namespace tomvela::cli {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "cli/option_loop.h"
+#include "cli/cli_message.h"
 #include "cli/same_file.h"
 #include "core/language/language.h"
 

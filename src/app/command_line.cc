@@ -36,9 +36,9 @@ std::string_view QtName(std::string_view argument) {
   return argument.substr(0, argument.find('='));
 }
 
-// The usage error; language, when given, is the one --lang chose, for the
-// message to be read again in it.
-GuiCommandLine UsageError(std::string message, std::optional<Language> language = std::nullopt) {
+// The usage error; language is the one a --lang read before it chose, for
+// the message to be read again in it.
+GuiCommandLine UsageError(std::string message, std::optional<Language> language) {
   GuiCommandLine command;
   command.action = GuiCommandLine::Action::kUsageError;
   command.error = std::move(message);
@@ -87,7 +87,7 @@ std::string Help(std::string_view program) {
 struct GuiOptions {
   bool help = false;
   bool version = false;
-  std::string lang;
+  std::string lang;  // --lang as given
   std::optional<Language> language;
   bool analyze = false;
   std::vector<std::string> analyze_files;  // the arguments after --analyze that are no option
@@ -182,9 +182,9 @@ GuiCommandLine ParseGuiCommandLine(const std::vector<std::string>& arguments) {
             if (!IsOneOf(QtName(argument), kQtFlags) && !unknown) unknown = argument;
             return UnknownAnswer::kSkip;
           },
-      .flag_values_ignored = false};
+      .flag_values_ignored = false};  // "--help=1" is no option of ours
   if (std::string error = loop.Read(arguments, options); !error.empty()) {
-    return UsageError(std::move(error));
+    return UsageError(std::move(error), options.language);
   }
   if (!unknown && !options.analyze_option.empty() && !options.analyze) {
     return UsageError(

@@ -67,6 +67,18 @@ TEST(GuiCommandLineTest, AnswersHelpVersionAndUsageErrorsWithoutAWindow) {
        "tomvela: --lang には ja か en を指定して下さい: fr\n"
        "詳しくは 'tomvela --help' を実行して下さい。\n",
        Language::kJapanese},
+      // An error after --lang is in its language, one before it in the locale's.
+      {{"--lang", "en", "--analyze", "a.txt", "--area=-1"},
+       2,
+       "",
+       "tomvela: --area needs a positive number: -1\nTry 'tomvela --help' for more information.\n",
+       Language::kEnglish},
+      {{"--area=-1", "--lang", "en"},
+       2,
+       "",
+       "tomvela: --area には正の数を指定して下さい: -1\n"
+       "詳しくは 'tomvela --help' を実行して下さい。\n",
+       Language::kJapanese},
       {{"file.txt"},
        2,
        "",

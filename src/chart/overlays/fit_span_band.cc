@@ -31,10 +31,17 @@ FitSpanBand::FitSpanBand(QCustomPlot* plot, QCPAxisRect* axis_rect, QCPAxis* x_a
 void FitSpanBand::Show(double from, double to, const QColor& colour) {
   QColor fill = colour;
   fill.setAlpha(kFitSpanAlpha);
+  rect_->setPen(Qt::NoPen);
   rect_->setBrush(fill);
   rect_->topLeft->setCoords(std::min(from, to), 0);
   rect_->bottomRight->setCoords(std::max(from, to), 1);
   rect_->setVisible(true);
+}
+
+void FitSpanBand::ShowOutline(double from, double to, const QColor& colour) {
+  Show(from, to, colour);
+  rect_->setBrush(Qt::NoBrush);
+  rect_->setPen(QPen(colour, 1, Qt::DashLine));
 }
 
 void FitSpanBand::Hide() { rect_->setVisible(false); }

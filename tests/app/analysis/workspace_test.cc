@@ -87,7 +87,7 @@ TEST_F(WorkspaceTest, ChartsGrowWithTheWindow) {
     EXPECT_GE(large.height(), small[i].height() + 100);
   }
   // The legend names the curve by its file and temperature.
-  EXPECT_EQ(Plot(WorkspacePlot::kCv).graph(0)->name(), QStringLiteral("curve.txt  303 K"));
+  EXPECT_EQ(Plot(WorkspacePlot::kCv).graph(0)->name(), QStringLiteral("curve.txt, 303 K"));
 }
 
 // Two temperatures make a series: its chart beside N(W), the curves along
@@ -112,7 +112,7 @@ TEST_F(WorkspaceTest, TwoTemperaturesShowTheSeriesChartAndColourTheCurvesByT) {
   auto* table = InWindow<QTableWidget>("summary_table");
   EXPECT_EQ(table->item(1, 0)->background().color(), cold);
   const WorkspaceChart& cv = Plot(WorkspacePlot::kCv);
-  EXPECT_EQ(cv.graph(0)->name(), QStringLiteral("warm.txt  303 K"));
+  EXPECT_EQ(cv.graph(0)->name(), QStringLiteral("warm.txt, 303 K"));
   EXPECT_EQ(cv.graph(0)->pen().color(), warm);
 
   // The value under the mouse: T, and N and Vbi on their own axes.
@@ -161,7 +161,9 @@ TEST_F(WorkspaceTest, DragAcrossTheWindowsInverseChartSetsTheRange) {
     return QPoint(static_cast<int>(std::lround(chart.xAxis->coordToPixel(v))), y);
   };
   QTest::mouseMove(&chart, at(-1));
-  EXPECT_TRUE(InWindow<QLabel>("inv_chart_cursor_label")->text().startsWith("V = -1"));
+  // -1 V within the pixel the mouse is on.
+  const QString cursor = InWindow<QLabel>("inv_chart_cursor_label")->text();
+  EXPECT_TRUE(cursor.startsWith("V = -1") || cursor.startsWith("V = -0.99")) << cursor.toStdString();
   QTest::mousePress(&chart, Qt::LeftButton, Qt::NoModifier, at(-1.53));
   QTest::mouseMove(&chart, at(-1));
   QTest::mouseRelease(&chart, Qt::LeftButton, Qt::NoModifier, at(-0.47));
@@ -222,9 +224,11 @@ TEST(CurveLegendText, NamesTheFileSweepAndTheValueTheAnalysisUsed) {
     const char* expected;
   };
   const Case cases[] = {
-      {1, 303, 1e5, 1e5, "a.csv  303 K"},
-      {2, std::nullopt, 1e5, std::nullopt, "a.csv (2)  100 kHz"},
-      {1, std::nullopt, 1e5, 1e3, "a.csv  1 kHz"},
+      {1, 303, 1e5, 1e5, "a.csv, 303 K"},
+      {1, 298.15, std::nullopt, std::nullopt, "a.csv, 298.1 K"},
+      {2, std::nullopt, 1e5, std::nullopt, "a.csv (2), 100 kHz"},
+      {1, std::nullopt, 1e5, 1e3, "a.csv, 1 kHz"},
+      {1, std::nullopt, 2.5e6, std::nullopt, "a.csv, 2.5 MHz"},
       {1, std::nullopt, std::nullopt, std::nullopt, "a.csv"},
   };
   for (const Case& c : cases) {

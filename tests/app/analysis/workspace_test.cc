@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis window's own charts as a user meets them: they grow with the
-// window, a drag across its 1/C²-V chart sets the range, and each chart is
-// saved (CSV of every plotted series, SVG at the size asked for) and copied,
-// the series chart too.
+// window, a drag across its 1/C²-V chart sets the range, each chart is saved
+// (CSV of every plotted series, SVG at the size asked for) and copied, the
+// series chart too, and their legends stand beside the points.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -24,6 +24,8 @@
 #include "app/analysis/analysis_window.h"
 #include "app/widgets/window_place.h"
 #include "../app_fixture.h"
+#include "../../chart/chart_test_support.h"
+#include "chart/fitted_legend.h"
 #include "chart/overlays/measured_overlay.h"
 #include "chart/workspace/series_chart.h"
 #include "chart/workspace/workspace_chart.h"
@@ -207,6 +209,40 @@ TEST_F(WorkspaceTest, EachChartSavesItsSeriesAndPicturesAndCopies) {
   InWindow<QPushButton>("copy_cv_chart_button")->click();
   const QImage copied = QGuiApplication::clipboard()->image();
   EXPECT_EQ(copied.size(), Plot(WorkspacePlot::kCv).size());
+}
+
+// Ten temperatures at the window's own size: each chart's legend beside its
+// points, never over them, the series chart's too, and every curve named
+// in the legend of each chart or counted in its "… and N more".
+TEST_F(WorkspaceTest, TenCurvesLegendsStayBesideThePoints) {
+  SetFields("", "11.7", "", "2");
+  QStringList paths;
+  for (int i = 0; i < 10; ++i) {
+    const std::string name = "t" + std::to_string(150 + 20 * i) + "K.txt";
+    paths.push_back(QString::fromStdString(WriteCurve(dir.File(name), 150 + 20 * i)));
+  }
+  dialogs.answers.push_back(FileAnswer{.path = paths.first(), .paths = paths});
+  Trigger("open_measured_action");
+  QTRY_VERIFY_WITH_TIMEOUT(!App().analysis().loading(), 10000);
+  ASSERT_EQ(App().analysis().session().size(), 10u);
+  QCoreApplication::processEvents();
+  for (const WorkspacePlot p :
+       {WorkspacePlot::kCv, WorkspacePlot::kInverseSquare, WorkspacePlot::kProfile}) {
+    WorkspaceChart& chart = Plot(p);
+    SCOPED_TRACE(chart.objectName().toStdString());
+    chart.Refresh();
+    const QRectF points = tomvela::testing::PointsPixelRect(chart);
+    ASSERT_FALSE(points.isEmpty());
+    EXPECT_FALSE(QRectF(chart.Legend().outerRect()).intersects(points));
+    EXPECT_EQ(chart.Legend().Named() + chart.Legend().Cut(), 10);
+  }
+  SeriesChart& series = Window().charts().Series();
+  ASSERT_TRUE(series.isVisibleTo(&Window()));
+  series.replot();
+  const QRectF series_points = tomvela::testing::PointsPixelRect(series);
+  ASSERT_FALSE(series_points.isEmpty());
+  EXPECT_FALSE(QRectF(series.Legend().outerRect()).intersects(series_points));
+  EXPECT_GE(series.Legend().Named(), 2);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ namespace {
 
 // Light enough that the points and lines over it keep their contrast.
 constexpr int kFitSpanAlpha = 40;
+// Of the plot's height.
+constexpr double kOutlineBeyond = 0.05;
 
 }  // namespace
 
@@ -42,6 +44,10 @@ void FitSpanBand::ShowOutline(double from, double to, const QColor& colour) {
   Show(from, to, colour);
   rect_->setBrush(Qt::NoBrush);
   rect_->setPen(QPen(colour, 1, Qt::DashLine));
+  // Its top and bottom beyond the plot, clipped away: only the two edges
+  // of the span are drawn, not lines along the frame.
+  rect_->topLeft->setCoords(rect_->topLeft->coords().x(), -kOutlineBeyond);
+  rect_->bottomRight->setCoords(rect_->bottomRight->coords().x(), 1 + kOutlineBeyond);
 }
 
 void FitSpanBand::Hide() { rect_->setVisible(false); }

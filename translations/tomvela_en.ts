@@ -550,6 +550,10 @@
 <context>
     <name>Core</name>
     <message>
+        <source>… ほか %1 件</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
         <source>ドナー密度が正しくありません</source>
         <translation>The donor density is not valid</translation>
     </message>

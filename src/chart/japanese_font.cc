@@ -30,4 +30,12 @@ QString ChartFontFamily() {
   return family;
 }
 
+QString FigureFontFamily() {
+  static const QString family =
+      FindJapaneseFamily({"IPAPGothic", "IPA Pゴシック"}, [](const QString& candidate) {
+        return !QFontDatabase::isFixedPitch(candidate);
+      });
+  return family;
+}
+
 }  // namespace tomvela

@@ -8,8 +8,11 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QRectF>
 #include <cmath>
 #include <vector>
+
+#include <qcustomplot.h>
 
 #include "chart/characteristic/characteristic_chart.h"
 
@@ -28,6 +31,23 @@ inline void AddSampleInverseSquare(SeriesSink& sink) {
     const double c = 2.58e-17 * std::sqrt(10.6 / (0.6 - v)) * 1e6;
     sink.Add(v, 1 / (c * c) * 1e-12);
   }
+}
+
+// The bounding box, in pixels, of the points every graph of plot in rect
+// draws (of every graph when rect is null); empty when none.
+inline QRectF PointsPixelRect(const QCustomPlot& plot, const QCPAxisRect* rect = nullptr) {
+  QRectF box;
+  for (int i = 0; i < plot.graphCount(); ++i) {
+    const QCPGraph* graph = plot.graph(i);
+    if (rect && graph->keyAxis()->axisRect() != rect) continue;
+    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it) {
+      if (!std::isfinite(it->value)) continue;
+      const QPointF at = graph->coordsToPixels(it->key, it->value);
+      const QRectF point(at, QSizeF(1e-9, 1e-9));
+      box = box.isNull() ? point : box.united(point);
+    }
+  }
+  return box;
 }
 
 inline int CountPixels(const QImage& image, const QRect& area, QColor color) {

@@ -156,8 +156,15 @@ TEST(AnalysisFigurePictures, PngSvgAndPdfOfTheAnalysisAndItsSeries) {
   std::string view_box;
   const std::vector<std::string> texts = SvgTexts(ReadFile(dir.File("fig.svg")), view_box);
   EXPECT_EQ(view_box, "0 0 288 192");
-  for (const char* label : {"V [V]", "1/C^2 [1/uF^2]", "W [um]", "N [cm^-3]", "T [K]", "Vbi [V]"}) {
-    EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
+  // The units in superscripts and µ, the curves named "file, T" in their
+  // legend. A glyph the face lacks (µ, ⁻) comes from another face, in a text
+  // element of its own: the texts are searched joined.
+  std::string joined;
+  for (const std::string& text : texts) joined += text;
+  for (const char* label : {"V [V]", "1/C\u00b2 [\u00b5F\u207b\u00b2]", "W [\u00b5m]",
+                            "N [cm\u207b\u00b3]", "T [K]", "Vbi [V]", "cigs-303K.txt, 303 K",
+                            "cigs-213K.txt, 213 K"}) {
+    EXPECT_NE(joined.find(label), std::string::npos) << label;
   }
   // PDF: one page of 4 x 3 inches (288 x 216 points).
   const std::string pdf = ReadFile(dir.File("fig.pdf"));

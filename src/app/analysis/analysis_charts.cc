@@ -16,20 +16,13 @@
 #include <utility>
 
 #include "app/widgets/controls.h"
+#include "chart/figure_style.h"
 #include "chart/pictures/workspace_picture.h"
 
 namespace tomvela::app {
 namespace {
 
 QString ChartsTr(const char* text) { return QCoreApplication::translate("AnalysisWindow", text); }
-
-QString ShortNumber(double value) { return QString::number(value, 'g', 4); }
-
-QString FrequencyText(double hz) {
-  if (hz >= 1e6) return ShortNumber(hz / 1e6) + QStringLiteral(" MHz");
-  if (hz >= 1e3) return ShortNumber(hz / 1e3) + QStringLiteral(" kHz");
-  return ShortNumber(hz) + QStringLiteral(" Hz");
-}
 
 OverlayFit CvOverlayFit(const analysis::FitPlot& fit) {
   return {fit.first, fit.last, fit.model_v, fit.model_c_uf};
@@ -38,18 +31,20 @@ OverlayFit InvOverlayFit(const analysis::FitPlot& fit) {
   return {fit.first, fit.last, fit.line_v, fit.line_inv_c2_uf};
 }
 
+WorkspaceAxes AxesOf(FigureQuantity x, FigureQuantity y, std::string csv_header) {
+  return {QuantityName(x), QuantityUnit(x), QuantityName(y), QuantityUnit(y),
+          std::move(csv_header)};
+}
+
 // The CSV columns in ASCII, as the calculator's chart CSV writes them.
 WorkspaceAxes CvAxes() {
-  return {QStringLiteral("V"),  QStringLiteral("V"), QStringLiteral("C"),
-          QStringLiteral("μF"), "V [V],C [uF]",      Qt::AlignTop | Qt::AlignLeft};
+  return AxesOf(FigureQuantity::kVoltage, FigureQuantity::kCapacitance, "V [V],C [uF]");
 }
 WorkspaceAxes InvAxes() {
-  return {QStringLiteral("V"),    QStringLiteral("V"),    QStringLiteral("1/C²"),
-          QStringLiteral("μF⁻²"), "V [V],1/C^2 [1/uF^2]", Qt::AlignTop | Qt::AlignRight};
+  return AxesOf(FigureQuantity::kVoltage, FigureQuantity::kInverseSquare, "V [V],1/C^2 [1/uF^2]");
 }
 WorkspaceAxes ProfileAxes() {
-  return {QStringLiteral("W"),    QStringLiteral("μm"), QStringLiteral("N"),
-          QStringLiteral("cm⁻³"), "W [um],N [cm^-3]",   Qt::AlignTop | Qt::AlignRight};
+  return AxesOf(FigureQuantity::kDepth, FigureQuantity::kDensity, "W [um],N [cm^-3]");
 }
 
 WorkspaceChart* MakeWorkspaceChart(WorkspaceAxes axes, const char* name) {
@@ -61,14 +56,7 @@ WorkspaceChart* MakeWorkspaceChart(WorkspaceAxes axes, const char* name) {
 }  // namespace
 
 QString CurveLegend(const analysis::SessionCurve& curve) {
-  QString text = QFileInfo(QString::fromStdString(curve.file)).fileName();
-  if (curve.sweep != 1) text += QStringLiteral(" (%1)").arg(curve.sweep);
-  if (curve.inputs.temperature_k) {
-    text += QStringLiteral("  ") + ShortNumber(*curve.inputs.temperature_k) + QStringLiteral(" K");
-  } else if (const auto hz = analysis::CurveFrequencyOf(curve)) {
-    text += QStringLiteral("  ") + FrequencyText(*hz);
-  }
-  return text;
+  return QString::fromStdString(analysis::CurveLabelOf(curve));
 }
 
 AnalysisCharts::AnalysisCharts(std::function<void(SavableChart&)> save) : save_(std::move(save)) {

@@ -9,6 +9,8 @@ namespace {
 
 // Light enough that the points and lines over it keep their contrast.
 constexpr int kFitSpanAlpha = 40;
+// Of the plot's height.
+constexpr double kOutlineBeyond = 0.05;
 
 }  // namespace
 
@@ -31,10 +33,21 @@ FitSpanBand::FitSpanBand(QCustomPlot* plot, QCPAxisRect* axis_rect, QCPAxis* x_a
 void FitSpanBand::Show(double from, double to, const QColor& colour) {
   QColor fill = colour;
   fill.setAlpha(kFitSpanAlpha);
+  rect_->setPen(Qt::NoPen);
   rect_->setBrush(fill);
   rect_->topLeft->setCoords(std::min(from, to), 0);
   rect_->bottomRight->setCoords(std::max(from, to), 1);
   rect_->setVisible(true);
+}
+
+void FitSpanBand::ShowOutline(double from, double to, const QColor& colour) {
+  Show(from, to, colour);
+  rect_->setBrush(Qt::NoBrush);
+  rect_->setPen(QPen(colour, 1, Qt::DashLine));
+  // Its top and bottom beyond the plot, clipped away: only the two edges
+  // of the span are drawn, not lines along the frame.
+  rect_->topLeft->setCoords(rect_->topLeft->coords().x(), -kOutlineBeyond);
+  rect_->bottomRight->setCoords(rect_->bottomRight->coords().x(), 1 + kOutlineBeyond);
 }
 
 void FitSpanBand::Hide() { rect_->setVisible(false); }

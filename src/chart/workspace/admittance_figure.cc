@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
+#include "chart/figure_style.h"
+#include "chart/fitted_legend.h"
 #include "chart/overlays/measured_overlay.h"
 
 namespace tomvela {
@@ -47,7 +50,10 @@ double RampPosition(const Admittance& a, const TemperatureSpectrum& t) {
   return high > low ? (t.temperature_k - low) / (high - low) : 0.0;
 }
 
-void DrawSpectra(const Admittance& a, QCPAxisRect* c_rect, QCPAxisRect* slope_rect) {
+// Answers each temperature's C(f) graph, the legend's entries.
+std::vector<QCPAbstractPlottable*> DrawSpectra(const Admittance& a, QCPAxisRect* c_rect,
+                                               QCPAxisRect* slope_rect) {
+  std::vector<QCPAbstractPlottable*> spectra;
   for (const TemperatureSpectrum& t : a.temperatures) {
     const QColor colour = RampColour(RampPosition(a, t));
     QVector<double> f, c, grid, d;
@@ -62,7 +68,7 @@ void DrawSpectra(const Admittance& a, QCPAxisRect* c_rect, QCPAxisRect* slope_re
     QCPGraph* spectrum = Graph(c_rect, colour, true);
     spectrum->setData(f, c, true);
     spectrum->setName(QStringLiteral("%1 K").arg(t.temperature_k, 0, 'g', 4));
-    spectrum->addToLegend();
+    spectra.push_back(spectrum);
     Graph(slope_rect, colour, true)->setData(grid, d, true);
     if (t.usable) {
       // The vertex's height is near the largest value of its peak.
@@ -70,6 +76,7 @@ void DrawSpectra(const Admittance& a, QCPAxisRect* c_rect, QCPAxisRect* slope_re
           ->setData({*t.step.f0_hz}, {t.step.peak_f * kNano});
     }
   }
+  return spectra;
 }
 
 void DrawArrhenius(const Admittance& a, QCPAxisRect* rect) {
@@ -110,24 +117,40 @@ AdmittanceFigure::AdmittanceFigure(const Admittance& admittance, QWidget* parent
   auto* arrhenius_rect = new QCPAxisRect(this);
   plotLayout()->addElement(0, 1, slope_rect);
   plotLayout()->addElement(1, 0, arrhenius_rect);
+  setAutoAddPlottableToLegend(false);
+  setFont(FigureFont(kFigureTextPixels));
+  // The temperatures' legend right of the spectra, never over them.
+  c_rect->insetLayout()->remove(legend);
+  auto* temperatures_legend = new FittedLegend(plotLayout(), 0, 2, [this] {
+    return (viewport().height() - plotLayout()->rowSpacing()) / 2;
+  });
+  legend = temperatures_legend;
+  StyleFigureLegend(*temperatures_legend);
   Labels(c_rect, "f [Hz]", "C [nF]");
-  Labels(slope_rect, "f [Hz]", "-dC/d ln f [nF]");
-  Labels(arrhenius_rect, "1/kT [1/eV]", "ln(ω0/T² [1/(s K²)])");
+  Labels(slope_rect, "f [Hz]", "−dC/d ln f [nF]");
+  Labels(arrhenius_rect, "1/kT [eV⁻¹]", "ln(ω0/T² [s⁻¹ K⁻²])");
   LogarithmicX(c_rect);
   LogarithmicX(slope_rect);
-  if (!admittance.temperatures.empty()) DrawSpectra(admittance, c_rect, slope_rect);
+  std::vector<QCPAbstractPlottable*> spectra;
+  if (!admittance.temperatures.empty()) spectra = DrawSpectra(admittance, c_rect, slope_rect);
   DrawArrhenius(admittance, arrhenius_rect);
   if (admittance.defects) {
     auto* defect_rect = new QCPAxisRect(this);
     plotLayout()->addElement(1, 1, defect_rect);
-    Labels(defect_rect, "E [eV]", "N_t [cm^-3 eV^-1]");
+    Labels(defect_rect, "E [eV]", "Nt [cm⁻³ eV⁻¹]");
     DrawDefects(admittance, defect_rect);
   }
-  legend->setVisible(!admittance.temperatures.empty());
-  legend->setFont(QFont(font().family(), 6));
-  c_rect->insetLayout()->setInsetAlignment(0, Qt::AlignBottom | Qt::AlignLeft);
+  temperatures_legend->SetEntries(std::move(spectra));
   rescaleAxes();
-  for (QCPAxisRect* rect : axisRects()) rect->axis(QCPAxis::atLeft)->scaleRange(1.1);
+  for (QCPAxisRect* rect : axisRects()) {
+    StyleFigureAxes(*rect);
+    // Beside the legend the charts are narrow: fewer labels, apart.
+    rect->axis(QCPAxis::atBottom)->ticker()->setTickCount(4);
+    rect->axis(QCPAxis::atLeft)->scaleRange(1.2);
+    if (rect->axis(QCPAxis::atBottom)->scaleType() == QCPAxis::stLinear) {
+      rect->axis(QCPAxis::atBottom)->scaleRange(1.2);
+    }
+  }
 }
 
 }  // namespace tomvela

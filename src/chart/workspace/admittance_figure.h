@@ -5,9 +5,11 @@
 // top left C [nF] against f [Hz] (logarithmic) after the Rs correction, one
 // graph per temperature coloured on the series ramp (blue coldest, crimson
 // warmest); top right −dC/d ln f [nF] with each usable f0 marked by a
-// cross; bottom left the Arrhenius plot ln(ω0/T²) against 1/kT [1/eV] with
-// its line; bottom right N_t [cm⁻³ eV⁻¹] against E [eV] of the usable
-// temperatures when a defect spectrum was computed.
+// cross; bottom left the Arrhenius plot ln(ω0/T²) against 1/kT [eV⁻¹] with
+// its line; bottom right Nt [cm⁻³ eV⁻¹] against E [eV] of the usable
+// temperatures when a defect spectrum was computed. In the analysis
+// figures' style (figure_style.h), the temperatures named in a legend right
+// of the spectra (fitted_legend.h), never over them.
 //
 //   AdmittanceFigure figure(AnalyzeAdmittance(spectra, settings));
 //   figure.axisRectCount() -> 3, or 4 with a defect spectrum

@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <utility>
 
+#include "chart/figure_style.h"
+#include "chart/fitted_legend.h"
 #include "chart/overlays/fit_span_band.h"
 #include "chart/overlays/measured_overlay.h"
 
@@ -16,8 +19,11 @@ namespace {
 using analysis::FigureCurve;
 using analysis::SeriesPlot;
 
-constexpr double kFigureMarkerSize = 4;
-constexpr std::size_t kFigureLegendCurves = 8;
+constexpr double kFigureMarkerSize = 5;
+// Past this many curves the curves of one colour share their graphs, and the
+// ramp's colours are rounded to kFigureRampSteps.
+constexpr std::size_t kFigureSeparateCurves = 24;
+constexpr double kFigureRampSteps = 16;
 const QColor kFigureDensityColour(31, 119, 180);
 const QColor kFigureVbiColour(214, 39, 40);
 // N(W) points within 3 Debye lengths of the surface, outside the depletion
@@ -61,7 +67,8 @@ void LogarithmicAxis(QCPAxis* axis) {
   axis->setNumberPrecision(0);
 }
 
-// Room beside the data. A logarithmic N axis spans whole decades, as the
+// Room beside the data, a tenth of each span either way, so that no point
+// sits on the frame. A logarithmic N axis spans whole decades, as the
 // profile chart's does, so that its labels (powers of ten) tell the values
 // apart; a nearly flat value (Vbi of one junction at several frequencies)
 // gets 5 % either way rather than labels that all read the same.
@@ -72,20 +79,45 @@ void FigureMargins(QCPAxis* axis) {
     if (range.size() < 0.02 * std::fabs(centre)) {
       axis->setRange(centre - 0.05 * std::fabs(centre), centre + 0.05 * std::fabs(centre));
     } else if (range.size() > 0) {
-      axis->scaleRange(1.1, centre);
+      axis->scaleRange(1 + 4 * kFigureMargin, centre);
     } else {
       axis->setRange(centre - 1, centre + 1);
     }
     return;
   }
   if (axis->axisType() != QCPAxis::atLeft || !(range.lower > 0)) {
-    axis->scaleRange(1.1, std::sqrt(range.lower * range.upper));
+    axis->scaleRange(1 + 4 * kFigureMargin, std::sqrt(range.lower * range.upper));
     return;
   }
-  const double low = std::pow(10, std::floor(std::log10(range.lower)));
-  double high = std::pow(10, std::ceil(std::log10(range.upper)));
-  if (!(high > low)) high = low * 10;
-  axis->setRange(low, high);
+  axis->setRange(WholeDecadesAround(range));
+}
+
+// Each curve's colour: its place on the ramp of the curves' T or f, else
+// the palette's colour of its place. Past kFigureSeparateCurves the ramp
+// comes in steps, so that the curves share a few colours and their graphs.
+QColor FigureColour(const FigureCurve& curve, std::size_t index, bool stepped) {
+  if (!curve.ramp_position) return OverlayColour(static_cast<int>(index % 8));
+  const double position = *curve.ramp_position;
+  return RampColour(stepped ? std::round(position * kFigureRampSteps) / kFigureRampSteps
+                            : position);
+}
+
+// Bars of ±sigma on each point of graph (values its points' values), in its
+// colour; on a logarithmic axis a bar stops short of zero.
+void FigureErrorBars(QCPGraph* graph, const std::vector<double>& values,
+                     const std::vector<double>& sigma, bool positive) {
+  QVector<double> below, above;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const double error = i < sigma.size() && std::isfinite(sigma[i]) ? std::fabs(sigma[i]) : 0;
+    above.push_back(error);
+    below.push_back(positive ? std::min(error, 0.9 * std::fabs(values[i])) : error);
+  }
+  auto* bars = new QCPErrorBars(graph->keyAxis(), graph->valueAxis());
+  bars->setDataPlottable(graph);
+  bars->setData(below, above);
+  bars->setPen(QPen(graph->pen().color(), 1));
+  bars->setWhiskerWidth(5);
+  bars->removeFromLegend();
 }
 
 // The plot's own rectangle in a row of two beside a new one, above the
@@ -108,28 +140,48 @@ AnalysisFigure::AnalysisFigure(const std::vector<FigureCurve>& curves,
   // Graphs reach the legend only when named there: each removal from it lays
   // the whole legend out again, which made a figure of n curves cost n².
   setAutoAddPlottableToLegend(false);
-  named_in_legend_ = curves.size() <= kFigureLegendCurves;
-  FigureTopRow(this)->addElement(0, 1, profile_);
-  inverse_square_->axis(QCPAxis::atBottom)->setLabel(QStringLiteral("V [V]"));
-  inverse_square_->axis(QCPAxis::atLeft)->setLabel(QStringLiteral("1/C^2 [1/uF^2]"));
-  profile_->axis(QCPAxis::atBottom)->setLabel(QStringLiteral("W [um]"));
-  profile_->axis(QCPAxis::atLeft)->setLabel(QStringLiteral("N [cm^-3]"));
+  setFont(FigureFont(kFigureTextPixels));
+  separate_ = curves.size() <= kFigureSeparateCurves;
+  QCPLayoutGrid* top = FigureTopRow(this);
+  top->addElement(0, 1, profile_);
+  // The legend right of the two charts, as tall as their row.
+  inverse_square_->insetLayout()->remove(legend);
+  curves_legend_ = new FittedLegend(top, 0, 2, [this] { return RowHeight(); });
+  legend = curves_legend_;
+  StyleFigureLegend(*curves_legend_);
+  inverse_square_->axis(QCPAxis::atBottom)->setLabel(FigureAxisLabel(FigureQuantity::kVoltage));
+  inverse_square_->axis(QCPAxis::atLeft)->setLabel(FigureAxisLabel(FigureQuantity::kInverseSquare));
+  profile_->axis(QCPAxis::atBottom)->setLabel(FigureAxisLabel(FigureQuantity::kDepth));
+  profile_->axis(QCPAxis::atLeft)->setLabel(FigureAxisLabel(FigureQuantity::kDensity));
   LogarithmicAxis(profile_->axis(QCPAxis::atLeft));
-  // The curves of one palette colour share their marker graphs: past 8
-  // curves, thousands of graphs of a few points each would cost far more to
-  // make and to draw than the few graphs of many points that look the same.
-  for (std::size_t colour = 0; colour < std::min(curves.size(), kFigureLegendCurves); ++colour) {
-    std::vector<const FigureCurve*> same_colour;
-    for (std::size_t i = colour; i < curves.size(); i += kFigureLegendCurves) {
-      same_colour.push_back(&curves[i]);
-    }
-    AddCurves(same_colour, OverlayColour(static_cast<int>(colour)));
+  // Fewer ticks than alone: beside the legend the charts are narrow, and
+  // five labels such as "-1.5" would run into each other.
+  for (QCPAxisRect* rect : {inverse_square_, profile_}) {
+    rect->axis(QCPAxis::atBottom)->ticker()->setTickCount(4);
   }
-  // Past the palette's distinct colours a legend would name curves it cannot
-  // tell apart, over most of the chart.
-  legend->setVisible(!curves.empty() && named_in_legend_);
-  legend->setFont(QFont(font().family(), 6));
-  inverse_square_->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
+  // Up to kFigureSeparateCurves, each curve its own graphs, line and ranges.
+  // Past them the curves of one colour share their marker graphs: thousands
+  // of graphs of a few points each would cost far more to make and to draw
+  // than the few graphs of many points that look the same.
+  std::vector<QColor> colours;
+  std::vector<std::vector<const FigureCurve*>> groups;
+  std::map<QRgb, std::size_t> group_of_colour;
+  for (std::size_t i = 0; i < curves.size(); ++i) {
+    const QColor colour = FigureColour(curves[i], i, !separate_);
+    const auto [place, added] = group_of_colour.emplace(colour.rgb(), groups.size());
+    if (separate_ || added) {
+      colours.push_back(colour);
+      groups.emplace_back();
+    }
+    groups[separate_ ? groups.size() - 1 : place->second].push_back(&curves[i]);
+  }
+  std::vector<QCPAbstractPlottable*> entries;
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    QCPGraph* points = AddCurves(groups[i], colours[i]);
+    if (separate_) entries.push_back(points);
+  }
+  // Past kFigureSeparateCurves a legend would name graphs of many curves.
+  curves_legend_->SetEntries(std::move(entries));
   if (series) ShowSeries(*series);
   rescaleAxes();
   if (shared_lines_v_.lower <= shared_lines_v_.upper) {
@@ -137,12 +189,18 @@ AnalysisFigure::AnalysisFigure(const std::vector<FigureCurve>& curves,
     v->setRange(v->range().expanded(shared_lines_v_));
   }
   for (QCPAxisRect* rect : axisRects()) {
+    StyleFigureAxes(*rect);
     for (QCPAxis* axis : rect->axes()) FigureMargins(axis);
   }
 }
 
-void AnalysisFigure::AddCurves(const std::vector<const FigureCurve*>& curves,
-                               const QColor& colour) {
+int AnalysisFigure::RowHeight() const {
+  const int rows = plotLayout()->rowCount();
+  return (viewport().height() - (rows - 1) * plotLayout()->rowSpacing()) / std::max(rows, 1);
+}
+
+QCPGraph* AnalysisFigure::AddCurves(const std::vector<const FigureCurve*>& curves,
+                                    const QColor& colour) {
   QCPAxis* v = inverse_square_->axis(QCPAxis::atBottom);
   QCPAxis* inv = inverse_square_->axis(QCPAxis::atLeft);
   // One curve's points come in order; several are sorted by the graph.
@@ -150,10 +208,10 @@ void AnalysisFigure::AddCurves(const std::vector<const FigureCurve*>& curves,
   FigurePoints all, fitted, profile, shallow_profile;
   for (const FigureCurve* curve : curves) {
     const std::vector<double>& volts = curve->points.voltage;
-    if (named_in_legend_) {
+    if (separate_) {
       all.Append(volts, curve->points.inv_c2_uf, 0, volts.size());
     } else {
-      // Past the legend's curves the open markers leave out the fitted
+      // Past the separate curves the open markers leave out the fitted
       // points, which their filled markers cover anyway: drawing each marker
       // once saves much of a figure of thousands of curves.
       all.Append(volts, curve->points.inv_c2_uf, 0, std::min(curve->fit.first, volts.size()));
@@ -169,20 +227,18 @@ void AnalysisFigure::AddCurves(const std::vector<const FigureCurve*>& curves,
   }
   QCPGraph* points = FigureGraph(this, v, inv, colour, QCPScatterStyle::ssCircle, false, false);
   points->setData(all.x, all.y, sorted);
-  if (named_in_legend_) {
-    points->setName(QString::fromStdString(curves.front()->name));
-    points->addToLegend();
-  }
+  points->setName(QString::fromStdString(curves.front()->name));
   FigureGraph(this, v, inv, colour, QCPScatterStyle::ssCircle, true, false)
       ->setData(fitted.x, fitted.y, sorted);
-  if (named_in_legend_) {  // one curve of each colour
+  if (separate_) {
     const FigureCurve& curve = *curves.front();
     FigureGraph(this, v, inv, colour, QCPScatterStyle::ssNone, false, true)
         ->setData(FigureVector(curve.fit.line_v), FigureVector(curve.fit.line_inv_c2_uf), true);
+    // Outlined: filled, several overlapping ranges would shade alike.
     if (curve.fit.last > curve.fit.first && curve.fit.last <= curve.points.voltage.size()) {
       FitSpanBand(this, inverse_square_, v, inv)
-          .Show(curve.points.voltage[curve.fit.first], curve.points.voltage[curve.fit.last - 1],
-                colour);
+          .ShowOutline(curve.points.voltage[curve.fit.first],
+                       curve.points.voltage[curve.fit.last - 1], colour);
     }
   } else {
     AddSharedFitLines(curves, colour);
@@ -197,12 +253,13 @@ void AnalysisFigure::AddCurves(const std::vector<const FigureCurve*>& curves,
     FigureGraph(this, w, n, kFigureShallowColour, QCPScatterStyle::ssCircle, false, false)
         ->setData(shallow_profile.x, shallow_profile.y);
   }
-  // Past the legend's 8 curves a colour's dozens of overlapping translucent
-  // bands would shade everything alike; the filled points show each range.
-  if (named_in_legend_) {  // one curve of each colour
+  // Past the separate curves a colour's dozens of outlines would cover the
+  // chart; the filled points show each range.
+  if (separate_) {
     FitSpanBand(this, profile_, w, n)
-        .Show(curves.front()->fit.window_from_um, curves.front()->fit.window_to_um, colour);
+        .ShowOutline(curves.front()->fit.window_from_um, curves.front()->fit.window_to_um, colour);
   }
+  return points;
 }
 
 void AnalysisFigure::AddSharedFitLines(const std::vector<const FigureCurve*>& curves,
@@ -242,19 +299,25 @@ void AnalysisFigure::AddSharedFitLines(const std::vector<const FigureCurve*>& cu
 }
 
 void AnalysisFigure::ShowSeries(const SeriesPlot& series) {
+  auto* row = new QCPLayoutGrid;
+  plotLayout()->addElement(1, 0, row);
   series_ = new QCPAxisRect(this);
-  plotLayout()->addElement(1, 0, series_);
-  DrawSeries(this, series_, series);
+  row->addElement(0, 0, series_);
+  series_legend_ = new FittedLegend(row, 0, 1, [this] { return RowHeight(); });
+  StyleFigureLegend(*series_legend_);
+  series_legend_->SetEntries(DrawSeries(this, series_, series));
 }
 
-void DrawSeries(QCustomPlot* plot, QCPAxisRect* rect, const SeriesPlot& series) {
+std::vector<QCPAbstractPlottable*> DrawSeries(QCustomPlot* plot, QCPAxisRect* rect,
+                                              const SeriesPlot& series) {
   const bool by_temperature = series.by == analysis::SeriesBy::kTemperature;
   QCPAxis* x = rect->axis(QCPAxis::atBottom);
   QCPAxis* density = rect->axis(QCPAxis::atLeft);
   QCPAxis* vbi = rect->axis(QCPAxis::atRight);
   vbi->setVisible(true);
   vbi->setTickLabels(true);
-  x->setLabel(by_temperature ? QStringLiteral("T [K]") : QStringLiteral("f [Hz]"));
+  x->setLabel(FigureAxisLabel(by_temperature ? FigureQuantity::kTemperature
+                                             : FigureQuantity::kFrequency));
   if (by_temperature) {
     // The same chart may have shown a frequency series before.
     x->setScaleType(QCPAxis::stLinear);
@@ -264,22 +327,36 @@ void DrawSeries(QCustomPlot* plot, QCPAxisRect* rect, const SeriesPlot& series) 
   } else {
     LogarithmicAxis(x);
   }
-  density->setLabel(QStringLiteral("N [cm^-3]"));
+  density->setLabel(FigureAxisLabel(FigureQuantity::kDensity));
   density->setLabelColor(kFigureDensityColour);
-  vbi->setLabel(QStringLiteral("Vbi [V]"));
+  vbi->setLabel(FigureAxisLabel(FigureQuantity::kBuiltInVoltage));
   vbi->setLabelColor(kFigureVbiColour);
-  FigureGraph(plot, x, density, kFigureDensityColour, QCPScatterStyle::ssSquare, true, false)
-      ->setData(FigureVector(series.value), FigureVector(series.nd_cm3));
-  FigureGraph(plot, x, vbi, kFigureVbiColour, QCPScatterStyle::ssTriangle, true, false)
-      ->setData(FigureVector(series.value), FigureVector(series.vbi_v));
-  QCPGraph* line =
-      FigureGraph(plot, x, vbi, kFigureVbiColour, QCPScatterStyle::ssNone, false, true);
-  line->setPen(QPen(kFigureVbiColour, 1, Qt::DashLine));
-  line->setData(FigureVector(series.line_t), FigureVector(series.line_vbi));
+  QCPGraph* n =
+      FigureGraph(plot, x, density, kFigureDensityColour, QCPScatterStyle::ssSquare, true, false);
+  n->setData(FigureVector(series.value), FigureVector(series.nd_cm3));
+  n->setName(QuantityName(FigureQuantity::kDensity));
+  // Below zero N has no place on its logarithmic axis: the bar stops short of it.
+  FigureErrorBars(n, series.nd_cm3, series.nd_sigma_cm3, true);
+  QCPGraph* v =
+      FigureGraph(plot, x, vbi, kFigureVbiColour, QCPScatterStyle::ssTriangle, true, false);
+  v->setData(FigureVector(series.value), FigureVector(series.vbi_v));
+  v->setName(QuantityName(FigureQuantity::kBuiltInVoltage));
+  FigureErrorBars(v, series.vbi_v, series.vbi_sigma_v, false);
+  std::vector<QCPAbstractPlottable*> entries = {n, v};
+  if (!series.line_t.empty()) {
+    QCPGraph* line =
+        FigureGraph(plot, x, vbi, kFigureVbiColour, QCPScatterStyle::ssNone, false, true);
+    line->setPen(QPen(kFigureVbiColour, 1, Qt::DashLine));
+    line->setData(FigureVector(series.line_t), FigureVector(series.line_vbi));
+    line->setName(QuantityName(FigureQuantity::kBuiltInVoltage) + QStringLiteral("(T)"));
+    entries.push_back(line);
+  }
+  StyleFigureAxes(*rect);
   for (QCPAxis* axis : {x, density, vbi}) {
     axis->rescale();
     FigureMargins(axis);
   }
+  return entries;
 }
 
 }  // namespace tomvela

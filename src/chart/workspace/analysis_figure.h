@@ -2,23 +2,27 @@
 
 #pragma once
 // The figure of a batch analysis on one plot, for a picture of the whole run
-// (tomvela-cli --plot) and for the analysis window to reuse: on top,
-// 1/C²-V [1/uF²] with each curve's points (open markers, the fitted ones
-// filled), its fit line and its fitted range shaded, and N(W) [cm⁻³] on a
-// logarithmic axis against W [um] with the fitted window shaded; below, when
-// there is a series, N (left axis, blue) and Vbi (right axis, red) against T
-// [K] or f [Hz] (a logarithmic axis), with the Vbi(T) line when there is one.
-// Curves take the overlay palette (measured_overlay.h) in order, and a legend
-// names them (up to 8 curves, the palette's distinct colours; past that the
-// figure has no legend at all, no shaded ranges, whose dozens of overlapping
-// bands of a colour would shade everything alike, and the fit lines of one
-// colour are one graph). Axis ranges follow the data.
+// (tomvela-cli --plot) and for the analysis window to reuse, in the
+// analysis window's style (figure_style.h): on top, 1/C²-V [µF⁻²] with each
+// curve's points (open markers, the fitted ones filled), its fit line and
+// its fitted range outlined, and N(W) [cm⁻³] on a logarithmic axis against
+// W [µm] with the fitted window outlined; right of them a legend of the
+// curves, "file, T" (fitted_legend.h: never over the data, cut with "… and
+// N more" when long); below, when there is a series, N (left axis, blue) and
+// Vbi (right axis, red) against T [K] or f [Hz] (a logarithmic axis), with
+// their error bars, the Vbi(T) line when there is one, and their legend.
+// Curves take the ramp by T or f as the window does (RampColour), else the
+// overlay palette (measured_overlay.h) in order. Past 24 curves the ramp
+// comes in 16 steps, the curves of one colour share their graphs and one
+// line graph for their fits, with no outlines and no legend: a legend would
+// name graphs of many curves. Axis ranges follow the data, with room beside
+// it.
 //
 //   AnalysisFigure figure(FigureCurvesOf(files), SeriesPlotOf(series));
 //   figure.resize(576, 384);
 //   EncodePlotPicture(figure, PictureFormat::kSvg) -> an SVG with the axis labels as text
 //   AxisRects(): 2 without a series, 3 with one
-//   20,000 curves -> 32 graphs, no items: as cheap as 8 curves
+//   20,000 curves on a ramp -> at most 17 colours of 4 graphs, no items
 
 #include <qcustomplot.h>
 
@@ -30,6 +34,8 @@
 
 namespace tomvela {
 
+class FittedLegend;
+
 class AnalysisFigure : public QCustomPlot {
   Q_OBJECT
 
@@ -40,21 +46,29 @@ class AnalysisFigure : public QCustomPlot {
   QCPAxisRect* InverseSquareRect() const { return inverse_square_; }
   QCPAxisRect* ProfileRect() const { return profile_; }
   QCPAxisRect* SeriesRect() const { return series_; }  // null without a series
+  FittedLegend& CurvesLegend() const { return *curves_legend_; }
+  FittedLegend* SeriesLegend() const { return series_legend_; }  // null without a series
 
  private:
   // The curves of one colour: their points, fitted points and N(W) each on
-  // one graph; a lone curve its fit line and its two bands, several one
-  // line graph for all their fits and no bands.
-  void AddCurves(const std::vector<const analysis::FigureCurve*>& curves, const QColor& colour);
+  // one graph; a separate curve its fit line and its two outlines, several
+  // one line graph for all their fits and no outlines. Answers the points'
+  // graph, the legend's entry.
+  QCPGraph* AddCurves(const std::vector<const analysis::FigureCurve*>& curves,
+                      const QColor& colour);
   // The fit lines of several curves of one colour, as one plottable.
   void AddSharedFitLines(const std::vector<const analysis::FigureCurve*>& curves,
                          const QColor& colour);
   void ShowSeries(const analysis::SeriesPlot& series);
+  // The height of a row of charts.
+  int RowHeight() const;
 
   QCPAxisRect* inverse_square_;
   QCPAxisRect* profile_;
   QCPAxisRect* series_ = nullptr;
-  bool named_in_legend_ = true;
+  FittedLegend* curves_legend_ = nullptr;  // the plot owns the legends
+  FittedLegend* series_legend_ = nullptr;
+  bool separate_ = true;
   // The voltages of the fit lines drawn by AddSharedFitLines; empty (lower >
   // upper) when there are none.
   QCPRange shared_lines_v_{std::numeric_limits<double>::infinity(),
@@ -62,11 +76,14 @@ class AnalysisFigure : public QCustomPlot {
 };
 
 // The series' part of the figure in rect of plot, which it may have shown
-// another series in before (its graphs removed): N (left axis, blue) and Vbi
-// (right axis, red) against T or f (logarithmic), the Vbi(T) line dashed;
-// the three axes' ranges follow the points.
+// another series in before (its plottables removed): N (left axis, blue) and
+// Vbi (right axis, red) against T or f (logarithmic), each with ±σ error
+// bars, the Vbi(T) line dashed; the three axes' ranges follow the points and
+// their bars, with room beside them. Answers the legend's entries, named
+// "N", "Vbi" and "Vbi(T)" (the line, when there is one).
 //   DrawSeries(plot, plot->axisRect(), {kFrequency, {1e3, 1e5}, ...})
-//     -> "f [Hz]" on a logarithmic axis, 3 graphs
-void DrawSeries(QCustomPlot* plot, QCPAxisRect* rect, const analysis::SeriesPlot& series);
+//     -> "f [Hz]" on a logarithmic axis, 3 graphs, 2 error bars; entries N, Vbi
+std::vector<QCPAbstractPlottable*> DrawSeries(QCustomPlot* plot, QCPAxisRect* rect,
+                                              const analysis::SeriesPlot& series);
 
 }  // namespace tomvela

@@ -5,8 +5,10 @@
 #include <QMouseEvent>
 #include <utility>
 
-#include "chart/workspace/analysis_figure.h"
 #include "chart/cursor_text.h"
+#include "chart/figure_style.h"
+#include "chart/fitted_legend.h"
+#include "chart/workspace/analysis_figure.h"
 
 namespace tomvela {
 
@@ -14,12 +16,19 @@ SeriesChart::SeriesChart(QWidget* parent) : QCustomPlot(parent) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   setMinimumSize(120, 90);
   setMouseTracking(true);
+  setAutoAddPlottableToLegend(false);
+  setFont(FigureFont(kFigureTextPixels));
+  axisRect()->insetLayout()->remove(legend);
+  legend_ = new FittedLegend(plotLayout(), 0, 1, [this] { return viewport().height(); });
+  legend = legend_;
+  StyleFigureLegend(*legend_);
 }
 
 void SeriesChart::Show(const analysis::SeriesPlot& series) {
   shown_ = series;
-  clearGraphs();
-  DrawSeries(this, axisRect(), series);
+  legend_->SetEntries({});
+  clearPlottables();
+  legend_->SetEntries(DrawSeries(this, axisRect(), series));
   replot(QCustomPlot::rpQueuedReplot);
 }
 
@@ -54,7 +63,7 @@ void SeriesChart::ShowCursorAt(QPoint pos) {
                            by_temperature ? QStringLiteral("K") : QStringLiteral("Hz")) +
            QStringLiteral(",  ") +
            CursorValueText(QStringLiteral("N"), yAxis->pixelToCoord(pos.y()),
-                           QStringLiteral("cm⁻³")) +
+                           QuantityUnit(FigureQuantity::kDensity)) +
            QStringLiteral(",  ") +
            CursorValueText(QStringLiteral("Vbi"), yAxis2->pixelToCoord(pos.y()),
                            QStringLiteral("V"));

@@ -2,11 +2,13 @@
 
 #pragma once
 // The analysis window's series chart: N and Vbi of each curve against T or
-// f, with the Vbi(T) line, drawn as the batch figure draws its series
-// (analysis_figure.h), in a chart that grows with its window.
+// f, with their error bars and the Vbi(T) line, drawn as the batch figure
+// draws its series (analysis_figure.h), and a legend right of the plot
+// naming them, in a chart that grows with its window.
 //
 //   SeriesChart chart;
-//   chart.Show(SeriesPlotOf(series at 213 and 303 K)) -> "T [K]", two N and two Vbi points
+//   chart.Show(SeriesPlotOf(series at 213 and 303 K)) -> "T [K]", two N and two Vbi points,
+//                                                       legend "N", "Vbi"
 //   chart.Show(a frequency series)                     -> "f [Hz]" on a logarithmic axis
 //   chart.Csv() -> what it shows, as SeriesPlotCsv writes it: "T [K],value,series\n..."
 //   mouse at T 250 K, N 1.2e16, Vbi 0.6 on the right axis
@@ -24,6 +26,8 @@
 
 namespace tomvela {
 
+class FittedLegend;
+
 class SeriesChart : public QCustomPlot, public SavableChart {
   Q_OBJECT
 
@@ -38,6 +42,7 @@ class SeriesChart : public QCustomPlot, public SavableChart {
   QString Title() const override;
   std::string Csv() const override;
 
+  FittedLegend& Legend() const { return *legend_; }
   QString CursorText() const { return cursor_.Text(); }
   void SetCursorListener(std::function<void(const QString&)> listener);
 
@@ -49,6 +54,7 @@ class SeriesChart : public QCustomPlot, public SavableChart {
   void ShowCursorAt(QPoint pos);
 
   analysis::SeriesPlot shown_;
+  FittedLegend* legend_ = nullptr;  // the plot owns it
   CursorReadout cursor_;
 };
 

@@ -7,44 +7,32 @@
 #include <cmath>
 #include <utility>
 
-#include "chart/overlays/chart_overlays.h"
 #include "chart/cursor_text.h"
+#include "chart/figure_style.h"
+#include "chart/fitted_legend.h"
+#include "chart/overlays/chart_overlays.h"
 #include "chart/overlays/drag_bands.h"
 #include "chart/overlays/fit_span_band.h"
-#include "chart/japanese_font.h"
 #include "chart/replot_queue.h"
 
 namespace tomvela {
 namespace {
 
-constexpr int kWorkspaceFontPixels = 12;
 constexpr int kWorkspaceMinWidth = 240;
 constexpr int kWorkspaceMinHeight = 180;
-constexpr double kWorkspaceMargin = 0.05;  // of a span, beside what is drawn
 constexpr int kWorkspaceMinSpanPixels = 3;
 // N(W) points outside the depletion picture, whatever their curve's colour.
 const QColor kShallowPointColour(160, 160, 160);
 const QString kWorkspaceDragLayer = QStringLiteral("overlay");
-
-QFont WorkspaceFont() {
-  QFont font(ChartFontFamily());
-  font.setPixelSize(kWorkspaceFontPixels);
-  return font;
-}
 
 QString WorkspaceAxisLabel(const QString& name, const QString& unit) {
   return unit.isEmpty() ? name : name + QStringLiteral(" [") + unit + u']';
 }
 
 QCPRange WorkspacePadded(const QCPRange& range, bool logarithmic) {
-  if (logarithmic) {
-    const double low = std::pow(10.0, std::floor(std::log10(range.lower)));
-    double high = std::pow(10.0, std::ceil(std::log10(range.upper)));
-    if (high <= low) high = low * 10;
-    return QCPRange(low, high);
-  }
-  double margin = range.size() * kWorkspaceMargin;
-  if (margin <= 0) margin = std::max(std::abs(range.lower) * kWorkspaceMargin, 1e-12);
+  if (logarithmic) return WholeDecadesAround(range);
+  double margin = range.size() * kFigureMargin;
+  if (margin <= 0) margin = std::max(std::abs(range.lower) * kFigureMargin, 1e-12);
   return QCPRange(range.lower - margin, range.upper + margin);
 }
 
@@ -63,16 +51,19 @@ WorkspaceChart::~WorkspaceChart() = default;
 
 void WorkspaceChart::SetupLook() {
   setMinimumSize(kWorkspaceMinWidth, kWorkspaceMinHeight);
-  setFont(WorkspaceFont());
+  setFont(FigureFont(kFigureTextPixels));
   for (QCPAxis* axis : {xAxis, yAxis}) {
-    axis->setLabelFont(WorkspaceFont());
-    axis->setTickLabelFont(WorkspaceFont());
+    axis->setLabelFont(FigureFont(kFigureTextPixels));
+    axis->setTickLabelFont(FigureFont(kFigureTextPixels));
   }
   xAxis->setLabel(WorkspaceAxisLabel(axes_.x_name, axes_.x_unit));
   yAxis->setLabel(WorkspaceAxisLabel(axes_.y_name, axes_.y_unit));
-  legend->setFont(WorkspaceFont());
-  legend->setBrush(QColor(255, 255, 255, 220));
-  axisRect()->insetLayout()->setInsetAlignment(0, axes_.legend_corner);
+  // The legend right of the plot, never over the points.
+  setAutoAddPlottableToLegend(false);
+  axisRect()->insetLayout()->remove(legend);
+  fitted_legend_ = new FittedLegend(plotLayout(), 0, 1, [this] { return viewport().height(); });
+  legend = fitted_legend_;
+  StyleFigureLegend(*fitted_legend_);
   setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
   layer(kWorkspaceDragLayer)->setMode(QCPLayer::lmBuffered);
   setMouseTracking(true);
@@ -81,17 +72,16 @@ void WorkspaceChart::SetupLook() {
 void WorkspaceChart::SetCurves(std::vector<WorkspaceCurve> curves) {
   // Emptied in one layout: each graph's own removal from the legend would
   // lay the rest of it out again.
+  fitted_legend_->SetEntries({});
   legend->clearItems();
   overlays_->Set({});
   AppendCurves(std::move(curves));
-  legend->setVisible(overlays_->Count() > 0);
   ShowAutomaticRanges();
 }
 
 void WorkspaceChart::AddCurves(std::vector<WorkspaceCurve> curves) {
   if (curves.empty()) return;  // the ranges as the user left them
   AppendCurves(std::move(curves));
-  legend->setVisible(true);
   ShowAutomaticRanges();
 }
 
@@ -104,15 +94,16 @@ void WorkspaceChart::AppendCurves(std::vector<WorkspaceCurve> curves) {
     points.push_back(std::move(curve.points));
   }
   overlays_->Add(std::move(points));
-  for (std::size_t i = 0; i < labels.size(); ++i) {
-    QCPGraph* markers = overlays_->Markers(first + i);
-    markers->setName(labels[i]);
-    if (legend->itemCount() >= static_cast<int>(kWorkspaceLegendCurves)) continue;
-    // In the next row of the legend's one column: addToLegend would search
-    // every cell for the first free one, n² over n curves.
-    legend->addElement(legend->itemCount(), 0, new QCPPlottableLegendItem(legend, markers));
+  std::vector<QCPAbstractPlottable*> entries;
+  for (std::size_t i = 0; i < overlays_->Count(); ++i) {
+    QCPGraph* markers = overlays_->Markers(i);
+    if (i >= first) markers->setName(labels[i - first]);
+    entries.push_back(markers);
   }
+  fitted_legend_->SetEntries(std::move(entries));
 }
+
+FittedLegend& WorkspaceChart::Legend() const { return *fitted_legend_; }
 
 void WorkspaceChart::SetColours(const std::vector<QColor>& colours) {
   const std::size_t count = std::min(colours.size(), overlays_->Count());

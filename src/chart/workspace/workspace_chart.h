@@ -7,10 +7,10 @@
 // fit as a line), a legend naming each curve, a shaded span of x (the fitted
 // range or the profile's window), and the value under the mouse.
 //
-//   WorkspaceChart chart({"V", "V", "1/C²", "μF⁻²", "V [V],1/C^2 [1/uF^2]"});
-//   chart.SetCurves({{{blue, container {(-1, 3), (0, 2)}, "a.txt sweep 1"}, "a.txt 303 K"}});
+//   WorkspaceChart chart({"V", "V", "1/C²", "µF⁻²", "V [V],1/C^2 [1/uF^2]"});
+//   chart.SetCurves({{{blue, container {(-1, 3), (0, 2)}, "a.txt sweep 1"}, "a.txt, 303 K"}});
 //   chart.SetFit(0, {0, 2, {-1, 1}, {3, 1}}) -> two filled markers, a line
-//   mouse at (0.25 V, 2.5)                  -> CursorText() "V = 0.25 V,  1/C² = 2.5 μF⁻²"
+//   mouse at (0.25 V, 2.5)                  -> CursorText() "V = 0.25 V,  1/C² = 2.5 µF⁻²"
 //
 // Ranges follow what is drawn, with a twentieth of each span beside it
 // (decades on a logarithmic y axis); the wheel zooms, a left drag pans, a
@@ -19,10 +19,11 @@
 // the release hands (from <= to) in x's units to the handler, unless it
 // spans under 3 pixels. Setters queue one replot (replot_queue.h).
 //
-// The legend names the first kWorkspaceLegendCurves curves only: a legend of
-// hundreds cannot show them, and laying out and drawing their texts held the
-// event loop (the curve table names them all).
-//   SetCurves(30 curves) -> legend->itemCount() 20
+// The legend stands right of the plot, never over the points
+// (fitted_legend.h): in one column, or two when the chart is short, and cut
+// with "… and N more" when even two cannot hold the curves (the curve table
+// names them all), so that a legend of hundreds is never laid out.
+//   SetCurves(30 curves) at 600 x 400 -> 2 columns: 27 named, "… and 3 more"
 
 #include <qcustomplot.h>
 
@@ -44,17 +45,14 @@ namespace tomvela {
 
 class ChartOverlays;
 class FitSpanBand;
+class FittedLegend;
 class SpanBand;
 
 // The axes' quantities and units as the labels and the cursor text name them.
 struct WorkspaceAxes {
   QString x_name, x_unit, y_name, y_unit;
   std::string csv_header;  // the plotted points' columns: "V [V],C [uF]"
-  // The legend's corner: where the curves usually leave room.
-  Qt::Alignment legend_corner = Qt::AlignTop | Qt::AlignRight;
 };
-
-inline constexpr std::size_t kWorkspaceLegendCurves = 20;
 
 struct WorkspaceCurve {
   OverlayPoints points;  // the CSV names the curve by points.name
@@ -82,6 +80,7 @@ class WorkspaceChart : public QCustomPlot, public SavableChart {
   // lengths), drawn hollow and grey; for the N(W) chart, which has no fit.
   void MarkShallowPoints(std::size_t curve, const QCPDataSelection& points);
   std::size_t CurveCount() const;
+  FittedLegend& Legend() const;
   // The span of x shaded in colour; HideSpan: none.
   void ShowSpan(double from, double to, const QColor& colour);
   void HideSpan();
@@ -125,6 +124,7 @@ class WorkspaceChart : public QCustomPlot, public SavableChart {
 
   WorkspaceAxes axes_;
   std::unique_ptr<ChartOverlays> overlays_;
+  FittedLegend* fitted_legend_ = nullptr;  // the plot owns it
   std::unique_ptr<FitSpanBand> span_;
   SpanBand* drag_band_ = nullptr;  // the plot owns it
   std::function<void(double, double)> span_handler_;

@@ -3,14 +3,15 @@
 #include "core/workspace/figure_data.h"
 
 #include <algorithm>
-#include <filesystem>
 
-#include "core/measured/measured.h"
+#include "core/workspace/curve_label.h"
+#include "core/workspace/session_series.h"
 
 namespace tomvela::analysis {
 
 std::vector<FigureCurve> FigureCurvesOf(const std::vector<FileAnalysis>& files) {
   std::vector<FigureCurve> curves;
+  std::vector<SessionCurve> shown_curves;
   for (const FileAnalysis& f : files) {
     if (f.failure) continue;
     for (const CurveAnalysis& c : f.curves) {
@@ -21,12 +22,20 @@ std::vector<FigureCurve> FigureCurvesOf(const std::vector<FileAnalysis>& files) 
       shown.sweep = c.sweep;
       shown.inputs.permittivity = f.permittivity;
       shown.inputs.area_mm2 = f.area_mm2;
+      shown.inputs.temperature_k = c.temperature_k ? c.temperature_k : f.temperature_k;
       shown.analysis = c;
-      const std::string name = std::filesystem::path(f.file).filename().string();
-      curves.push_back({FileNameText(name) + " sweep " + std::to_string(c.sweep), PointsOf(shown),
-                        FitOf(shown)});
+      curves.push_back({CurveLabelOf(shown), std::nullopt, PointsOf(shown), FitOf(shown)});
+      // Without the analysis and its points: the ramp needs T and f only.
+      SessionCurve valued{};
+      valued.inputs.temperature_k = shown.inputs.temperature_k;
+      valued.facts.frequency_hz = c.impedance.frequency_hz;
+      shown_curves.push_back(std::move(valued));
     }
   }
+  std::vector<const SessionCurve*> listed;
+  for (const SessionCurve& curve : shown_curves) listed.push_back(&curve);
+  const std::vector<std::optional<double>> ramp = RampPositionsOf(listed);
+  for (std::size_t i = 0; i < curves.size(); ++i) curves[i].ramp_position = ramp[i];
   return curves;
 }
 
@@ -38,6 +47,8 @@ SeriesPlot SeriesPlotOf(const Series& series) {
                                                              : *row.frequency_hz);
     plot.nd_cm3.push_back(row.nd_cm3);
     plot.vbi_v.push_back(row.vbi_v);
+    plot.nd_sigma_cm3.push_back(row.nd_sigma_cm3);
+    plot.vbi_sigma_v.push_back(row.vbi_sigma_v);
   }
   if (const auto& line = series.vbi_line; line && !plot.value.empty()) {
     const double highest = *std::max_element(plot.value.begin(), plot.value.end());

@@ -80,7 +80,10 @@ std::optional<Series> SessionSeriesOf(const AnalysisSession& session) {
 }
 
 std::vector<std::optional<double>> RampPositionsOf(const AnalysisSession& session) {
-  const std::vector<const SessionCurve*> curves = ListedCurves(session, false);
+  return RampPositionsOf(ListedCurves(session, false));
+}
+
+std::vector<std::optional<double>> RampPositionsOf(const std::vector<const SessionCurve*>& curves) {
   std::vector<std::optional<double>> positions(curves.size());
   const std::optional<SeriesBy> by = SeriesByOf(curves);
   if (!by) return positions;

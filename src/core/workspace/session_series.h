@@ -37,5 +37,6 @@ std::optional<Series> SessionSeriesOf(const AnalysisSession& session);
 // for every curve when the curves are no series, and for a curve without the
 // value, which keeps its palette colour.
 std::vector<std::optional<double>> RampPositionsOf(const AnalysisSession& session);
+std::vector<std::optional<double>> RampPositionsOf(const std::vector<const SessionCurve*>& curves);
 
 }  // namespace tomvela::analysis

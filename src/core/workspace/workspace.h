@@ -6,6 +6,7 @@
 
 #include "core/workspace/analysis_session.h"
 #include "core/workspace/curve_choices.h"
+#include "core/workspace/curve_label.h"
 #include "core/workspace/curve_plot.h"
 #include "core/workspace/dropped_files.h"
 #include "core/workspace/figure_data.h"

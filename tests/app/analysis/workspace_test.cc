@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis window's own charts as a user meets them: they grow with the
-// window, a drag across its 1/C²-V chart sets the range, and each chart is
-// saved (CSV of every plotted series, SVG at the size asked for) and copied,
-// the series chart too.
+// window, a drag across its 1/C²-V chart sets the range, each chart is saved
+// (CSV of every plotted series, SVG at the size asked for) and copied, the
+// series chart too, and their legends stand beside the points.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -24,6 +24,8 @@
 #include "app/analysis/analysis_window.h"
 #include "app/widgets/window_place.h"
 #include "../app_fixture.h"
+#include "../../chart/chart_test_support.h"
+#include "chart/fitted_legend.h"
 #include "chart/overlays/measured_overlay.h"
 #include "chart/workspace/series_chart.h"
 #include "chart/workspace/workspace_chart.h"
@@ -87,7 +89,7 @@ TEST_F(WorkspaceTest, ChartsGrowWithTheWindow) {
     EXPECT_GE(large.height(), small[i].height() + 100);
   }
   // The legend names the curve by its file and temperature.
-  EXPECT_EQ(Plot(WorkspacePlot::kCv).graph(0)->name(), QStringLiteral("curve.txt  303 K"));
+  EXPECT_EQ(Plot(WorkspacePlot::kCv).graph(0)->name(), QStringLiteral("curve.txt, 303 K"));
 }
 
 // Two temperatures make a series: its chart beside N(W), the curves along
@@ -112,7 +114,7 @@ TEST_F(WorkspaceTest, TwoTemperaturesShowTheSeriesChartAndColourTheCurvesByT) {
   auto* table = InWindow<QTableWidget>("summary_table");
   EXPECT_EQ(table->item(1, 0)->background().color(), cold);
   const WorkspaceChart& cv = Plot(WorkspacePlot::kCv);
-  EXPECT_EQ(cv.graph(0)->name(), QStringLiteral("warm.txt  303 K"));
+  EXPECT_EQ(cv.graph(0)->name(), QStringLiteral("warm.txt, 303 K"));
   EXPECT_EQ(cv.graph(0)->pen().color(), warm);
 
   // The value under the mouse: T, and N and Vbi on their own axes.
@@ -161,7 +163,9 @@ TEST_F(WorkspaceTest, DragAcrossTheWindowsInverseChartSetsTheRange) {
     return QPoint(static_cast<int>(std::lround(chart.xAxis->coordToPixel(v))), y);
   };
   QTest::mouseMove(&chart, at(-1));
-  EXPECT_TRUE(InWindow<QLabel>("inv_chart_cursor_label")->text().startsWith("V = -1"));
+  // -1 V within the pixel the mouse is on.
+  const QString cursor = InWindow<QLabel>("inv_chart_cursor_label")->text();
+  EXPECT_TRUE(cursor.startsWith("V = -1") || cursor.startsWith("V = -0.99")) << cursor.toStdString();
   QTest::mousePress(&chart, Qt::LeftButton, Qt::NoModifier, at(-1.53));
   QTest::mouseMove(&chart, at(-1));
   QTest::mouseRelease(&chart, Qt::LeftButton, Qt::NoModifier, at(-0.47));
@@ -207,6 +211,40 @@ TEST_F(WorkspaceTest, EachChartSavesItsSeriesAndPicturesAndCopies) {
   EXPECT_EQ(copied.size(), Plot(WorkspacePlot::kCv).size());
 }
 
+// Ten temperatures at the window's own size: each chart's legend beside its
+// points, never over them, the series chart's too, and every curve named
+// in the legend of each chart or counted in its "… and N more".
+TEST_F(WorkspaceTest, TenCurvesLegendsStayBesideThePoints) {
+  SetFields("", "11.7", "", "2");
+  QStringList paths;
+  for (int i = 0; i < 10; ++i) {
+    const std::string name = "t" + std::to_string(150 + 20 * i) + "K.txt";
+    paths.push_back(QString::fromStdString(WriteCurve(dir.File(name), 150 + 20 * i)));
+  }
+  dialogs.answers.push_back(FileAnswer{.path = paths.first(), .paths = paths});
+  Trigger("open_measured_action");
+  QTRY_VERIFY_WITH_TIMEOUT(!App().analysis().loading(), 10000);
+  ASSERT_EQ(App().analysis().session().size(), 10u);
+  QCoreApplication::processEvents();
+  for (const WorkspacePlot p :
+       {WorkspacePlot::kCv, WorkspacePlot::kInverseSquare, WorkspacePlot::kProfile}) {
+    WorkspaceChart& chart = Plot(p);
+    SCOPED_TRACE(chart.objectName().toStdString());
+    chart.Refresh();
+    const QRectF points = tomvela::testing::PointsPixelRect(chart);
+    ASSERT_FALSE(points.isEmpty());
+    EXPECT_FALSE(QRectF(chart.Legend().outerRect()).intersects(points));
+    EXPECT_EQ(chart.Legend().Named() + chart.Legend().Cut(), 10);
+  }
+  SeriesChart& series = Window().charts().Series();
+  ASSERT_TRUE(series.isVisibleTo(&Window()));
+  series.replot();
+  const QRectF series_points = tomvela::testing::PointsPixelRect(series);
+  ASSERT_FALSE(series_points.isEmpty());
+  EXPECT_FALSE(QRectF(series.Legend().outerRect()).intersects(series_points));
+  EXPECT_GE(series.Legend().Named(), 2);
+}
+
 }  // namespace
 }  // namespace tomvela::app
 
@@ -222,9 +260,11 @@ TEST(CurveLegendText, NamesTheFileSweepAndTheValueTheAnalysisUsed) {
     const char* expected;
   };
   const Case cases[] = {
-      {1, 303, 1e5, 1e5, "a.csv  303 K"},
-      {2, std::nullopt, 1e5, std::nullopt, "a.csv (2)  100 kHz"},
-      {1, std::nullopt, 1e5, 1e3, "a.csv  1 kHz"},
+      {1, 303, 1e5, 1e5, "a.csv, 303 K"},
+      {1, 298.15, std::nullopt, std::nullopt, "a.csv, 298.1 K"},
+      {2, std::nullopt, 1e5, std::nullopt, "a.csv (2), 100 kHz"},
+      {1, std::nullopt, 1e5, 1e3, "a.csv, 1 kHz"},
+      {1, std::nullopt, 2.5e6, std::nullopt, "a.csv, 2.5 MHz"},
       {1, std::nullopt, std::nullopt, std::nullopt, "a.csv"},
   };
   for (const Case& c : cases) {

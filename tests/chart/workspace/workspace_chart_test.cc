@@ -7,9 +7,11 @@
 #include <QTest>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "chart/fitted_legend.h"
 #include "chart/overlays/measured_overlay.h"
 #include "../chart_test_support.h"
 
@@ -21,7 +23,7 @@ WorkspaceCurve Curve(const std::vector<double>& x, const std::vector<double>& y)
           QStringLiteral("a.txt")};
 }
 
-WorkspaceAxes Axes() { return {"V", "V", "C", "μF", "V [V],C [uF]"}; }
+WorkspaceAxes Axes() { return {"V", "V", "C", "µF", "V [V],C [uF]"}; }
 
 TEST(WorkspaceChartTest, RangesFollowThePointsWithRoomBesideThem) {
   struct Case {
@@ -107,19 +109,70 @@ TEST(WorkspaceChartTest, SpanDragHandsTheSpanUnlessTooShortOrEmpty) {
   EXPECT_TRUE(chart.CursorText().startsWith(QStringLiteral("V = ")));
 }
 
-TEST(WorkspaceChartTest, LegendNamesTheFirstTwentyCurvesOnly) {
-  struct Case {
-    std::size_t set, added;
-    int entries;
-  };
-  for (const Case& c : {Case{5, 0, 5}, Case{20, 0, 20}, Case{30, 0, 20}, Case{15, 10, 20}}) {
-    WorkspaceChart chart(Axes());
-    chart.SetCurves(std::vector<WorkspaceCurve>(c.set, Curve({0, 1}, {1, 2})));
-    chart.AddCurves(std::vector<WorkspaceCurve>(c.added, Curve({0, 1}, {1, 2})));
-    EXPECT_EQ(chart.CurveCount(), c.set + c.added);
-    EXPECT_EQ(chart.legend->itemCount(), c.entries) << c.set << " + " << c.added;
+// Ten curves spread over the whole chart, as a temperature series' are.
+std::vector<WorkspaceCurve> SpreadCurves(std::size_t count) {
+  std::vector<WorkspaceCurve> curves;
+  for (std::size_t i = 0; i < count; ++i) {
+    const double shift = static_cast<double>(i);
+    WorkspaceCurve curve = Curve({-2, -1, 0, 0.5}, {4 + shift, 3 + shift, 2 + shift, 0.1});
+    curve.label = QStringLiteral("cigs-%1K.txt, %1 K").arg(153 + 30 * static_cast<int>(i));
+    curves.push_back(std::move(curve));
   }
-  static_assert(kWorkspaceLegendCurves == 20);
+  return curves;
+}
+
+// The legend stands beside the points, never over them: in one column when
+// the chart is tall enough, two when it is short, and cut with "… and N
+// more" when two cannot hold the curves; an entry keeps its item when
+// curves are added.
+TEST(WorkspaceChartTest, LegendBesideThePointsInColumnsCutWhenLong) {
+  struct Case {
+    std::size_t curves;
+    QSize size;
+    int columns, named;
+  };
+  const Case cases[] = {
+      {10, {600, 400}, 1, 10},  // the window's chart at its default size
+      {14, {300, 180}, 2, 14},  // the chart's least size
+      {30, {300, 180}, 2, -1},  // cut: as many as fit, then "… and N more"
+      {3, {240, 180}, 1, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.curves) + " at " + std::to_string(c.size.width()));
+    WorkspaceChart chart(Axes());
+    chart.resize(c.size);
+    chart.setViewport(chart.rect());  // as shown: a hidden widget's resize waits
+    chart.SetCurves(SpreadCurves(c.curves));
+    chart.replot();
+    const FittedLegend& legend = chart.Legend();
+    const QRectF points = testing::PointsPixelRect(chart);
+    ASSERT_FALSE(points.isEmpty());
+    EXPECT_FALSE(QRectF(legend.outerRect()).intersects(points))
+        << "legend over the points";
+    EXPECT_TRUE(chart.rect().contains(legend.outerRect()));
+    EXPECT_EQ(legend.columnCount(), c.columns);
+    if (c.named >= 0) {
+      EXPECT_EQ(legend.Named(), c.named);
+      EXPECT_EQ(legend.Cut(), 0);
+    } else {
+      EXPECT_GT(legend.Named(), 4);
+      EXPECT_EQ(legend.Named() + legend.Cut(), static_cast<int>(c.curves));
+      const QCPAbstractLegendItem* last = legend.item(legend.itemCount() - 1);
+      EXPECT_EQ(qobject_cast<const QCPPlottableLegendItem*>(last), nullptr) << "no … and N more";
+      EXPECT_EQ(MoreEntriesText(legend.Cut()).toStdString(),
+                "… ほか " + std::to_string(legend.Cut()) + " 件");
+    }
+  }
+
+  WorkspaceChart chart(Axes());
+  chart.resize(600, 400);
+  chart.setViewport(chart.rect());
+  chart.SetCurves(SpreadCurves(2));
+  const QPointer<QCPAbstractLegendItem> first = chart.legend->item(0);
+  chart.AddCurves(SpreadCurves(3));
+  chart.replot();
+  EXPECT_EQ(chart.legend->item(0), first.data());
+  EXPECT_EQ(chart.Legend().Named(), 5);
 }
 
 }  // namespace

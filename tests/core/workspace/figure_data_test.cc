@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the batch figure draws: the curves named by file and sweep, the series'
-// rows, and the Vbi(T) line from 0 K to the highest temperature; the series
+// What the batch figure draws: the curves named by file and T on the ramp of
+// their temperatures, the series' rows with their errors, and the Vbi(T) line from 0 K to the highest temperature; the series
 // chart's CSV.
 #include <gtest/gtest.h>
 
@@ -31,7 +31,13 @@ TEST(FigureData, CurvesAndSeriesWithTheVbiLineFromZeroKelvin) {
 
   const std::vector<FigureCurve> curves = FigureCurvesOf(files);
   ASSERT_EQ(curves.size(), 3u);  // not the missing file
-  EXPECT_EQ(curves[0].name, "300K.txt sweep 1");
+  EXPECT_EQ(curves[0].name, "300K.txt, 300 K");
+  // On the ramp of T, as the analysis window colours them.
+  const double ramp[] = {1, 0, 0.5};
+  for (std::size_t i = 0; i < 3; ++i) {
+    ASSERT_TRUE(curves[i].ramp_position);
+    EXPECT_DOUBLE_EQ(*curves[i].ramp_position, ramp[i]);
+  }
   EXPECT_EQ(curves[0].points.voltage.size(), 41u);
   EXPECT_GT(curves[0].fit.last, curves[0].fit.first);
 
@@ -41,6 +47,8 @@ TEST(FigureData, CurvesAndSeriesWithTheVbiLineFromZeroKelvin) {
   EXPECT_EQ(plot.value, (std::vector<double>{200, 250, 300}));
   EXPECT_EQ(plot.vbi_v[0], series.rows[0].vbi_v);
   EXPECT_EQ(plot.nd_cm3[2], series.rows[2].nd_cm3);
+  EXPECT_EQ(plot.nd_sigma_cm3[2], series.rows[2].nd_sigma_cm3);
+  EXPECT_EQ(plot.vbi_sigma_v[1], series.rows[1].vbi_sigma_v);
   ASSERT_EQ(plot.line_t, (std::vector<double>{0, 300}));
   EXPECT_NEAR(plot.line_vbi[0], 1.1, 1e-3);
   EXPECT_NEAR(plot.line_vbi[1], 1.1 - 0.6, 1e-3);

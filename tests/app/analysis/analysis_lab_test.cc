@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTableWidget>
@@ -20,6 +21,7 @@
 #include "../qt_application.h"
 #include "app/analysis/analysis_controller.h"
 #include "app/analysis/analysis_window.h"
+#include "app/interface_language.h"
 #include "chart/workspace/workspace_chart.h"
 #include "core/analysis/analysis.h"
 
@@ -245,24 +247,28 @@ TEST_F(AnalysisLabTest, AFileStatingItsOwnAreaNeverTakesTheMainWindows) {
   EXPECT_NEAR(Curve(1).analysis.value().fit.nd_cm3 / kNdCm3, 1, 1e-9);
 }
 
-// At the window's own size the form fits its pane's width (its texts wrap),
-// the table shows six rows, and the panes' sizes the user set come back in
-// the next window.
+// Beside the main window on a 1280x1024 screen the window is 740 wide: in
+// either language it fits there, the form within its pane's width (its
+// texts wrap), the table shows six rows, and the panes' sizes the user set
+// come back in the next window.
 TEST_F(AnalysisLabTest, TheFormFitsAndThePanesKeepTheirSizes) {
   SetFields("", "11.7", "", "2");
   Open({File("one.txt")});
-  Window().resize(740, 838);  // beside the main window on a 1280x1024 screen
-  QCoreApplication::processEvents();
-  auto* pane = InWindow<QScrollArea>("curve_form_pane");
-  QWidget* form = pane->widget();
-  EXPECT_GE(form->width(), form->minimumSizeHint().width());
-  EXPECT_LE(form->width(), pane->viewport()->width());
-  for (QWidget* child : form->findChildren<QWidget*>()) {
-    if (!child->isVisibleTo(form) || qobject_cast<QLabel*>(child) == nullptr) continue;
-    EXPECT_LE(child->geometry().right(), pane->viewport()->width()) << child->objectName().toStdString();
+  for (Language language : {Language::kJapanese, Language::kEnglish}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    InterfaceLanguage texts(language);
+    AnalysisWindow window(Analysis(), Analysis().session(), field_format_);
+    window.resize(740, 838);
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_LE(window.minimumSizeHint().width(), 740);
+    auto* pane = window.findChild<QScrollArea*>("curve_form_pane");
+    QWidget* form = pane->widget();
+    EXPECT_GE(form->width(), form->minimumSizeHint().width());
+    EXPECT_LE(form->width(), pane->viewport()->width());
+    auto* table = window.findChild<QTableWidget*>("summary_table");
+    EXPECT_GE(table->viewport()->height(), 6 * table->verticalHeader()->defaultSectionSize());
   }
-  QTableWidget* table = Table();
-  EXPECT_GE(table->viewport()->height(), 6 * table->verticalHeader()->defaultSectionSize());
 
   auto* splitter = InWindow<QSplitter>("workspace_splitter");
   const QList<int> sizes = splitter->sizes();

@@ -25,11 +25,14 @@
 #include <QComboBox>
 #include <QKeySequence>
 #include <QSettings>
+#include <QShowEvent>
 #include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -325,10 +328,13 @@ void AnalysisWindow::CreateControls() {
   panel->setFrameShape(QFrame::NoFrame);
   panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   FitFormPane(*panel);
-  // The table shows six rows at least under its header.
+  // The table shows six rows at least between its header and the scroll
+  // bar its many columns call for.
   const int row_height = table_->verticalHeader()->defaultSectionSize();
   table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() +
-                           kTableRowsShown * row_height + 2 * table_->frameWidth());
+                           kTableRowsShown * row_height +
+                           table_->horizontalScrollBar()->sizeHint().height() +
+                           2 * table_->frameWidth());
 
   auto* upper = Named(new QSplitter(Qt::Horizontal), "table_form_splitter");
   upper->addWidget(table_);
@@ -342,8 +348,7 @@ void AnalysisWindow::CreateControls() {
   splitter->setStretchFactor(0, 2);
   splitter->setStretchFactor(1, 3);
   splitter->setChildrenCollapsible(false);
-  splitters_ = {splitter, upper};
-  RestoreSplitters();
+  splitters_ = {splitter, upper};  // their sizes restored at the first showing
   for (QSplitter* each : splitters_) {
     connect(each, &QSplitter::splitterMoved, this, [this] { StoreSplitters(); });
   }
@@ -620,16 +625,41 @@ void AnalysisWindow::StoreSplitters() {
   const std::unique_ptr<QSettings> settings = StoredWindowSettings();
   if (!settings) return;
   for (QSplitter* splitter : splitters_) {
-    settings->setValue(kSplitterKey.arg(splitter->objectName()), splitter->saveState());
+    QVariantList sizes;
+    for (int size : splitter->sizes()) sizes.append(size);
+    settings->setValue(kSplitterKey.arg(splitter->objectName()), sizes);
   }
+}
+
+void AnalysisWindow::showEvent(QShowEvent* event) {
+  // The sizes kept are the panes' at the window's size: the layout first
+  // gives the splitters their room, then they divide it as they were.
+  if (!splitters_restored_) {
+    splitters_restored_ = true;
+    layout()->activate();
+    RestoreSplitters();
+  }
+  QWidget::showEvent(event);
 }
 
 void AnalysisWindow::RestoreSplitters() {
   const std::unique_ptr<QSettings> settings = StoredWindowSettings();
   if (!settings) return;
+  // Kept as the panes' sizes; a window of another size divides its room in
+  // the same proportions.
   for (QSplitter* splitter : splitters_) {
-    const QVariant state = settings->value(kSplitterKey.arg(splitter->objectName()));
-    if (state.isValid()) splitter->restoreState(state.toByteArray());
+    const QVariantList kept = settings->value(kSplitterKey.arg(splitter->objectName())).toList();
+    const QList<int> now = splitter->sizes();
+    if (kept.size() != now.size()) continue;
+    double kept_total = 0;
+    for (const QVariant& size : kept) kept_total += std::max(0, size.toInt());
+    const int room = std::accumulate(now.begin(), now.end(), 0);
+    if (!(kept_total > 0) || room <= 0) continue;
+    QList<int> sizes;
+    for (const QVariant& size : kept) {
+      sizes.append(static_cast<int>(std::lround(std::max(0, size.toInt()) * room / kept_total)));
+    }
+    splitter->setSizes(sizes);
   }
 }
 

@@ -33,6 +33,7 @@
 
 class QAction;
 class QComboBox;
+class QShowEvent;
 class QSplitter;
 class QLabel;
 class QLineEdit;
@@ -89,6 +90,9 @@ class AnalysisWindow : public QWidget {
   // Selects rows as Ctrl-clicks would (the current row stays current).
   void SelectRows(const std::vector<std::size_t>& rows);
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void CreateControls();
   QMenuBar* CreateMenu();
@@ -141,6 +145,7 @@ class AnalysisWindow : public QWidget {
   QLabel* missing_label_ = nullptr;  // what the current curve needs for N
   QComboBox* material_choice_ = nullptr;
   std::vector<QSplitter*> splitters_;
+  bool splitters_restored_ = false;
   std::size_t selection_rows_ = 0;  // the rows listed when the selection was last kept
 };
 

@@ -270,20 +270,23 @@ TEST_F(AnalysisLabTest, TheFormFitsAndThePanesKeepTheirSizes) {
     EXPECT_GE(table->viewport()->height(), 6 * table->verticalHeader()->defaultSectionSize());
   }
 
-  auto* splitter = InWindow<QSplitter>("workspace_splitter");
+  // The table made narrower, the form wider: the next window divides its
+  // room between them in the same proportions.
+  auto* splitter = InWindow<QSplitter>("table_form_splitter");
   const QList<int> sizes = splitter->sizes();
   ASSERT_EQ(sizes.size(), 2);
-  const QList<int> moved{sizes[0] + 80, sizes[1] - 80};
+  const QList<int> moved{sizes[0] - 40, sizes[1] + 40};
   splitter->setSizes(moved);
+  ASSERT_EQ(splitter->sizes(), moved);
   emit splitter->splitterMoved(moved[0], 1);
   AnalysisWindow again(Analysis(), Analysis().session(), field_format_);
   again.show();
-  again.resize(Window().size());
   QCoreApplication::processEvents();
-  const QList<int> restored = again.findChild<QSplitter*>("workspace_splitter")->sizes();
+  const QList<int> restored = again.findChild<QSplitter*>("table_form_splitter")->sizes();
   ASSERT_EQ(restored.size(), 2);
-  EXPECT_EQ(restored[0] + restored[1], moved[0] + moved[1]) << "the same room";
-  EXPECT_NEAR(restored[0], moved[0], 2);
+  const auto share = [](const QList<int>& s) { return double(s[0]) / (s[0] + s[1]); };
+  EXPECT_NEAR(share(restored), share(moved), 0.01);
+  EXPECT_LT(share(restored), share(sizes) - 0.02) << "not the default";
 }
 
 }  // namespace

@@ -4,8 +4,64 @@
 <context>
     <name>AnalysisWindow</name>
     <message>
-        <source>最近使ったファイル</source>
-        <translation>Recent Files</translation>
+        <source>最近使ったファイル(&amp;R)</source>
+        <translation>&amp;Recent Files</translation>
+    </message>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>測定データを開く(&amp;O)…</source>
+        <translation>&amp;Open Measured Data…</translation>
+    </message>
+    <message>
+        <source>編集(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>元に戻す(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>やり直し(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>選んだ曲線を削除(&amp;D)</source>
+        <translation>&amp;Delete Selected Curves</translation>
+    </message>
+    <message>
+        <source>すべての曲線を選択(&amp;A)</source>
+        <translation>Select &amp;All Curves</translation>
+    </message>
+    <message>
+        <source>N には εs と S が必要です</source>
+        <translation>εs and S needed for N</translation>
+    </message>
+    <message>
+        <source>N には εs が必要です</source>
+        <translation>εs needed for N</translation>
+    </message>
+    <message>
+        <source>N には S が必要です</source>
+        <translation>S needed for N</translation>
+    </message>
+    <message>
+        <source>メインウィンドウの値: %1</source>
+        <translation>From the main window: %1</translation>
+    </message>
+    <message>
+        <source>材料から選ぶ…</source>
+        <translation>Choose a material…</translation>
+    </message>
+    <message>
+        <source>選んだ材料の比誘電率を、選択したすべての曲線の εs にします</source>
+        <translation>Sets εs of every selected curve to the chosen material's relative permittivity</translation>
+    </message>
+    <message>
+        <source>材料</source>
+        <translation>Material</translation>
     </message>
     <message>
         <source>保存…</source>

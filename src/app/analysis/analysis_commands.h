@@ -11,12 +11,19 @@
 //   the 自動範囲 button -> AutomaticRange()
 //   Enter in the εs field with "11.7" -> CommitPermittivity("11.7")
 //   a row of the summary clicked -> Select(row)
+//   "11.7" typed in the εs field with rows 0, 2 and 3 selected
+//     -> ChangeCurves({0, 2, 3}, {kPermittivity, "11.7"})
+//   Delete with rows 1 and 2 selected -> RemoveCurves({1, 2})
 
 #include <QColor>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/workspace/workspace.h"
+
+class QUndoStack;
 
 namespace tomvela {
 class SavableChart;
@@ -46,6 +53,13 @@ class AnalysisCommands {
   virtual void ChooseModel(std::size_t choice) = 0;
   virtual void CommitSeriesResistance(const std::string& text) = 0;
   virtual void RemoveCurrent() = 0;
+  // A setting for the rows given (the table's selection, the current row
+  // among them): the core gives it to each (core/workspace/curve_change.h).
+  virtual void ChangeCurves(const std::vector<std::size_t>& rows,
+                            const analysis::CurveChange& change) = 0;
+  virtual void RemoveCurves(const std::vector<std::size_t>& rows) = 0;
+  // Every change to the curves, for the window's Undo and Redo.
+  virtual QUndoStack& undo_stack() = 0;
   virtual void ApplyToModel() = 0;
   virtual void CopySummary() = 0;
   virtual void SaveSummaryCsv() = 0;

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QUndoStack>
+#include <algorithm>
 #include <exception>
 
 #include "app/analysis/analysis_charts.h"
@@ -29,6 +31,8 @@ namespace {
 // From this many points a curve's graphs are made again off the GUI thread
 // (about 35 ms of work here for 100,000 points on a busy machine).
 constexpr std::size_t kBackgroundGraphPoints = 100'000;
+// Each step holds copies of the curves it touched.
+constexpr int kUndoSteps = 100;
 
 using analysis::FitPlot;
 
@@ -58,6 +62,7 @@ AnalysisController::AnalysisController(CalculatorLinks calculator, FileQuestions
       questions_(questions),
       field_format_(field_format),
       session_(field_format),
+      undo_(std::make_unique<QUndoStack>()),
       window_(std::make_unique<AnalysisWindow>(*this, session_, field_format)),
       loader_(std::make_unique<AnalysisLoader>([this](LoadedFile file) { Take(std::move(file)); },
                                                [this] { ShowTaken(); },
@@ -66,6 +71,7 @@ AnalysisController::AnalysisController(CalculatorLinks calculator, FileQuestions
                      .tick = {},
                      .delivered = {},
                      .done = {}}) {
+  undo_->setUndoLimit(kUndoSteps);
   recent_ = std::make_unique<RecentFiles>(window_->recent_menu(),
                                           [this](std::string path) { OpenDropped({path}); });
   AcceptFileDrops(window_.get(),
@@ -170,6 +176,7 @@ void AnalysisController::ChangeCurrent(Change&& change, Redraw redraw) {
   if (!current()) return;
   const std::size_t index = current_;
   const bool had_results = session_.curve(index).analysis.has_value();
+  std::vector<analysis::SessionCurve> before = CurvesAt({index});
   // A T typed may move every curve along the ramp.
   const std::vector<QColor> colours_before = CurveColours();
   const bool ok = RunGuarded([&] {
@@ -184,6 +191,7 @@ void AnalysisController::ChangeCurrent(Change&& change, Redraw redraw) {
   });
   // A refused curve with results is as it was; one without takes the value.
   if (!ok && had_results) return;
+  PushChanged(std::move(before), CurvesAt({index}));
   if (redraw == Redraw::kPoints || CurveColours() != colours_before) {
     views_.at(session_.curve(index).id).fit = analysis::FitOf(session_.curve(index));
     if (redraw == Redraw::kPoints) RebuildGraphs(index);
@@ -249,12 +257,114 @@ void AnalysisController::CommitSeriesResistance(const std::string& text) {
 }
 
 void AnalysisController::RemoveCurrent() {
-  if (!current()) return;
-  views_.erase(session_.curve(current_).id);
-  session_.Remove(current_);
-  if (current_ > 0 && current_ >= session_.size()) --current_;
+  if (current()) RemoveCurves({current_});
+}
+
+std::vector<analysis::SessionCurve> AnalysisController::CurvesAt(
+    const std::vector<std::size_t>& rows) const {
+  std::vector<analysis::SessionCurve> curves;
+  for (std::size_t row : rows) curves.push_back(session_.curve(row));
+  return curves;
+}
+
+void AnalysisController::PushChanged(std::vector<analysis::SessionCurve> before,
+                                     std::vector<analysis::SessionCurve> after) {
+  std::vector<analysis::SessionCurve> was, is;
+  for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {
+    if (before[i].inputs == after[i].inputs && before[i].sources == after[i].sources) continue;
+    was.push_back(std::move(before[i]));
+    is.push_back(std::move(after[i]));
+  }
+  if (was.empty()) return;
+  undo_->push(new CurvesChanged(*this, std::move(was), std::move(is), QString()));
+}
+
+void AnalysisController::ChangeCurves(const std::vector<std::size_t>& rows,
+                                      const analysis::CurveChange& change) {
+  std::vector<std::size_t> valid;
+  for (std::size_t row : rows) {
+    if (row < session_.size()) valid.push_back(row);
+  }
+  if (valid.empty() && current()) valid.push_back(current_);
+  if (valid.empty()) return;
+  std::vector<analysis::SessionCurve> before = CurvesAt(valid);
+  RunGuarded([&] {
+    try {
+      analysis::ApplyChange(session_, valid, change);
+    } catch (...) {
+      ShowSession();  // the fields as the curves are, before the box
+      throw;
+    }
+  });
+  for (std::size_t row : valid) {
+    views_.at(session_.curve(row).id).fit = analysis::FitOf(session_.curve(row));
+    if (analysis::ChangesPoints(change.field) ||
+        analysis::DrawnMirrored(session_.curve(row)) !=
+            views_.at(session_.curve(row).id).graphs.mirrored) {
+      RebuildGraphs(row);
+    }
+  }
   DrawAll();
   ShowSession();
+  PushChanged(std::move(before), CurvesAt(valid));
+}
+
+void AnalysisController::RemoveCurves(const std::vector<std::size_t>& rows) {
+  std::vector<std::size_t> sorted;
+  for (std::size_t row : rows) {
+    if (row < session_.size()) sorted.push_back(row);
+  }
+  std::sort(sorted.begin(), sorted.end());
+  sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+  if (sorted.empty()) return;
+  std::vector<std::pair<std::size_t, analysis::SessionCurve>> removed;
+  std::vector<int> ids;
+  for (std::size_t row : sorted) {
+    removed.emplace_back(row, session_.curve(row));
+    ids.push_back(session_.curve(row).id);
+  }
+  RemoveCurvesById(ids);
+  undo_->push(new CurvesRemoved(*this, std::move(removed), QString()));
+}
+
+void AnalysisController::RemoveCurvesById(const std::vector<int>& ids) {
+  for (int id : ids) {
+    const std::optional<std::size_t> index = session_.IndexOf(id);
+    if (!index) continue;
+    views_.erase(id);
+    session_.Remove(*index);
+    if (*index < current_) --current_;
+  }
+  if (current_ > 0 && current_ >= session_.size()) current_ = session_.size() - 1;
+  DrawAll();
+  ShowSession();
+}
+
+void AnalysisController::InsertCurves(
+    const std::vector<std::pair<std::size_t, analysis::SessionCurve>>& curves) {
+  for (const auto& [index, curve] : curves) {
+    session_.Insert(index, curve);
+    RemakeView(std::min(index, session_.size() - 1));
+  }
+  if (!curves.empty()) current_ = std::min(curves.front().first, session_.size() - 1);
+  DrawAll();
+  ShowSession();
+}
+
+void AnalysisController::PutCurves(const std::vector<analysis::SessionCurve>& curves) {
+  for (const analysis::SessionCurve& curve : curves) {
+    session_.Put(curve);
+    if (const auto index = session_.IndexOf(curve.id)) RemakeView(*index);
+  }
+  DrawAll();
+  ShowSession();
+}
+
+void AnalysisController::RemakeView(std::size_t index) {
+  const analysis::SessionCurve& curve = session_.curve(index);
+  CurveView& view = views_[curve.id];
+  view.fit = analysis::FitOf(curve);
+  RebuildGraphs(index);
 }
 
 void AnalysisController::ApplyToModel() {

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "app/analysis/analysis_commands.h"
+#include "app/analysis/session_undo.h"
 #include "app/widgets/polled_worker.h"
 #include "chart/overlays/curve_graphs.h"
 #include "core/session/session.h"
@@ -68,7 +69,9 @@ struct CalculatorLinks {
 };
 
 // Its commands and the two facts the window shows are AnalysisCommands'.
-class AnalysisController final : public AnalysisCommands {
+// Every change to the curves goes on the undo stack; undoing it gives the
+// session the curves as they were (SessionRestore) and redraws them.
+class AnalysisController final : public AnalysisCommands, public SessionRestore {
  public:
   AnalysisController(CalculatorLinks calculator, FileQuestions& questions,
                      NumberFormat field_format);
@@ -114,6 +117,14 @@ class AnalysisController final : public AnalysisCommands {
   void ChooseModel(std::size_t choice);
   void CommitSeriesResistance(const std::string& text);
   void RemoveCurrent();
+  void ChangeCurves(const std::vector<std::size_t>& rows,
+                    const analysis::CurveChange& change);
+  void RemoveCurves(const std::vector<std::size_t>& rows);
+  QUndoStack& undo_stack() { return *undo_; }
+  void PutCurves(const std::vector<analysis::SessionCurve>& curves);
+  void InsertCurves(
+      const std::vector<std::pair<std::size_t, analysis::SessionCurve>>& curves);
+  void RemoveCurvesById(const std::vector<int>& ids);
   // The current curve's fit as the calculator's model: Nd, es, Vd and S into
   // the calculator's fields and a sweep over the measured voltages into its
   // sweep settings, which Start then runs without a message.
@@ -141,6 +152,13 @@ class AnalysisController final : public AnalysisCommands {
     CurveGraphs graphs;
   };
 
+  // The curves of rows as they are now, for undo.
+  std::vector<analysis::SessionCurve> CurvesAt(const std::vector<std::size_t>& rows) const;
+  // Records a change made: the curves whose inputs it changed, before and after.
+  void PushChanged(std::vector<analysis::SessionCurve> before,
+                   std::vector<analysis::SessionCurve> after);
+  // A curve's graphs and fit made anew, after undo gave it back.
+  void RemakeView(std::size_t index);
   analysis::CurveDefaults Defaults(const analysis::AnalysisSettings& options) const;
   void Take(LoadedFile file);
   void SetLoading(bool loading);
@@ -179,6 +197,8 @@ class AnalysisController final : public AnalysisCommands {
   std::unordered_map<int, CurveView> views_;  // by the session's curve id
   std::size_t current_ = 0;
   std::size_t charted_ = 0;  // the session's first curves, which the charts show
+  // Before the window, whose Edit menu holds its actions.
+  std::unique_ptr<QUndoStack> undo_;
   std::unique_ptr<AnalysisWindow> window_;
   std::unique_ptr<RecentFiles> recent_;
   // The files of the load in progress read so far, in their order: the top

@@ -18,12 +18,21 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QSettings>
+#include <QShowEvent>
 #include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -31,6 +40,7 @@
 #include "app/analysis/analysis_charts.h"
 #include "app/analysis/analysis_commands.h"
 #include "app/analysis/curve_choice_controls.h"
+#include "app/analysis/recent_files.h"
 #include "app/widgets/controls.h"
 #include "app/widgets/wheel_after_click.h"
 #include "app/analysis/shown_number.h"
@@ -48,6 +58,11 @@ namespace {
 // window wherever that is then (window_place.h, ArrangeBeside).
 constexpr QRect kAnalysisWindowFrame{819, 186, 900, 640};
 constexpr int kBusyDelayMilliseconds = 500;
+constexpr int kTableRowsShown = 6;
+// The narrowest a list of the form is drawn, in characters: longer choices
+// show in full when the list opens.
+constexpr int kListCharacters = 14;
+const QString kSplitterKey = QStringLiteral("splitters/%1");
 
 QString AnalysisTr(const char* text) { return QCoreApplication::translate("AnalysisWindow", text); }
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -92,10 +107,37 @@ QString RangeText(const analysis::CurveAnalysis& a, NumberFormat format) {
   return text;
 }
 
+// What the curve still needs for N, or empty: "N には εs が必要です".
+QString MissingText(const analysis::SessionCurve& curve) {
+  const std::vector<analysis::MissingInput> missing = analysis::MissingInputs(curve);
+  if (missing.size() == 2) {
+    return AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "N には εs と S が必要です"));
+  }
+  if (missing.empty()) return {};
+  return missing[0] == analysis::MissingInput::kPermittivity
+             ? AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "N には εs が必要です"))
+             : AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "N には S が必要です"));
+}
+
+// The values the curve took from the main window's fields, not from its
+// file or the user: "メインウィンドウの値: εs, S"; empty when none.
+QString MainWindowValuesText(const analysis::CurveSources& s) {
+  QStringList names;
+  if (s.permittivity == analysis::ValueSource::kMainWindow) names.append(QStringLiteral("εs"));
+  if (s.area == analysis::ValueSource::kMainWindow) names.append(QStringLiteral("S"));
+  if (names.isEmpty()) return {};
+  return AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "メインウィンドウの値: %1"))
+      .arg(names.join(QStringLiteral(", ")));
+}
+
 QStringList WarningTexts(const analysis::SessionCurve& curve) {
   QStringList texts;
+  if (const QString from_main = MainWindowValuesText(curve.sources); !from_main.isEmpty()) {
+    texts.append(from_main);
+  }
   if (!curve.analysis) {
-    texts.append(Q(curve.error));
+    const QString missing = MissingText(curve);
+    texts.append(missing.isEmpty() ? Q(curve.error) : missing);
     return texts;
   }
   for (const auto& warning : curve.analysis->warnings) texts.append(Q(Translate(warning.text)));
@@ -216,6 +258,23 @@ QString SpanText(std::optional<double> low, std::optional<double> high, int digi
   return Q(Rounded(*low, digits, f)) + QStringLiteral(" – ") + Q(Rounded(*high, digits, f));
 }
 
+// The form as narrow as its fields allow: labels wrap, lists draw their
+// start, rows too long for the pane put the field under its name; the pane
+// is never narrower than that, so that nothing needs scrolling sideways.
+void FitFormPane(QScrollArea& pane) {
+  QWidget* form = pane.widget();
+  for (QLabel* label : form->findChildren<QLabel*>()) label->setWordWrap(true);
+  for (QComboBox* list : form->findChildren<QComboBox*>()) {
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(kListCharacters);
+  }
+  if (auto* layout = qobject_cast<QFormLayout*>(form->layout())) {
+    layout->setRowWrapPolicy(QFormLayout::WrapLongRows);
+  }
+  pane.setMinimumWidth(form->minimumSizeHint().width() +
+                       pane.verticalScrollBar()->sizeHint().width());
+}
+
 }  // namespace
 
 AnalysisWindow::AnalysisWindow(AnalysisCommands& controller,
@@ -252,7 +311,8 @@ void AnalysisWindow::CreateControls() {
   table_->setHorizontalHeaderLabels(headers);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Shift- and Ctrl-click, Ctrl+A: the form's settings go to every row selected.
+  table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   table_->verticalHeader()->hide();
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->horizontalHeader()->setStretchLastSection(true);
@@ -260,21 +320,38 @@ void AnalysisWindow::CreateControls() {
 
   charts_ = new AnalysisCharts([this](SavableChart& chart) { controller_.SaveChart(chart); });
 
-  // The panel scrolls rather than keep the charts from the room they grow into.
-  auto* panel = new QScrollArea;
+  // The form beside the table: it scrolls down, never sideways (its texts
+  // wrap). The charts below both have the window's whole width.
+  auto* panel = Named(new QScrollArea, "curve_form_pane");
   panel->setWidget(CreatePanel());
   panel->setWidgetResizable(true);
   panel->setFrameShape(QFrame::NoFrame);
-  auto* upper = new QSplitter(Qt::Horizontal);
+  panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  FitFormPane(*panel);
+  // The table shows six rows at least between its header and the scroll
+  // bar its many columns call for.
+  const int row_height = table_->verticalHeader()->defaultSectionSize();
+  table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() +
+                           kTableRowsShown * row_height +
+                           table_->horizontalScrollBar()->sizeHint().height() +
+                           2 * table_->frameWidth());
+
+  auto* upper = Named(new QSplitter(Qt::Horizontal), "table_form_splitter");
   upper->addWidget(table_);
   upper->addWidget(panel);
   upper->setStretchFactor(0, 1);
-
+  upper->setStretchFactor(1, 0);
+  upper->setChildrenCollapsible(false);
   auto* splitter = Named(new QSplitter(Qt::Vertical), "workspace_splitter");
   splitter->addWidget(upper);
   splitter->addWidget(charts_);
-  splitter->setStretchFactor(0, 1);
-  splitter->setStretchFactor(1, 2);
+  splitter->setStretchFactor(0, 2);
+  splitter->setStretchFactor(1, 3);
+  splitter->setChildrenCollapsible(false);
+  splitters_ = {splitter, upper};  // their sizes restored at the first showing
+  for (QSplitter* each : splitters_) {
+    connect(each, &QSplitter::splitterMoved, this, [this] { StoreSplitters(); });
+  }
 
   auto* layout = new QVBoxLayout(this);
   layout->setMenuBar(CreateMenu());
@@ -292,19 +369,58 @@ void AnalysisWindow::CreateControls() {
 // window's File ▸ Open opens a data file of the calculator's).
 QMenuBar* AnalysisWindow::CreateMenu() {
   auto* bar = new QMenuBar;
-  QMenu* file = Named(bar->addMenu(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "ファイル"))),
-                      "analysis_file_menu");
+  QMenu* file =
+      Named(bar->addMenu(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "ファイル(&F)"))),
+            "analysis_file_menu");
   file->setFont(WindowFont());  // menus are windows: no font of their parent
   QAction* open =
-      Named(file->addAction(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "測定データを開く…"))),
+      Named(file->addAction(
+                AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "測定データを開く(&O)…"))),
             "analysis_open_action");
   open->setShortcut(QKeySequence::Open);
   connect(open, &QAction::triggered, this, [this] { controller_.OpenMeasured(); });
   recent_menu_ =
-      Named(file->addMenu(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "最近使ったファイル"))),
+      Named(file->addMenu(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "最近使ったファイル(&R)"))),
             "recent_files_menu");
   recent_menu_->setFont(WindowFont());
+  bar->addMenu(CreateEditMenu());
   return bar;
+}
+
+// Undo and Redo over the controller's stack; Delete and Select All act on
+// the table's rows (a field with the focus keeps its own Delete and Ctrl+Z).
+QMenu* AnalysisWindow::CreateEditMenu() {
+  auto* edit = Named(new QMenu(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "編集(&E)")), this),
+                     "analysis_edit_menu");
+  edit->setFont(WindowFont());
+  QUndoStack& stack = controller_.undo_stack();
+  QAction* undo = Named(
+      edit->addAction(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "元に戻す(&U)"))),
+      "analysis_undo_action");
+  undo->setShortcut(QKeySequence::Undo);
+  undo->setEnabled(stack.canUndo());
+  connect(undo, &QAction::triggered, &stack, &QUndoStack::undo);
+  connect(&stack, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+  QAction* redo = Named(
+      edit->addAction(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "やり直し(&R)"))),
+      "analysis_redo_action");
+  redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo});
+  redo->setEnabled(stack.canRedo());
+  connect(redo, &QAction::triggered, &stack, &QUndoStack::redo);
+  connect(&stack, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+  edit->addSeparator();
+  QAction* remove = Named(
+      edit->addAction(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "選んだ曲線を削除(&D)"))),
+      "remove_curves_action");
+  remove->setShortcut(QKeySequence::Delete);
+  connect(remove, &QAction::triggered, this,
+          [this] { controller_.RemoveCurves(SelectedRows()); });
+  QAction* all = Named(
+      edit->addAction(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "すべての曲線を選択(&A)"))),
+      "select_all_curves_action");
+  all->setShortcut(QKeySequence::SelectAll);
+  connect(all, &QAction::triggered, table_, &QTableWidget::selectAll);
+  return edit;
 }
 
 QWidget* AnalysisWindow::CreateButtons() {
@@ -316,7 +432,7 @@ QWidget* AnalysisWindow::CreateButtons() {
       {"open_measured_button", QT_TRANSLATE_NOOP("AnalysisWindow", "測定データを開く…"),
        [&c] { c.OpenMeasured(); }},
       {"remove_curve_button", QT_TRANSLATE_NOOP("AnalysisWindow", "削除"),
-       [&c] { c.RemoveCurrent(); }},
+       [this] { controller_.RemoveCurves(SelectedRows()); }},
       {"auto_range_button", QT_TRANSLATE_NOOP("AnalysisWindow", "自動範囲"),
        [&c] { c.AutomaticRange(); }},
       {"apply_to_model_button", QT_TRANSLATE_NOOP("AnalysisWindow", "モデルに反映"),
@@ -363,7 +479,21 @@ QWidget* AnalysisWindow::CreatePanel() {
   temperature_edit_ = MakeEdit("curve_temperature_edit");
   from_edit_ = MakeEdit("range_from_edit");
   to_edit_ = MakeEdit("range_to_edit");
+  missing_label_ = Named(new QLabel, "missing_inputs_label");
+  missing_label_->setStyleSheet(QStringLiteral("color: #b00020; font-weight: bold"));
+  missing_label_->hide();
+  form->addRow(missing_label_);
   form->addRow(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "比誘電率 εs")), permittivity_edit_);
+  material_choice_ = Named(new QComboBox, "material_choice");
+  material_choice_->addItem(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "材料から選ぶ…")));
+  for (const analysis::Material& m : analysis::Materials()) {
+    material_choice_->addItem(
+        QStringLiteral("%1 (%2)").arg(Q(m.name), Q(FieldText(m.permittivity, field_format_))),
+        Q(m.name));
+  }
+  material_choice_->setToolTip(AnalysisTr(
+      QT_TRANSLATE_NOOP("AnalysisWindow", "選んだ材料の比誘電率を、選択したすべての曲線の εs にします")));
+  form->addRow(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "材料")), material_choice_);
   form->addRow(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "電極面積 S [mm²]")), area_edit_);
   form->addRow(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "S の相対不確かさ")),
                area_sigma_edit_);
@@ -382,7 +512,12 @@ QWidget* AnalysisWindow::CreatePanel() {
   r2_label_ = MakeResult("r2_result_label");
   points_label_ = MakeResult("points_result_label");
   sources_label_ = MakeResult("sources_label");
-  choices_ = std::make_unique<CurveChoiceControls>(*this, *form, controller_, field_format_);
+  choices_ = std::make_unique<CurveChoiceControls>(
+      *this, *form,
+      [this](const analysis::CurveChange& change) {
+        controller_.ChangeCurves(SelectedRows(), change);
+      },
+      field_format_);
   density_name_label_ = Named(new QLabel, "density_name_label");
   area_sigma_label_ = MakeResult("area_sigma_result_label");
   eps_sigma_label_ = MakeResult("eps_sigma_result_label");
@@ -429,28 +564,103 @@ void AnalysisWindow::ConnectControls() {
   connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) {
     if (row >= 0) controller_.Select(static_cast<std::size_t>(row));
   });
-  const std::pair<QLineEdit*, void (AnalysisCommands::*)(const std::string&)> fields[] = {
-      {permittivity_edit_, &AnalysisCommands::CommitPermittivity},
-      {area_edit_, &AnalysisCommands::CommitArea},
-      {area_sigma_edit_, &AnalysisCommands::CommitAreaSigma},
-      {permittivity_sigma_edit_, &AnalysisCommands::CommitPermittivitySigma},
-      {temperature_edit_, &AnalysisCommands::CommitTemperature},
+  const std::pair<QLineEdit*, analysis::CurveField> fields[] = {
+      {permittivity_edit_, analysis::CurveField::kPermittivity},
+      {area_edit_, analysis::CurveField::kArea},
+      {area_sigma_edit_, analysis::CurveField::kAreaSigma},
+      {permittivity_sigma_edit_, analysis::CurveField::kPermittivitySigma},
+      {temperature_edit_, analysis::CurveField::kTemperature},
   };
-  for (const auto& [edit, commit] : fields) {
+  for (const auto& [edit, field] : fields) {
     connect(edit, &QLineEdit::editingFinished, this,
-            [this, edit = edit, commit = commit] { OnEdited(edit, commit); });
+            [this, edit = edit, field = field] { OnEdited(edit, field); });
   }
+  connect(material_choice_, &QComboBox::activated, this, [this](int index) {
+    if (index <= 0) return;
+    const std::string name = material_choice_->itemData(index).toString().toStdString();
+    controller_.ChangeCurves(SelectedRows(),
+                             {.field = analysis::CurveField::kMaterial,
+                              .text = name,
+                              .to_text = {},
+                              .choice = 0});
+  });
   for (QLineEdit* edit : {from_edit_, to_edit_}) {
     connect(edit, &QLineEdit::editingFinished, this, [this] { OnRangeEdited(); });
   }
 }
 
-void AnalysisWindow::OnEdited(QLineEdit* edit,
-                              void (AnalysisCommands::*commit)(const std::string&)) {
-  for (const auto& [field, shown] : Edits()) {
-    if (field == edit && edit->text() == *shown) return;
+void AnalysisWindow::OnEdited(QLineEdit* edit, analysis::CurveField field) {
+  for (const auto& [each, shown] : Edits()) {
+    if (each == edit && edit->text() == *shown) return;
   }
-  (controller_.*commit)(edit->text().toStdString());
+  controller_.ChangeCurves(
+      SelectedRows(),
+      {.field = field, .text = edit->text().toStdString(), .to_text = {}, .choice = 0});
+}
+
+std::vector<std::size_t> AnalysisWindow::SelectedRows() const {
+  std::vector<std::size_t> rows;
+  for (const QModelIndex& row : table_->selectionModel()->selectedRows()) {
+    rows.push_back(static_cast<std::size_t>(row.row()));
+  }
+  std::sort(rows.begin(), rows.end());
+  // The current row is the one the form shows: it is always among them.
+  if (const auto current = controller_.current();
+      current && std::find(rows.begin(), rows.end(), *current) == rows.end()) {
+    rows.insert(std::lower_bound(rows.begin(), rows.end(), *current), *current);
+  }
+  return rows;
+}
+
+void AnalysisWindow::SelectRows(const std::vector<std::size_t>& rows) {
+  table_->clearSelection();
+  for (std::size_t row : rows) {
+    table_->selectionModel()->select(
+        table_->model()->index(static_cast<int>(row), 0),
+        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  }
+}
+
+void AnalysisWindow::StoreSplitters() {
+  const std::unique_ptr<QSettings> settings = StoredWindowSettings();
+  if (!settings) return;
+  for (QSplitter* splitter : splitters_) {
+    QVariantList sizes;
+    for (int size : splitter->sizes()) sizes.append(size);
+    settings->setValue(kSplitterKey.arg(splitter->objectName()), sizes);
+  }
+}
+
+void AnalysisWindow::showEvent(QShowEvent* event) {
+  // The sizes kept are the panes' at the window's size: the layout first
+  // gives the splitters their room, then they divide it as they were.
+  if (!splitters_restored_) {
+    splitters_restored_ = true;
+    layout()->activate();
+    RestoreSplitters();
+  }
+  QWidget::showEvent(event);
+}
+
+void AnalysisWindow::RestoreSplitters() {
+  const std::unique_ptr<QSettings> settings = StoredWindowSettings();
+  if (!settings) return;
+  // Kept as the panes' sizes; a window of another size divides its room in
+  // the same proportions.
+  for (QSplitter* splitter : splitters_) {
+    const QVariantList kept = settings->value(kSplitterKey.arg(splitter->objectName())).toList();
+    const QList<int> now = splitter->sizes();
+    if (kept.size() != now.size()) continue;
+    double kept_total = 0;
+    for (const QVariant& size : kept) kept_total += std::max(0, size.toInt());
+    const int room = std::accumulate(now.begin(), now.end(), 0);
+    if (!(kept_total > 0) || room <= 0) continue;
+    QList<int> sizes;
+    for (const QVariant& size : kept) {
+      sizes.append(static_cast<int>(std::lround(std::max(0, size.toInt()) * room / kept_total)));
+    }
+    splitter->setSizes(sizes);
+  }
 }
 
 std::vector<std::pair<QLineEdit*, QString*>> AnalysisWindow::Edits() {
@@ -489,8 +699,14 @@ void AnalysisWindow::ShowRows() {
       table_->setItem(static_cast<int>(i), column, item);
     }
   }
+  // The rows selected stay so while the list is the same, the current among them.
+  const bool same_rows = selection_rows_ == session.size();
+  selection_rows_ = session.size();
   if (const auto current = controller_.current()) {
-    table_->setCurrentCell(static_cast<int>(*current), 1);
+    table_->setCurrentCell(static_cast<int>(*current), 1,
+                           same_rows ? QItemSelectionModel::Select | QItemSelectionModel::Rows
+                                     : QItemSelectionModel::ClearAndSelect |
+                                           QItemSelectionModel::Rows);
   }
 }
 
@@ -503,6 +719,14 @@ void AnalysisWindow::ShowCurrent() {
   const analysis::SessionCurve* shown_curve =
       current ? &session_.curve(*current) : nullptr;
   choices_->Show(shown_curve);
+  const QString missing = shown_curve ? MissingText(*shown_curve) : QString();
+  missing_label_->setText(missing);
+  missing_label_->setVisible(!missing.isEmpty());
+  {
+    const QSignalBlocker material_blocker(material_choice_);
+    material_choice_->setCurrentIndex(0);
+    material_choice_->setEnabled(current.has_value());
+  }
   density_name_label_->setText(Q(Translate(analysis::DensityLabel(
                                    shown_curve ? shown_curve->inputs.doping_type : std::nullopt))) +
                                QStringLiteral(" [cm⁻³]"));

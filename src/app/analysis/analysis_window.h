@@ -6,7 +6,10 @@
 // buttons of the analysis. It holds widgets only: what it shows comes from
 // the session and the controller's two facts (analysis_commands.h) when the
 // controller calls Refresh, and every control calls one of its commands. A field is committed on Enter or when it loses focus, and only
-// when its text differs from what the window showed.
+// when its text differs from what the window showed; a setting goes to every
+// row selected (Shift/Ctrl-click, Ctrl+A). A curve that cannot be analysed
+// yet shows its points and says what it needs ("N には εs が必要です"), and a
+// row whose εs or S came from the main window's fields says so.
 //
 //   one curve of cigs-303K.txt, automatic range
 //     -> Rows()[0] = {"", "cigs-303K.txt", "1", "303", "-0.25 – 0.35 (自動)", "13",
@@ -29,6 +32,9 @@
 #include "core/workspace/workspace.h"
 
 class QAction;
+class QComboBox;
+class QShowEvent;
+class QSplitter;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -78,10 +84,19 @@ class AnalysisWindow : public QWidget {
   QStringList Results() const;
   QStringList Warnings() const;
   bool LoadingShown() const;
+  // The rows selected in the table, lowest first, with the current row
+  // always among them; the form's settings go to all of them.
+  std::vector<std::size_t> SelectedRows() const;
+  // Selects rows as Ctrl-clicks would (the current row stays current).
+  void SelectRows(const std::vector<std::size_t>& rows);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
   void CreateControls();
   QMenuBar* CreateMenu();
+  QMenu* CreateEditMenu();
   QWidget* CreateButtons();
   QWidget* CreatePanel();
   void ConnectControls();
@@ -90,7 +105,10 @@ class AnalysisWindow : public QWidget {
   // The fields in the form's order, each with what it last showed.
   std::vector<std::pair<QLineEdit*, QString*>> Edits();
   // Commits edit's text through commit when it differs from what was shown.
-  void OnEdited(QLineEdit* edit, void (AnalysisCommands::*commit)(const std::string&));
+  void OnEdited(QLineEdit* edit, analysis::CurveField field);
+  // The panes' sizes, kept with the recent files (recent_files.h).
+  void StoreSplitters();
+  void RestoreSplitters();
   void OnRangeEdited();
 
   AnalysisCommands& controller_;
@@ -124,6 +142,11 @@ class AnalysisWindow : public QWidget {
   QLabel* busy_label_ = nullptr;
   QTimer* busy_delay_ = nullptr;
   CurveFields shown_;  // the fields' texts as last shown
+  QLabel* missing_label_ = nullptr;  // what the current curve needs for N
+  QComboBox* material_choice_ = nullptr;
+  std::vector<QSplitter*> splitters_;
+  bool splitters_restored_ = false;
+  std::size_t selection_rows_ = 0;  // the rows listed when the selection was last kept
 };
 
 }  // namespace tomvela::app

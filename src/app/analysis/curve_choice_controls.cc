@@ -10,7 +10,6 @@
 #include <QSignalBlocker>
 #include <string_view>
 
-#include "app/analysis/analysis_commands.h"
 #include "app/widgets/controls.h"
 #include "app/analysis/shown_number.h"
 #include "core/language/language.h"
@@ -36,7 +35,7 @@ QComboBox* ChoiceList(const char* name, const Choices& choices) {
 }  // namespace
 
 CurveChoiceControls::CurveChoiceControls(QWidget& owner, QFormLayout& form,
-                                         AnalysisCommands& controller, NumberFormat format)
+                                         ChangeHandler change, NumberFormat format)
     : format_(format),
       bias_(ChoiceList("bias_choice", analysis::BiasChoices())),
       doping_type_(ChoiceList("doping_type_choice", analysis::DopingChoices())),
@@ -59,23 +58,30 @@ CurveChoiceControls::CurveChoiceControls(QWidget& owner, QFormLayout& form,
   form.addRow(ChoicesTr(QT_TRANSLATE_NOOP("AnalysisWindow", "直列抵抗 Rs [Ω]")), series_resistance_);
   form.addRow(ChoicesTr(QT_TRANSLATE_NOOP("AnalysisWindow", "使った容量")), model_used_);
   // activated: the user's choice only, not the list set to show a curve.
-  QObject::connect(bias_, &QComboBox::activated, &owner, [&controller](int index) {
-    controller.ChooseBias(static_cast<std::size_t>(index));
-  });
-  QObject::connect(doping_type_, &QComboBox::activated, &owner, [&controller](int index) {
-    controller.ChooseDopingType(static_cast<std::size_t>(index));
-  });
-  QObject::connect(profile_window_, &QLineEdit::editingFinished, &owner, [this, &controller] {
+  // activated: the user's choice only, not the list set to show a curve.
+  const auto choose = [change](analysis::CurveField field) {
+    return [change, field](int index) {
+      change({.field = field, .text = {}, .to_text = {}, .choice = static_cast<std::size_t>(index)});
+    };
+  };
+  QObject::connect(bias_, &QComboBox::activated, &owner, choose(analysis::CurveField::kBias));
+  QObject::connect(doping_type_, &QComboBox::activated, &owner,
+                   choose(analysis::CurveField::kDopingType));
+  QObject::connect(model_, &QComboBox::activated, &owner, choose(analysis::CurveField::kModel));
+  QObject::connect(profile_window_, &QLineEdit::editingFinished, &owner, [this, change] {
     if (profile_window_->text() != shown_window_) {
-      controller.CommitProfileWindow(profile_window_->text().toStdString());
+      change({.field = analysis::CurveField::kProfileWindow,
+              .text = profile_window_->text().toStdString(),
+              .to_text = {},
+              .choice = 0});
     }
   });
-  QObject::connect(model_, &QComboBox::activated, &owner, [&controller](int index) {
-    controller.ChooseModel(static_cast<std::size_t>(index));
-  });
-  QObject::connect(series_resistance_, &QLineEdit::editingFinished, &owner, [this, &controller] {
+  QObject::connect(series_resistance_, &QLineEdit::editingFinished, &owner, [this, change] {
     if (series_resistance_->text() != shown_resistance_) {
-      controller.CommitSeriesResistance(series_resistance_->text().toStdString());
+      change({.field = analysis::CurveField::kSeriesResistance,
+              .text = series_resistance_->text().toStdString(),
+              .to_text = {},
+              .choice = 0});
     }
   });
 }

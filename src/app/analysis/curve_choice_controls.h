@@ -6,7 +6,8 @@
 // core/workspace/curve_choices.h), the N(W) window in points and the series
 // resistance to remove (fields committed on Enter or focus loss, as the
 // window's others), which convention the fit used and how it was known, and
-// how its C was had. Each control calls one of the controller's commands.
+// how its C was had. Each control hands its change to the window, which
+// gives it to the rows selected.
 //
 //   a reverse-positive curve, bias automatic
 //     -> bias list "自動 (1/C^2 の傾きの符号から)", window "5",
@@ -16,8 +17,10 @@
 //        "並列 (Cp, G), 周波数 1e+06 Hz, 直列抵抗の補正なし, 範囲内の D 最大 0.21"
 
 #include <QString>
+#include <functional>
 
 #include "core/text/text.h"
+#include "core/workspace/workspace.h"
 
 class QComboBox;
 class QFormLayout;
@@ -25,19 +28,14 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-namespace tomvela::analysis {
-struct SessionCurve;
-}
-
 namespace tomvela::app {
-
-class AnalysisCommands;
 
 class CurveChoiceControls {
  public:
+  using ChangeHandler = std::function<void(const analysis::CurveChange&)>;
   // Adds the rows to form; the connections live as long as owner. Numbers
   // are shown with format's decimal separator.
-  CurveChoiceControls(QWidget& owner, QFormLayout& form, AnalysisCommands& controller,
+  CurveChoiceControls(QWidget& owner, QFormLayout& form, ChangeHandler change,
                       NumberFormat format);
 
   // The curve's choices and what its fit used; none: empty and turned off.

@@ -49,6 +49,11 @@ std::string FromStored(const QVariant& stored) {
 
 }  // namespace
 
+std::unique_ptr<QSettings> StoredWindowSettings() {
+  if (!Storable()) return nullptr;
+  return AnalysisWindowSettings();
+}
+
 RecentFiles::RecentFiles(QMenu* menu, std::function<void(std::string)> open)
     : menu_(menu), open_(std::move(open)) {
   if (Storable()) {

@@ -14,12 +14,19 @@
 // nor written: the list lives until the program ends.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 class QMenu;
+class QSettings;
 
 namespace tomvela::app {
+
+// The analysis window's configuration file, where the list is kept, for the
+// window's other settings (the sizes of its panes); none when it is not a
+// regular file.
+std::unique_ptr<QSettings> StoredWindowSettings();
 
 class RecentFiles {
  public:

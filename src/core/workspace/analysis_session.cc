@@ -2,6 +2,7 @@
 
 #include "core/workspace/analysis_session.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
@@ -137,6 +138,17 @@ void Update(SessionCurve& c, const CurveInputs& inputs, const CurveSources& sour
   c.sources = sources;
 }
 
+// Whether the file's header names an area, used or not: the main window's S
+// belongs to another device then.
+bool StatesArea(const MeasuredFile& file) {
+  if (file.facts.area_mm2) return true;
+  const std::string_view unusable = reader_messages::AreaWithoutUnit("").text;
+  for (const Note& note : file.notes) {
+    if (note.text == unusable) return true;
+  }
+  return false;
+}
+
 std::string Table(const std::vector<SessionCurve>& curves, char separator) {
   std::string out = SummaryHeaderLine(separator);
   for (const SessionCurve& c : curves) {
@@ -161,7 +173,8 @@ std::vector<SessionCurve> LoadMeasured(const std::string& path, const CurveDefau
   MeasuredFile file = ReadMeasuredFile(path, columns);
   const Picked permittivity =
       Pick(defaults.options.permittivity, file.facts.permittivity, defaults.field_permittivity);
-  const Picked area = Pick(defaults.options.area_mm2, file.facts.area_mm2, defaults.field_area_mm2);
+  const Picked area = Pick(defaults.options.area_mm2, file.facts.area_mm2,
+                           StatesArea(file) ? std::nullopt : defaults.field_area_mm2);
   const Picked temperature = Pick(defaults.options.temperature_k, file.facts.temperature_k);
   CurveInputs inputs;
   inputs.permittivity = permittivity.value;
@@ -381,6 +394,22 @@ void AnalysisSession::Remove(std::size_t index) {
 }
 
 void AnalysisSession::Clear() { curves_.clear(); }
+
+void AnalysisSession::Put(SessionCurve curve) {
+  if (const auto index = IndexOf(curve.id)) curves_[*index] = std::move(curve);
+}
+
+void AnalysisSession::Insert(std::size_t index, SessionCurve curve) {
+  const std::size_t at = std::min(index, curves_.size());
+  curves_.insert(curves_.begin() + static_cast<std::ptrdiff_t>(at), std::move(curve));
+}
+
+std::optional<std::size_t> AnalysisSession::IndexOf(int id) const {
+  for (std::size_t i = 0; i < curves_.size(); ++i) {
+    if (curves_[i].id == id) return i;
+  }
+  return std::nullopt;
+}
 
 std::string AnalysisSession::SummaryTsv() const { return Table(curves_, kTsvSeparator); }
 std::string AnalysisSession::SummaryCsv() const { return Table(curves_, kCsvSeparator); }

@@ -110,7 +110,10 @@ CurveSettings SettingsOf(const SessionCurve& curve);
 // cannot be analysed (no es, say) is returned with its error, for the user to mend: tomvela-cli's
 // text led by the file and the sweep ("ファイル a.csv (掃引 1): 比誘電率がわかりません ...").
 // Throws Error, the reader's message naming the file, when the file cannot be read. Safe on any
-// thread.
+// thread. A file whose header states an area the reader could not use (no
+// unit: a note says so) is never given the main window's: its area stays
+// unknown for the user to type, rather than the last device's.
+//   header "Area: 0.5", main window S 57 -> area none, source kNone
 std::vector<SessionCurve> LoadMeasured(const std::string& path, const CurveDefaults& defaults,
                                        const ColumnChoice& columns = {});
 
@@ -192,6 +195,14 @@ class AnalysisSession {
   void EnterSeriesResistance(std::size_t index, std::string_view text);
   void Remove(std::size_t index);
   void Clear();
+  // Curves as they were, for undo: Put gives back the curve of the same id
+  // (a curve no longer listed is left out); Insert lists a removed curve
+  // again at index (at the end when past it) with its id and colour.
+  //   Remove(1); Insert(1, removed) -> the list as it was
+  void Put(SessionCurve curve);
+  void Insert(std::size_t index, SessionCurve curve);
+  // The index of the curve of that id; none when it is not listed.
+  std::optional<std::size_t> IndexOf(int id) const;
 
   // What Apply to model writes (fitted_model.h): the model of the curve's
   // fit and its sweep as the fields' texts, main_area_text being the main

@@ -7,6 +7,7 @@
 
 #include "core/analysis/analysis.h"
 #include "core/model/model.h"
+#include "core/workspace/quick_look.h"
 
 namespace tomvela::analysis {
 namespace {
@@ -19,6 +20,9 @@ constexpr std::size_t kModelPoints = 200;  // of the fitted model's C-V
 constexpr double kModelCapacitanceLimit = 2;
 
 double PlotAreaM2(const SessionCurve& c) {
+  // kQuickLookAreaMm2 and kPerAreaPlotMm2 agree: an absolute curve without an
+  // area is prepared with the area it is drawn with, so C is the file's own.
+  static_assert(kQuickLookAreaMm2 == kPerAreaPlotMm2);
   return c.inputs.area_mm2.value_or(kPerAreaPlotMm2) * kElectrodeAreaScale;
 }
 
@@ -60,11 +64,27 @@ void Mirror(std::vector<double>& v, std::vector<double>& y) {
   std::reverse(y.begin(), y.end());
 }
 
+// The C-V and 1/C²-V points alone, of a curve that has no results yet.
+CurvePoints QuickLookPoints(const SessionCurve& curve) {
+  CurvePoints p;
+  const std::optional<PreparedCurve> prepared = QuickLookCurve(curve);
+  if (!prepared) return p;
+  const double area = PlotAreaM2(curve);
+  p.voltage = prepared->voltage;
+  p.capacitance_uf.reserve(p.voltage.size());
+  p.inv_c2_uf.reserve(p.voltage.size());
+  for (double y : prepared->inv_c2) {
+    p.capacitance_uf.push_back(ChartCapacitance(y, area));
+    p.inv_c2_uf.push_back(ChartInvC2(y, area));
+  }
+  return p;
+}
+
 }  // namespace
 
 CurvePoints PointsOf(const SessionCurve& curve) {
+  if (!curve.analysis) return QuickLookPoints(curve);
   CurvePoints p;
-  if (!curve.analysis) return p;
   const CurveAnalysis& a = *curve.analysis;
   const double area = PlotAreaM2(curve), es = *curve.inputs.permittivity;
   const std::size_t n = a.curve.voltage.size();

@@ -36,7 +36,9 @@ struct FitPlot {
   double window_from_um = 0, window_to_um = 0;  // W over the fitted points
 };
 
-// Empty when the curve has no results. Linear in the points.
+// Linear in the points. PointsOf a curve without results holds its C-V and
+// 1/C²-V points alone (quick_look.h), or nothing when even they cannot be
+// had; FitOf it is empty.
 CurvePoints PointsOf(const SessionCurve& curve);
 FitPlot FitOf(const SessionCurve& curve);
 

@@ -5,11 +5,13 @@
 // show of them. Code outside this folder includes this header, not the ones behind it.
 
 #include "core/workspace/analysis_session.h"
+#include "core/workspace/curve_change.h"
 #include "core/workspace/curve_choices.h"
 #include "core/workspace/curve_label.h"
 #include "core/workspace/curve_plot.h"
 #include "core/workspace/dropped_files.h"
 #include "core/workspace/figure_data.h"
 #include "core/workspace/fitted_model.h"
+#include "core/workspace/quick_look.h"
 #include "core/workspace/series_plot_csv.h"
 #include "core/workspace/session_series.h"

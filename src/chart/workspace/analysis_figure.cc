@@ -9,6 +9,7 @@
 
 #include "chart/overlays/fit_span_band.h"
 #include "chart/overlays/measured_overlay.h"
+#include "chart/workspace/series_marks.h"
 
 namespace tomvela {
 namespace {
@@ -276,6 +277,7 @@ void DrawSeries(QCustomPlot* plot, QCPAxisRect* rect, const SeriesPlot& series) 
       FigureGraph(plot, x, vbi, kFigureVbiColour, QCPScatterStyle::ssNone, false, true);
   line->setPen(QPen(kFigureVbiColour, 1, Qt::DashLine));
   line->setData(FigureVector(series.line_t), FigureVector(series.line_vbi));
+  if (series.line_over_flagged) MarkLineOverFlagged(rect, line);
   for (QCPAxis* axis : {x, density, vbi}) {
     axis->rescale();
     FigureMargins(axis);

@@ -65,6 +65,7 @@ class AnalysisFigure : public QCustomPlot {
 // another series in before (its graphs removed): N (left axis, blue) and Vbi
 // (right axis, red) against T or f (logarithmic), the Vbi(T) line dashed;
 // the three axes' ranges follow the points.
+// A line over rows with extrapolated Vbi is marked so (series_marks.h).
 //   DrawSeries(plot, plot->axisRect(), {kFrequency, {1e3, 1e5}, ...})
 //     -> "f [Hz]" on a logarithmic axis, 3 graphs
 void DrawSeries(QCustomPlot* plot, QCPAxisRect* rect, const analysis::SeriesPlot& series);

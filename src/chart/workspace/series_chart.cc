@@ -19,6 +19,7 @@ SeriesChart::SeriesChart(QWidget* parent) : QCustomPlot(parent) {
 void SeriesChart::Show(const analysis::SeriesPlot& series) {
   shown_ = series;
   clearGraphs();
+  clearItems();  // the mark of a line over flagged rows
   DrawSeries(this, axisRect(), series);
   replot(QCustomPlot::rpQueuedReplot);
 }

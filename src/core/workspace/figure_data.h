@@ -34,6 +34,7 @@ struct SeriesPlot {
   std::vector<double> value;  // T [K] or f [Hz] of each row
   std::vector<double> nd_cm3, vbi_v;
   std::vector<double> line_t, line_vbi;  // the Vbi(T) line; empty without one
+  bool line_over_flagged = false;  // the line took rows with extrapolated_vbi (--vbi-line all)
 };
 
 SeriesPlot SeriesPlotOf(const Series& series);

@@ -13,6 +13,7 @@
 //   a row of the summary clicked -> Select(row)
 
 #include <QColor>
+#include <QStringList>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -30,6 +31,9 @@ class AnalysisCommands {
   virtual std::optional<std::size_t> current() const = 0;
   // Each curve's colour on every chart and in the list.
   virtual std::vector<QColor> CurveColours() const = 0;
+  // The curve's warnings from the other measurements of the cell (the C-f
+  // page's above_inflection), after its own.
+  virtual QStringList CrossWarnings(std::size_t curve) const = 0;
 
   virtual void OpenMeasured() = 0;
   virtual void Select(std::size_t curve) = 0;

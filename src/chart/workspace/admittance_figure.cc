@@ -23,8 +23,18 @@ void LayOut(QCPLayoutGrid* grid, QCPAxisRect* c_rect, const analysis::Admittance
     legend->setFont(QFont(plot->font().family(), 6));
     legend->setVisible(!admittance.temperatures.empty());
   }
-  DrawAdmittancePlot(admittance, AdmittancePlot::kCapacitance, c_rect, legend);
-  DrawAdmittancePlot(admittance, AdmittancePlot::kSlope, slope_rect);
+  // Temperature by temperature, its C-f graph, its slope and its f0, as
+  // the figure has always ordered them (an SVG lists its graphs so).
+  LabelAdmittanceAxes(AdmittancePlot::kCapacitance, c_rect);
+  LabelAdmittanceAxes(AdmittancePlot::kSlope, slope_rect);
+  const auto spectra = AdmittanceSeriesOf(admittance, AdmittancePlot::kCapacitance);
+  const auto slopes = AdmittanceSeriesOf(admittance, AdmittancePlot::kSlope);
+  std::size_t cross = admittance.temperatures.size();  // the f0 marks follow the slopes
+  for (std::size_t i = 0; i < admittance.temperatures.size(); ++i) {
+    AddAdmittanceGraph(spectra[i], c_rect, legend);
+    AddAdmittanceGraph(slopes[i], slope_rect);
+    if (admittance.temperatures[i].usable) AddAdmittanceGraph(slopes.at(cross++), slope_rect);
+  }
   DrawAdmittancePlot(admittance, AdmittancePlot::kArrhenius, arrhenius_rect);
   if (admittance.defects) {
     auto* defect_rect = new QCPAxisRect(plot);

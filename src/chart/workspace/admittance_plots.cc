@@ -133,8 +133,7 @@ std::vector<AdmittanceSeries> AdmittanceSeriesOf(const Admittance& admittance,
   return series;
 }
 
-void DrawAdmittancePlot(const Admittance& admittance, AdmittancePlot plot, QCPAxisRect* rect,
-                        QCPLegend* legend) {
+void LabelAdmittanceAxes(AdmittancePlot plot, QCPAxisRect* rect) {
   const Axes axes = AxesOf(plot);
   rect->axis(QCPAxis::atBottom)->setLabel(QString::fromUtf8(axes.x));
   rect->axis(QCPAxis::atLeft)->setLabel(QString::fromUtf8(axes.y));
@@ -145,18 +144,27 @@ void DrawAdmittancePlot(const Admittance& admittance, AdmittancePlot plot, QCPAx
     axis->setNumberFormat(QStringLiteral("eb"));
     axis->setNumberPrecision(0);
   }
+}
+
+void AddAdmittanceGraph(const AdmittanceSeries& s, QCPAxisRect* rect, QCPLegend* legend) {
+  QCPGraph* graph =
+      rect->parentPlot()->addGraph(rect->axis(QCPAxis::atBottom), rect->axis(QCPAxis::atLeft));
+  graph->setPen(QPen(s.colour, 1.2));
+  graph->setLineStyle(s.line ? QCPGraph::lsLine : QCPGraph::lsNone);
+  if (s.marker != QCPScatterStyle::ssNone) {
+    graph->setScatterStyle(QCPScatterStyle(s.marker, s.colour, 6));
+  }
+  graph->setName(QString::fromStdString(s.name));
+  graph->setData(s.x, s.y);
+  graph->removeFromLegend();
+  if (s.in_legend && legend) graph->addToLegend(legend);
+}
+
+void DrawAdmittancePlot(const Admittance& admittance, AdmittancePlot plot, QCPAxisRect* rect,
+                        QCPLegend* legend) {
+  LabelAdmittanceAxes(plot, rect);
   for (const AdmittanceSeries& s : AdmittanceSeriesOf(admittance, plot)) {
-    QCPGraph* graph = rect->parentPlot()->addGraph(rect->axis(QCPAxis::atBottom),
-                                                   rect->axis(QCPAxis::atLeft));
-    graph->setPen(QPen(s.colour, 1.2));
-    graph->setLineStyle(s.line ? QCPGraph::lsLine : QCPGraph::lsNone);
-    if (s.marker != QCPScatterStyle::ssNone) {
-      graph->setScatterStyle(QCPScatterStyle(s.marker, s.colour, 6));
-    }
-    graph->setName(QString::fromStdString(s.name));
-    graph->setData(s.x, s.y);
-    graph->removeFromLegend();
-    if (s.in_legend && legend) graph->addToLegend(legend);
+    AddAdmittanceGraph(s, rect, legend);
   }
 }
 

@@ -50,6 +50,12 @@ std::vector<AdmittanceSeries> AdmittanceSeriesOf(const analysis::Admittance& adm
 void DrawAdmittancePlot(const analysis::Admittance& admittance, AdmittancePlot plot,
                         QCPAxisRect* rect, QCPLegend* legend = nullptr);
 
+// Its two steps, for a figure that orders its graphs otherwise: the axes'
+// labels and scale, and one series' graph.
+void LabelAdmittanceAxes(AdmittancePlot plot, QCPAxisRect* rect);
+void AddAdmittanceGraph(const AdmittanceSeries& series, QCPAxisRect* rect,
+                        QCPLegend* legend = nullptr);
+
 // The plot's title for pictures: "C-f", "-dC/d ln f", "Arrhenius", "N_t(E)".
 QString AdmittancePlotTitle(AdmittancePlot plot);
 // Every series of the plot under its axes' CSV header (DrawnSeriesCsv).

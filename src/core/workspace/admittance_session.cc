@@ -31,12 +31,6 @@ void AdmittanceSession::Add(std::vector<SpectrumInput> spectra) {
   Analyze();
 }
 
-void AdmittanceSession::Clear() {
-  spectra_.clear();
-  settings_.left_out.clear();
-  Analyze();
-}
-
 bool AdmittanceSession::Included(std::size_t row) const {
   const auto key = KeyOf(result_.temperatures.at(row));
   const auto& out = settings_.left_out;

@@ -37,7 +37,6 @@ class AdmittanceSession {
 
   // Spectra after those held, then analysed again.
   void Add(std::vector<SpectrumInput> spectra);
-  void Clear();
   bool empty() const { return spectra_.empty(); }
 
   const Admittance& result() const { return result_; }

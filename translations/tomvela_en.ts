@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>AdmittancePage</name>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>使用・理由</source>
+        <translation>Used or why not</translation>
+    </message>
+    <message>
+        <source>チェックを外した温度は Arrhenius の直線から外します</source>
+        <translation>An unticked temperature is left out of the Arrhenius line</translation>
+    </message>
+    <message>
+        <source>auto: 各掃引の Re Z の最小値 (Rs の上限)。空欄: 補正なし。数値: その Rs [Ω] を除きます</source>
+        <translation>auto: the smallest Re Z of each sweep (an upper bound of Rs). Empty: no correction. A number: that Rs [Ω] is removed</translation>
+    </message>
+    <message>
+        <source>直列抵抗 Rs [Ω]</source>
+        <translation>Series resistance Rs [Ω]</translation>
+    </message>
+    <message>
+        <source>使った温度 [K]</source>
+        <translation>Temperatures used [K]</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warnings</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>使用</source>
+        <translation>used</translation>
+    </message>
+</context>
+<context>
     <name>AnalysisWindow</name>
     <message>
         <source>最近使ったファイル(&amp;R)</source>
@@ -519,8 +562,8 @@
         <translation>Add the curves ordered by temperature or frequency to the report as a series (for temperature the Vbi(T) line, for frequency a check of N's dispersion); a file without the value is left out with a warning (--analyze)</translation>
     </message>
     <message>
-        <source>解析の図 (1/C^2-V の測定点と当てはめ、N(W)、--series があれば系列のグラフ) の保存先。形式は拡張子 (.png .svg .pdf) による。大きさは --picture-size と --dpi (SVG と PDF にも) (--analyze)</source>
-        <translation>Where to save the figure of the analysis (1/C^2-V points and fits, N(W), and with --series the series chart); the format follows the extension (.png .svg .pdf), the size --picture-size and --dpi (SVG and PDF too) (--analyze)</translation>
+        <source>解析の図 (1/C^2-V の測定点と当てはめ、N(W)、--series があれば系列のグラフ、--admittance があればその図をその下に) の保存先。形式は拡張子 (.png .svg .pdf) による。大きさは --picture-size と --dpi (SVG と PDF にも) (--analyze)</source>
+        <translation>Where to save the figure of the analysis (1/C^2-V points and fits, N(W), with --series the series chart, and with --admittance its plots under them); the format follows the extension (.png .svg .pdf), the size --picture-size and --dpi (SVG and PDF too) (--analyze)</translation>
     </message>
     <message>
         <source>電極面積の相対不確かさ f (0 以上 1 未満)。面積による N の誤差 2 f N を加える (--analyze)</source>

@@ -76,6 +76,8 @@ std::string DrawAnalysisFigure(const std::vector<analysis::FileAnalysis>& files,
   std::optional<analysis::SeriesPlot> series_plot;
   if (series) series_plot = analysis::SeriesPlotOf(*series);
   AnalysisFigure figure(analysis::FigureCurvesOf(files), series_plot);
+  // C-f files beside the C-V files: their plots under the C-V figure, in the one picture.
+  if (admittance) AddAdmittancePlots(&figure, *admittance);
   figure.resize(screen(png.width), screen(png.height));
   return EncodePlotPicture(figure, format, png);
 }

@@ -20,7 +20,8 @@ std::unique_ptr<PictureCharts> MakeOffscreenCharts();
 
 // The figure as a file of format, drawn offscreen (an AnalysisFigureDrawer):
 // the admittance figure (chart/admittance_figure.h) when only C-f files were
-// given, else the C-V analysis's.
+// given, else the C-V analysis's, with the admittance plots under it when C-f
+// files were given too (AddAdmittancePlots): one picture of the whole run.
 // A PNG is png's size; an SVG or PDF is png's size in inches (its pixels at
 // its dpi). Starts Qt for the drawing when it is not running.
 //   {900, 600, 300}, kSvg -> an SVG of 3 x 2 inches (288 x 192 at 96 per inch)

@@ -141,7 +141,7 @@ constexpr OptionHelp kOptionHelps[] = {
     {"--plot", kFile,
      TOMVELA_TRANSLATE_NOOP("Cli",
                             "解析の図 (1/C^2-V の測定点と当てはめ、N(W)、--series があれば系列の"
-                            "グラフ) の保存先。形式は拡張子 (.png .svg .pdf) による。大きさは "
+                            "グラフ、--admittance があればその図をその下に) の保存先。形式は拡張子 (.png .svg .pdf) による。大きさは "
                             "--picture-size と --dpi (SVG と PDF にも) (--analyze)"),
      "", kNotSaved, "--plot analysis.png"},
     {"--json", "",

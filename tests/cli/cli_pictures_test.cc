@@ -173,6 +173,34 @@ TEST(AnalysisFigurePictures, PngSvgAndPdfOfTheAnalysisAndItsSeries) {
   EXPECT_NE(pdf.find("/MediaBox [0 0 288.000000 216.000000]"), std::string::npos);
 }
 
+// C-V and C-f files in one run: the one picture holds the C-V figure and,
+// under it, the admittance plots (the C-f plot naming its temperatures); a
+// Vbi(T) line over extrapolated rows says so on the picture.
+TEST(AnalysisFigurePictures, CvAndCfFilesShareOnePicture) {
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  TempDir dir;
+  const std::string data = TOMVELA_TEST_DATA "/measured/";
+  std::vector<std::string> arguments = {"--analyze", data + "cigs-153K.txt",
+                                        data + "cigs-213K.txt", data + "cigs-303K.txt", "--eps", "10",
+                                        "--vbi-line", "all", "--admittance"};
+  for (int kelvin : {123, 143, 163, 183}) {
+    arguments.push_back(data + "cigs-cf-" + std::to_string(kelvin) + "K.txt");
+  }
+  arguments.insert(arguments.end(),
+                   {"--rs", "auto", "--plot", dir.File("both.svg"), "--picture-size", "6x6in"});
+  std::ostringstream out, err;
+  ASSERT_EQ(RunCli(arguments, out, err, nullptr, DrawAnalysisFigure), 0) << err.str();
+  std::string view_box;
+  const std::vector<std::string> texts = SvgTexts(ReadFile(dir.File("both.svg")), view_box);
+  EXPECT_EQ(view_box, "0 0 576 576") << "one picture of the size asked for";
+  for (const char* label : {"1/C^2 [1/uF^2]", "N [cm^-3]", "T [K]", "Vbi [V]", "f [Hz]",
+                            "C [nF]", "-dC/d ln f [nF]", "1/kT [1/eV]", "123 K", "183.1 K",
+                            "Vbi line over extrapolated rows"}) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
+  }
+}
+
 // A tool built without the charts refuses --plot, and writes nothing.
 TEST(AnalysisFigurePictures, WithoutTheChartsThePlotIsRefused) {
   TempDir dir;

@@ -16,6 +16,7 @@
 //   Delete with rows 1 and 2 selected -> RemoveCurves({1, 2})
 
 #include <QColor>
+#include <QStringList>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -37,6 +38,9 @@ class AnalysisCommands {
   virtual std::optional<std::size_t> current() const = 0;
   // Each curve's colour on every chart and in the list.
   virtual std::vector<QColor> CurveColours() const = 0;
+  // The curve's warnings from the other measurements of the cell (the C-f
+  // page's above_inflection), after its own.
+  virtual QStringList CrossWarnings(std::size_t curve) const = 0;
 
   virtual void OpenMeasured() = 0;
   virtual void Select(std::size_t curve) = 0;

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "app/analysis/admittance_page.h"
+#include "app/analysis/admittance_workspace.h"
 #include "app/analysis/analysis_charts.h"
 #include "app/analysis/analysis_loader.h"
 #include "app/analysis/analysis_window.h"
@@ -96,6 +98,11 @@ std::vector<QColor> AnalysisController::CurveColours() const {
   return colours;
 }
 
+QStringList AnalysisController::CrossWarnings(std::size_t curve) const {
+  if (!admittance_ || !admittance_->AboveInflection(curve)) return {};
+  return {QString::fromStdString(std::string(Translate(analysis::texts::kAboveInflection.text)))};
+}
+
 void AnalysisController::ShowWindow() {
   // Beside the main window where it stands when first shown; later where the user left it.
   if (!placed_) ArrangeBeside(&calculator_.beside, window_.get());
@@ -122,7 +129,10 @@ void AnalysisController::Load(std::vector<std::string> paths,
                               const analysis::AnalysisSettings& options) {
   ShowWindow();
   read_paths_.clear();
-  loader_->Load(std::move(paths), Defaults(options));
+  const analysis::CurveDefaults defaults = Defaults(options);
+  load_permittivity_ = defaults.options.permittivity ? defaults.options.permittivity
+                                                     : defaults.field_permittivity;
+  loader_->Load(std::move(paths), defaults);
 }
 
 void AnalysisController::OpenDropped(std::vector<std::string> paths) {
@@ -142,10 +152,12 @@ void AnalysisController::Take(LoadedFile file) {
     ShowErrorBox(file.error);
     return;
   }
-  if (file.curves.empty()) return;
+  if (file.curves.empty() && file.spectra.empty()) return;
   // Listed once read: a file refused never pushes one read out of the list.
   read_paths_.push_back(file.path);
   recent_->Add(read_paths_);
+  if (!file.spectra.empty()) TakeSpectra(std::move(file.spectra));
+  if (file.curves.empty()) return;
   const std::size_t first = session_.size();
   std::vector<analysis::SessionCurve> curves;
   for (LoadedCurve& loaded : file.curves) curves.push_back(std::move(loaded.curve));
@@ -157,6 +169,19 @@ void AnalysisController::Take(LoadedFile file) {
   if (first == 0) current_ = 0;
   // Drawn with the other files of the loader's poll (ShowTaken): adding the
   // graphs file by file cost each one the charts' ranges and colours again.
+}
+
+void AnalysisController::TakeSpectra(std::vector<analysis::SpectrumInput> spectra) {
+  const bool first = !admittance_;
+  if (first) {
+    admittance_ = std::make_unique<AdmittanceWorkspace>(
+        field_format_, [this](SavableChart& chart) { SaveChart(chart); },
+        [this] { ShowSession(); });
+    window_->AddPage(&admittance_->page(), QStringLiteral("C-f"));
+  }
+  admittance_->Add(std::move(spectra), load_permittivity_);
+  // The page the spectra went to comes forward unless C-V curves are on show.
+  if (first || session_.size() == 0) window_->ShowPage(&admittance_->page());
 }
 
 void AnalysisController::ShowTaken() {
@@ -520,7 +545,10 @@ void AnalysisController::ShowCurrentFitSpan() {
   window_->charts().ShowCurrent(spans);
 }
 
-void AnalysisController::ShowSession() { window_->Refresh(); }
+void AnalysisController::ShowSession() {
+  if (admittance_) admittance_->Show(session_);
+  window_->Refresh();
+}
 
 void AnalysisController::UpdateSpanHandler() {
   if (session_.size() == 0) {

@@ -47,6 +47,7 @@ class SavableChart;
 
 namespace tomvela::app {
 
+class AdmittanceWorkspace;
 class AnalysisLoader;
 class AnalysisWindow;
 class FileQuestions;
@@ -87,6 +88,9 @@ class AnalysisController final : public AnalysisCommands, public SessionRestore 
   // Each curve's colour on every chart and in the list: along the ramp by T
   // or f while the curves are a series, else the palette's.
   std::vector<QColor> CurveColours() const;
+  QStringList CrossWarnings(std::size_t curve) const override;
+  // The C-f page's analysis; none until a C-f file was read.
+  const AdmittanceWorkspace* admittance() const { return admittance_.get(); }
 
   // Commands.
   void ShowWindow();
@@ -162,6 +166,7 @@ class AnalysisController final : public AnalysisCommands, public SessionRestore 
   analysis::CurveDefaults Defaults(const analysis::AnalysisSettings& options) const;
   void Take(LoadedFile file);
   void SetLoading(bool loading);
+  void TakeSpectra(std::vector<analysis::SpectrumInput> spectra);
   // What a change to a curve redoes: its fit alone, or its points in the
   // charts' units too (es, S, the N(W) window, the model, Rs).
   enum class Redraw { kFit, kPoints };
@@ -200,6 +205,9 @@ class AnalysisController final : public AnalysisCommands, public SessionRestore 
   // Before the window, whose Edit menu holds its actions.
   std::unique_ptr<QUndoStack> undo_;
   std::unique_ptr<AnalysisWindow> window_;
+  // Made with the first C-f file; before the window, whose tab its page is.
+  std::unique_ptr<AdmittanceWorkspace> admittance_;
+  std::optional<double> load_permittivity_;  // εs of the load in progress, for the defect spectrum
   std::unique_ptr<RecentFiles> recent_;
   // The files of the load in progress read so far, in their order: the top
   // of the recent list.

@@ -13,9 +13,11 @@ namespace {
 
 LoadedFile ReadOne(const std::string& path, const analysis::CurveDefaults& defaults,
                    const std::stop_token& stop) {
-  LoadedFile file{path, {}, {}};
+  LoadedFile file{path, {}, {}, {}};
   try {
-    for (analysis::SessionCurve& curve : analysis::LoadMeasured(path, defaults)) {
+    std::vector<analysis::SessionCurve> curves = analysis::LoadMeasured(path, defaults);
+    file.spectra = analysis::TakeSpectra(curves);
+    for (analysis::SessionCurve& curve : curves) {
       if (stop.stop_requested()) break;
       CurveGraphs graphs =
           GraphsOf(analysis::PointsOf(curve), analysis::DrawnMirrored(curve));
@@ -24,9 +26,11 @@ LoadedFile ReadOne(const std::string& path, const analysis::CurveDefaults& defau
     }
   } catch (const std::bad_alloc&) {
     file.curves.clear();
+    file.spectra.clear();
     file.error = Translate(messages::kOutOfMemory);
   } catch (const std::exception& e) {
     file.curves.clear();
+    file.spectra.clear();
     file.error = e.what();
   }
   return file;

@@ -6,7 +6,8 @@
 // their plots in the charts' units, come back to the GUI thread one file at
 // a time, in the order given, from a poll of the event loop; a file that
 // cannot be read comes back with the reader's message instead (see
-// polled_worker.h for when deliveries wait).
+// polled_worker.h for when deliveries wait). A file's C-f sweeps come back
+// as spectra for the admittance page, not as curves.
 //
 //   Load({"a.txt", "missing.txt"}, defaults)
 //     -> set_loading(true); later deliver({a.txt, 1 curve}),
@@ -34,6 +35,7 @@ struct LoadedCurve {
 struct LoadedFile {
   std::string path;
   std::vector<LoadedCurve> curves;
+  std::vector<analysis::SpectrumInput> spectra;  // its C-f sweeps, not among curves
   std::string error;  // the message for the user; empty when read
 };
 

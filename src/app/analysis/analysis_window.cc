@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QComboBox>
 #include <QKeySequence>
@@ -356,7 +357,11 @@ void AnalysisWindow::CreateControls() {
   auto* layout = new QVBoxLayout(this);
   layout->setMenuBar(CreateMenu());
   layout->addWidget(CreateButtons());
-  layout->addWidget(splitter, 1);
+  pages_ = Named(new QTabWidget, "workspace_pages");
+  pages_->setTabBarAutoHide(true);
+  pages_->setDocumentMode(true);
+  pages_->addTab(splitter, QStringLiteral("C-V"));
+  layout->addWidget(pages_, 1);
 
   auto* copy = Named(new QAction(this), "copy_summary_action");
   copy->setShortcut(QKeySequence::Copy);
@@ -691,7 +696,11 @@ void AnalysisWindow::ShowRows() {
   for (std::size_t i = 0; i < session.size(); ++i) {
     const analysis::SessionCurve& curve = session.curve(i);
     for (int column = 0; column < kColumnCount; ++column) {
-      const QString text = kColumns[column].cell(curve, field_format_);
+      QString text = kColumns[column].cell(curve, field_format_);
+      if (column == kColumnCount - 1) {
+        QStringList all = WarningTexts(curve) + controller_.CrossWarnings(i);
+        text = all.join(QStringLiteral("; "));
+      }
       auto* item = new QTableWidgetItem(text);
       if (column == 1) item->setToolTip(Q(curve.file));
       if (column == kColumnCount - 1) item->setToolTip(text);
@@ -746,7 +755,7 @@ void AnalysisWindow::ShowCurrent() {
         shown_.to = Q(FieldText(to, f));
       }
     }
-    warnings_->addItems(WarningTexts(curve));
+    warnings_->addItems(WarningTexts(curve) + controller_.CrossWarnings(*current));
   }
   // Each result label beside what it shows: the table's cell of its quantity
   // where the table has one ("なし" for a σ the curve lacks).
@@ -791,6 +800,10 @@ void AnalysisWindow::ShowCurrent() {
     if (!edit->hasFocus()) edit->setCursorPosition(0);
   }
 }
+
+void AnalysisWindow::AddPage(QWidget* page, const QString& title) { pages_->addTab(page, title); }
+
+void AnalysisWindow::ShowPage(QWidget* page) { pages_->setCurrentWidget(page); }
 
 void AnalysisWindow::SetLoading(bool loading) {
   open_button_->setEnabled(!loading);

@@ -43,6 +43,7 @@ class QMenuBar;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
+class QTabWidget;
 class QTimer;
 
 namespace tomvela::app {
@@ -68,6 +69,10 @@ class AnalysisWindow : public QWidget {
   AnalysisCharts& charts() const { return *charts_; }
   // The menu's list of recent files (recent_files.h fills it).
   QMenu* recent_menu() const { return recent_menu_; }
+  // A page of the workspace beside the C-V page (the C-f page), as a tab;
+  // the tabs show once there are two pages.
+  void AddPage(QWidget* page, const QString& title);
+  void ShowPage(QWidget* page);
 
   // What the window shows, for the tests.
   struct CurveFields {
@@ -115,6 +120,7 @@ class AnalysisWindow : public QWidget {
   const analysis::AnalysisSession& session_;
   const NumberFormat field_format_;
   QTableWidget* table_ = nullptr;
+  QTabWidget* pages_ = nullptr;
   QLineEdit* permittivity_edit_ = nullptr;
   QLineEdit* area_edit_ = nullptr;
   QLineEdit* area_sigma_edit_ = nullptr;

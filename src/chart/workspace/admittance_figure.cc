@@ -2,155 +2,99 @@
 
 #include "chart/workspace/admittance_figure.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
+#include <utility>
 #include <vector>
 
 #include "chart/figure_style.h"
 #include "chart/fitted_legend.h"
-#include "chart/overlays/measured_overlay.h"
+#include "chart/workspace/admittance_plots.h"
 
 namespace tomvela {
 namespace {
 
-using analysis::Admittance;
-using analysis::TemperatureSpectrum;
-
-constexpr double kNano = 1e9;
-
-QCPGraph* Graph(QCPAxisRect* rect, const QColor& colour, bool line,
-                QCPScatterStyle::ScatterShape shape = QCPScatterStyle::ssNone) {
-  QCPGraph* graph = rect->parentPlot()->addGraph(rect->axis(QCPAxis::atBottom),
-                                                 rect->axis(QCPAxis::atLeft));
-  graph->setPen(QPen(colour, 1.2));
-  graph->setLineStyle(line ? QCPGraph::lsLine : QCPGraph::lsNone);
-  if (shape != QCPScatterStyle::ssNone) graph->setScatterStyle(QCPScatterStyle(shape, colour, 6));
-  graph->removeFromLegend();
-  return graph;
-}
-
-void LogarithmicX(QCPAxisRect* rect) {
-  QCPAxis* axis = rect->axis(QCPAxis::atBottom);
-  axis->setScaleType(QCPAxis::stLogarithmic);
-  axis->setTicker(QSharedPointer<QCPAxisTickerLog>(new QCPAxisTickerLog));
-  axis->setNumberFormat(QStringLiteral("eb"));
-  axis->setNumberPrecision(0);
-}
-
-void Labels(QCPAxisRect* rect, const char* x, const char* y) {
-  rect->axis(QCPAxis::atBottom)->setLabel(QString::fromUtf8(x));
-  rect->axis(QCPAxis::atLeft)->setLabel(QString::fromUtf8(y));
-}
-
-// The temperature's place on the colour ramp, coldest 0 and warmest 1.
-double RampPosition(const Admittance& a, const TemperatureSpectrum& t) {
-  const double low = a.temperatures.front().temperature_k;
-  const double high = a.temperatures.back().temperature_k;
-  return high > low ? (t.temperature_k - low) / (high - low) : 0.0;
-}
-
-// Answers each temperature's C(f) graph, the legend's entries.
-std::vector<QCPAbstractPlottable*> DrawSpectra(const Admittance& a, QCPAxisRect* c_rect,
-                                               QCPAxisRect* slope_rect) {
-  std::vector<QCPAbstractPlottable*> spectra;
-  for (const TemperatureSpectrum& t : a.temperatures) {
-    const QColor colour = RampColour(RampPosition(a, t));
-    QVector<double> f, c, grid, d;
-    for (const analysis::SpectrumPoint& p : t.points) {
-      f.push_back(p.frequency_hz);
-      c.push_back(p.capacitance_f * kNano);
-    }
-    for (std::size_t i = 0; i < t.step.slope.frequency_hz.size(); ++i) {
-      grid.push_back(t.step.slope.frequency_hz[i]);
-      d.push_back(t.step.slope.minus_slope_f[i] * kNano);
-    }
-    QCPGraph* spectrum = Graph(c_rect, colour, true);
-    spectrum->setData(f, c, true);
-    spectrum->setName(QStringLiteral("%1 K").arg(t.temperature_k, 0, 'g', 4));
-    spectra.push_back(spectrum);
-    Graph(slope_rect, colour, true)->setData(grid, d, true);
-    if (t.usable) {
-      // The vertex's height is near the largest value of its peak.
-      Graph(slope_rect, colour, false, QCPScatterStyle::ssCross)
-          ->setData({*t.step.f0_hz}, {t.step.peak_f * kNano});
-    }
+// The plots in grid, C-f top left. Answers the C-f plot's temperatures,
+// the legend's entries.
+std::vector<QCPAbstractPlottable*> LayOut(QCPLayoutGrid* grid, QCPAxisRect* c_rect,
+                                          const analysis::Admittance& admittance) {
+  QCustomPlot* plot = c_rect->parentPlot();
+  auto* slope_rect = new QCPAxisRect(plot);
+  auto* arrhenius_rect = new QCPAxisRect(plot);
+  grid->addElement(0, 1, slope_rect);
+  grid->addElement(1, 0, arrhenius_rect);
+  // Temperature by temperature, its C-f graph, its slope and its f0, as
+  // the figure has always ordered them (an SVG lists its graphs so).
+  LabelAdmittanceAxes(AdmittancePlot::kCapacitance, c_rect);
+  LabelAdmittanceAxes(AdmittancePlot::kSlope, slope_rect);
+  const auto spectra = AdmittanceSeriesOf(admittance, AdmittancePlot::kCapacitance);
+  const auto slopes = AdmittanceSeriesOf(admittance, AdmittancePlot::kSlope);
+  std::vector<QCPAbstractPlottable*> named;
+  std::size_t cross = admittance.temperatures.size();  // the f0 marks follow the slopes
+  for (std::size_t i = 0; i < admittance.temperatures.size(); ++i) {
+    named.push_back(AddAdmittanceGraph(spectra[i], c_rect));
+    AddAdmittanceGraph(slopes[i], slope_rect);
+    if (admittance.temperatures[i].usable) AddAdmittanceGraph(slopes.at(cross++), slope_rect);
   }
-  return spectra;
-}
-
-void DrawArrhenius(const Admittance& a, QCPAxisRect* rect) {
-  const auto x_of = [](double t) { return 1 / (analysis::kBoltzmannEv * t); };
-  QVector<double> x, y;
-  for (const TemperatureSpectrum& t : a.temperatures) {
-    if (!t.usable) continue;
-    x.push_back(x_of(t.temperature_k));
-    y.push_back(std::log(2 * std::numbers::pi * *t.step.f0_hz /
-                         (t.temperature_k * t.temperature_k)));
+  DrawAdmittancePlot(admittance, AdmittancePlot::kArrhenius, arrhenius_rect);
+  if (admittance.defects) {
+    auto* defect_rect = new QCPAxisRect(plot);
+    grid->addElement(1, 1, defect_rect);
+    DrawAdmittancePlot(admittance, AdmittancePlot::kDefects, defect_rect);
   }
-  Graph(rect, QColor(31, 119, 180), false, QCPScatterStyle::ssDisc)->setData(x, y);
-  if (!a.arrhenius || x.isEmpty()) return;
-  const double lo = *std::min_element(x.begin(), x.end());
-  const double hi = *std::max_element(x.begin(), x.end());
-  const double ln_xi0 = std::log(a.arrhenius->xi0_per_s_k2);
-  Graph(rect, QColor(214, 39, 40), true)
-      ->setData({lo, hi}, {ln_xi0 - a.arrhenius->ea_ev * lo, ln_xi0 - a.arrhenius->ea_ev * hi});
+  return named;
 }
 
-void DrawDefects(const Admittance& a, QCPAxisRect* rect) {
-  // Only the usable temperatures: elsewhere −dC/d ln f is the roll-off's.
-  for (std::size_t i = 0; i < a.defects->curves.size(); ++i) {
-    const analysis::DefectCurve& curve = a.defects->curves[i];
-    if (!curve.peak_energy_ev) continue;
-    Graph(rect, RampColour(RampPosition(a, a.temperatures[i])), true)
-        ->setData(QVector<double>(curve.energy_ev.begin(), curve.energy_ev.end()),
-                  QVector<double>(curve.density_cm3_ev.begin(), curve.density_cm3_ev.end()));
+// The figures' axes, fitted to the data with room around it; beside the
+// legend the charts are narrow: fewer labels, apart.
+void ScaleToData(const QList<QCPAxisRect*>& rects) {
+  for (QCPAxisRect* rect : rects) {
+    StyleFigureAxes(*rect);
+    QCPAxis* x = rect->axis(QCPAxis::atBottom);
+    QCPAxis* y = rect->axis(QCPAxis::atLeft);
+    x->ticker()->setTickCount(4);
+    if (y->graphs().isEmpty()) continue;
+    x->rescale(true);
+    y->rescale(true);
+    y->scaleRange(1.2);
+    if (x->scaleType() == QCPAxis::stLinear) x->scaleRange(1.2);
   }
 }
 
 }  // namespace
 
-AdmittanceFigure::AdmittanceFigure(const Admittance& admittance, QWidget* parent)
+AdmittanceFigure::AdmittanceFigure(const analysis::Admittance& admittance, QWidget* parent)
     : QCustomPlot(parent) {
-  QCPAxisRect* c_rect = axisRect();
-  auto* slope_rect = new QCPAxisRect(this);
-  auto* arrhenius_rect = new QCPAxisRect(this);
-  plotLayout()->addElement(0, 1, slope_rect);
-  plotLayout()->addElement(1, 0, arrhenius_rect);
   setAutoAddPlottableToLegend(false);
   setFont(FigureFont(kFigureTextPixels));
   // The temperatures' legend right of the spectra, never over them.
-  c_rect->insetLayout()->remove(legend);
+  axisRect()->insetLayout()->remove(legend);
   auto* temperatures_legend = new FittedLegend(plotLayout(), 0, 2, [this] {
     return (viewport().height() - plotLayout()->rowSpacing()) / 2;
   });
   legend = temperatures_legend;
   StyleFigureLegend(*temperatures_legend);
-  Labels(c_rect, "f [Hz]", "C [nF]");
-  Labels(slope_rect, "f [Hz]", "−dC/d ln f [nF]");
-  Labels(arrhenius_rect, "1/kT [eV⁻¹]", "ln(ω0/T² [s⁻¹ K⁻²])");
-  LogarithmicX(c_rect);
-  LogarithmicX(slope_rect);
-  std::vector<QCPAbstractPlottable*> spectra;
-  if (!admittance.temperatures.empty()) spectra = DrawSpectra(admittance, c_rect, slope_rect);
-  DrawArrhenius(admittance, arrhenius_rect);
-  if (admittance.defects) {
-    auto* defect_rect = new QCPAxisRect(this);
-    plotLayout()->addElement(1, 1, defect_rect);
-    Labels(defect_rect, "E [eV]", "Nt [cm⁻³ eV⁻¹]");
-    DrawDefects(admittance, defect_rect);
+  temperatures_legend->SetEntries(LayOut(plotLayout(), axisRect(), admittance));
+  ScaleToData(axisRects());
+}
+
+void AddAdmittancePlots(QCustomPlot* plot, const analysis::Admittance& admittance) {
+  auto* grid = new QCPLayoutGrid;
+  plot->plotLayout()->addElement(plot->plotLayout()->rowCount(), 0, grid);
+  auto* c_rect = new QCPAxisRect(plot);
+  grid->addElement(0, 0, c_rect);
+  const QList<QCPAxisRect*> before = plot->axisRects();
+  const auto named = LayOut(grid, c_rect, admittance);
+  // The temperatures' own legend right of these plots.
+  auto* temperatures_legend = new FittedLegend(grid, 0, 2, [grid] {
+    return (grid->outerRect().height() - grid->rowSpacing()) / 2;
+  });
+  StyleFigureLegend(*temperatures_legend);
+  temperatures_legend->SetEntries(named);
+  QList<QCPAxisRect*> added;
+  for (QCPAxisRect* rect : plot->axisRects()) {
+    if (rect == c_rect || !before.contains(rect)) added.append(rect);
   }
-  temperatures_legend->SetEntries(std::move(spectra));
-  rescaleAxes();
-  for (QCPAxisRect* rect : axisRects()) {
-    StyleFigureAxes(*rect);
-    // Beside the legend the charts are narrow: fewer labels, apart.
-    rect->axis(QCPAxis::atBottom)->ticker()->setTickCount(4);
-    rect->axis(QCPAxis::atLeft)->scaleRange(1.2);
-    if (rect->axis(QCPAxis::atBottom)->scaleType() == QCPAxis::stLinear) {
-      rect->axis(QCPAxis::atBottom)->scaleRange(1.2);
-    }
-  }
+  ScaleToData(added);
+  plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
 }  // namespace tomvela

@@ -13,6 +13,12 @@
 //
 //   AdmittanceFigure figure(AnalyzeAdmittance(spectra, settings));
 //   figure.axisRectCount() -> 3, or 4 with a defect spectrum
+//
+// AddAdmittancePlots puts the same plots under what another figure shows
+// (the C-V figure of a run with C-V and C-f files), in a row of their own,
+// the C-f plot with a legend of its own:
+//   AnalysisFigure figure(…, series); AddAdmittancePlots(&figure, admittance)
+//     -> axisRectCount() 3 + 3 (or 4)
 
 #include <qcustomplot.h>
 
@@ -26,5 +32,7 @@ class AdmittanceFigure : public QCustomPlot {
  public:
   explicit AdmittanceFigure(const analysis::Admittance& admittance, QWidget* parent = nullptr);
 };
+
+void AddAdmittancePlots(QCustomPlot* plot, const analysis::Admittance& admittance);
 
 }  // namespace tomvela

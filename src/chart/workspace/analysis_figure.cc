@@ -12,6 +12,7 @@
 #include "chart/fitted_legend.h"
 #include "chart/overlays/fit_span_band.h"
 #include "chart/overlays/measured_overlay.h"
+#include "chart/workspace/series_marks.h"
 
 namespace tomvela {
 namespace {
@@ -349,6 +350,7 @@ std::vector<QCPAbstractPlottable*> DrawSeries(QCustomPlot* plot, QCPAxisRect* re
     line->setPen(QPen(kFigureVbiColour, 1, Qt::DashLine));
     line->setData(FigureVector(series.line_t), FigureVector(series.line_vbi));
     line->setName(QuantityName(FigureQuantity::kBuiltInVoltage) + QStringLiteral("(T)"));
+    if (series.line_over_flagged) MarkLineOverFlagged(rect, line);
     entries.push_back(line);
   }
   StyleFigureAxes(*rect);

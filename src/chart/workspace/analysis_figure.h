@@ -81,6 +81,7 @@ class AnalysisFigure : public QCustomPlot {
 // bars, the Vbi(T) line dashed; the three axes' ranges follow the points and
 // their bars, with room beside them. Answers the legend's entries, named
 // "N", "Vbi" and "Vbi(T)" (the line, when there is one).
+// A line over rows with extrapolated Vbi is marked so (series_marks.h).
 //   DrawSeries(plot, plot->axisRect(), {kFrequency, {1e3, 1e5}, ...})
 //     -> "f [Hz]" on a logarithmic axis, 3 graphs, 2 error bars; entries N, Vbi
 std::vector<QCPAbstractPlottable*> DrawSeries(QCustomPlot* plot, QCPAxisRect* rect,

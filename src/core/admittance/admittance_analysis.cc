@@ -41,6 +41,12 @@ TemperatureSpectrum SpectrumAt(const SpectrumInput& input, const AdmittanceSetti
     t.usable = false;
     t.reason = "outside_temperatures";
   }
+  const std::pair<std::string, int> key{input.file, input.sweep};
+  if (t.usable && std::find(settings.left_out.begin(), settings.left_out.end(), key) !=
+                      settings.left_out.end()) {
+    t.usable = false;
+    t.reason = "left_out";
+  }
   return t;
 }
 
@@ -71,13 +77,18 @@ void AddDefectSpectrum(const AdmittanceSettings& settings, Admittance& a) {
 
 }  // namespace
 
+SpectrumInput SpectrumInputOf(const std::string& file, const MeasuredCurve& curve,
+                              std::optional<double> temperature_k,
+                              std::optional<double> area_mm2) {
+  return {file, curve.sweep, temperature_k, area_mm2, SpectrumOf(curve)};
+}
+
 std::vector<SpectrumInput> ReadSpectra(const std::string& path, const ColumnChoice& choice) {
   const MeasuredFile file = ReadMeasuredFile(path, choice);
   std::vector<SpectrumInput> spectra;
   for (const MeasuredCurve& curve : file.curves) {
     if (curve.sweep_variable != SweepVariable::kFrequency) continue;
-    spectra.push_back({path, curve.sweep, file.facts.temperature_k, file.facts.area_mm2,
-                       SpectrumOf(curve)});
+    spectra.push_back(SpectrumInputOf(path, curve, file.facts.temperature_k, file.facts.area_mm2));
   }
   if (spectra.empty()) {
     throw Error(Substitute(Translate(texts::kNotFrequencySweep), {FileNameText(path)}));

@@ -7,8 +7,10 @@
 // temperatures (arrhenius.h) and, when εs, the area and Vbi are known, the
 // defect spectrum (defect_spectrum.h).
 //
-// A temperature is usable when its step counts (inflection.h) and it lies in
-// the chosen temperatures (all by default). Warnings, in order: the files
+// A temperature is usable when its step counts (inflection.h), it lies in
+// the chosen temperatures (all by default) and the user did not leave its
+// sweep out (reason "left_out", which a step that does not count keeps
+// its own reason over). Warnings, in order: the files
 // without a temperature, Rs an upper bound (with rs auto), each temperature
 // left out and why, fewer than 3 used, f0 not rising with T, no line, the
 // defect peaks' spread (or why there is no defect spectrum).
@@ -41,6 +43,8 @@ struct AdmittanceSettings {
   std::optional<std::pair<double, double>> temperatures_k = {};  // low, high (inclusive)
   // For the defect spectrum; the area, when not given, is the files'.
   std::optional<double> permittivity = {}, area_mm2 = {}, vbi_v = {};
+  // The sweeps left out of the Arrhenius line by the user: (file, sweep).
+  std::vector<std::pair<std::string, int>> left_out = {};
 };
 
 // One C-f sweep as read.
@@ -60,7 +64,7 @@ struct TemperatureSpectrum {
   std::vector<SpectrumPoint> points;  // after the correction
   StepFinding step;
   bool usable = false;
-  std::string_view reason;  // a StepReasonCode, or "outside_temperatures"; "" when usable
+  std::string_view reason;  // a StepReasonCode, "outside_temperatures" or "left_out"; "" when usable
 };
 
 struct AdmittanceWarning {
@@ -85,6 +89,12 @@ struct Admittance {
 // The C-f sweeps of a file read by ReadMeasuredFile; throws Error naming the
 // file when it has none.
 std::vector<SpectrumInput> ReadSpectra(const std::string& path, const ColumnChoice& choice);
+
+// The C-f sweep curve of file as a spectrum, with the temperature and the
+// area it was measured at (SweepVariable::kFrequency; ReadSpectra's pieces).
+SpectrumInput SpectrumInputOf(const std::string& file, const MeasuredCurve& curve,
+                              std::optional<double> temperature_k,
+                              std::optional<double> area_mm2);
 
 Admittance AnalyzeAdmittance(const std::vector<SpectrumInput>& spectra,
                              const AdmittanceSettings& settings);

@@ -54,6 +54,7 @@ SeriesPlot SeriesPlotOf(const Series& series) {
     const double highest = *std::max_element(plot.value.begin(), plot.value.end());
     plot.line_t = {0, highest};
     plot.line_vbi = {line->vbi_0k_v, line->vbi_0k_v + line->slope_v_per_k * highest};
+    plot.line_over_flagged = line->over_extrapolated;
   }
   return plot;
 }

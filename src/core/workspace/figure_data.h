@@ -40,6 +40,7 @@ struct SeriesPlot {
   std::vector<double> nd_cm3, vbi_v;
   std::vector<double> nd_sigma_cm3, vbi_sigma_v;  // each row's standard error
   std::vector<double> line_t, line_vbi;  // the Vbi(T) line; empty without one
+  bool line_over_flagged = false;  // the line took rows with extrapolated_vbi (--vbi-line all)
 };
 
 SeriesPlot SeriesPlotOf(const Series& series);

@@ -4,6 +4,7 @@
 // The front door of core/workspace: the analysis window's session of curves and what its charts
 // show of them. Code outside this folder includes this header, not the ones behind it.
 
+#include "core/workspace/admittance_session.h"
 #include "core/workspace/analysis_session.h"
 #include "core/workspace/curve_change.h"
 #include "core/workspace/curve_choices.h"

@@ -39,7 +39,7 @@ TemperatureSpectrum SpectrumAt(const SpectrumInput& input, const AdmittanceSetti
   const auto& range = settings.temperatures_k;
   if (t.usable && range && (t.temperature_k < range->first || t.temperature_k > range->second)) {
     t.usable = false;
-    t.reason = "outside_temperatures";
+    t.reason = kOutsideTemperatures;
   }
   return t;
 }

@@ -9,6 +9,7 @@
 #include "core/report/analysis_tables.h"
 #include "core/report/analysis_text.h"
 #include "core/report/json_writer.h"
+#include "core/report/report_codes.h"
 #include "core/report/series_json.h"
 #include "core/report/series_text.h"
 #include "core/report/summary_table.h"

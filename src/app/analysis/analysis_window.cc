@@ -29,6 +29,7 @@
 #include <tuple>
 
 #include "app/analysis/analysis_charts.h"
+#include "app/analysis/analysis_project_menu.h"
 #include "app/analysis/analysis_commands.h"
 #include "app/analysis/curve_choice_controls.h"
 #include "app/widgets/controls.h"
@@ -304,6 +305,7 @@ QMenuBar* AnalysisWindow::CreateMenu() {
       Named(file->addMenu(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "最近使ったファイル"))),
             "recent_files_menu");
   recent_menu_->setFont(WindowFont());
+  AddProjectActions(*file, controller_);
   return bar;
 }
 

@@ -8,6 +8,7 @@
 #include "core/report/analysis_json.h"
 #include "core/report/analysis_tables.h"
 #include "core/report/analysis_text.h"
+#include "core/report/json_reader.h"
 #include "core/report/json_writer.h"
 #include "core/report/report_codes.h"
 #include "core/report/series_json.h"

@@ -23,10 +23,10 @@ using testing::TempDir;
 std::uint32_t FirstForeignCodePoint(const std::string& utf8) {
   for (std::size_t i = 0; i < utf8.size();) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    std::uint32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    const std::size_t length = lead < 0x80 ? 1u : lead < 0xE0 ? 2u : lead < 0xF0 ? 3u : 4u;
+    std::uint32_t c = length == 1 ? lead : lead & (0x7Fu >> length);
     for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k)
-      c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+      c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
     i += length;
     const bool allowed = c < 0x250 || (c >= 0x370 && c < 0x400) || (c >= 0x2000 && c < 0x2300);
     if (!allowed) return c;

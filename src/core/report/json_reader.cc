@@ -185,8 +185,9 @@ class Reader {
       std::string key;
       Blanks();
       if (!String(key) || !Take(':')) return false;
-      v.members.emplace_back(std::move(key), JsonValue{});
-      if (!Value(v.members.back().second, depth + 1)) return false;
+      v.keys.push_back(std::move(key));
+      v.items.emplace_back();
+      if (!Value(v.items.back(), depth + 1)) return false;
     } while (Take(','));
     return Take('}');
   }
@@ -198,8 +199,9 @@ class Reader {
 }  // namespace
 
 const JsonValue* JsonValue::Find(std::string_view key) const {
-  for (const auto& [name, value] : members)
-    if (name == key) return &value;
+  if (kind != Kind::kObject) return nullptr;
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    if (keys[i] == key) return &items[i];
   return nullptr;
 }
 

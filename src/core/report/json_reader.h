@@ -15,7 +15,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace tomvela::analysis {
@@ -26,8 +25,8 @@ struct JsonValue {
   bool boolean = false;
   double number = 0;
   std::string text;
-  std::vector<JsonValue> items;                            // an array's
-  std::vector<std::pair<std::string, JsonValue>> members;  // an object's, in order
+  std::vector<JsonValue> items;  // an array's, or an object's values
+  std::vector<std::string> keys;  // an object's, in order, one per value
 
   const JsonValue* Find(std::string_view key) const;
 };

@@ -51,7 +51,7 @@ std::optional<Fingerprint> FingerprintOf(const std::string& path) {
   while (in.read(piece, sizeof piece) || in.gcount() > 0) {
     const auto n = static_cast<std::size_t>(in.gcount());
     for (std::size_t i = 0; i < n; ++i) {
-      hash ^= static_cast<unsigned char>(piece[i]);
+      hash ^= static_cast<std::uint64_t>(static_cast<unsigned char>(piece[i]));
       hash *= 0x100000001b3ULL;
     }
     bytes += n;

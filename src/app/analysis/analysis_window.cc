@@ -29,8 +29,8 @@
 #include <tuple>
 
 #include "app/analysis/analysis_charts.h"
-#include "app/analysis/analysis_project_menu.h"
 #include "app/analysis/analysis_commands.h"
+#include "app/analysis/analysis_project_menu.h"
 #include "app/analysis/curve_choice_controls.h"
 #include "app/widgets/controls.h"
 #include "app/widgets/wheel_after_click.h"

@@ -107,6 +107,14 @@
         <translation>Material</translation>
     </message>
     <message>
+        <source>解析を保存(&amp;S)…</source>
+        <translation>&amp;Save Analysis…</translation>
+    </message>
+    <message>
+        <source>解析を開く(&amp;A)…</source>
+        <translation>Open &amp;Analysis…</translation>
+    </message>
+    <message>
         <source>保存…</source>
         <translation>Save…</translation>
     </message>
@@ -440,6 +448,18 @@
     <message>
         <source>--analyze には 1 つ以上のファイルを指定して下さい</source>
         <translation>--analyze needs at least one file</translation>
+    </message>
+    <message>
+        <source>解析ウィンドウで保存した解析を開き、曲線ごとに保存した設定で解析する (--analyze。測定ファイルと曲線の設定のオプションは指定しない)</source>
+        <translation>Open an analysis saved in the analysis window and analyse each curve with its saved settings (--analyze; give no measured files and none of the options of a curve&apos;s settings)</translation>
+    </message>
+    <message>
+        <source>--project と測定ファイルは一緒に指定できません</source>
+        <translation>--project and measured files cannot be given together</translation>
+    </message>
+    <message>
+        <source>--project の曲線の設定は解析ファイルにあります: %1 は指定できません</source>
+        <translation>The curves&apos; settings of --project are in the analysis file: %1 cannot be given</translation>
     </message>
     <message>
         <source>ファイル...</source>
@@ -783,6 +803,22 @@
     <message>
         <source>ファイル %1 を読み込めません</source>
         <translation>Cannot read file %1</translation>
+    </message>
+    <message>
+        <source>%1 は Tomvela の解析ファイルではありません</source>
+        <translation>%1 is not a Tomvela analysis file</translation>
+    </message>
+    <message>
+        <source>%1 はこのプログラムより新しい版 (%2) の解析ファイルです</source>
+        <translation>%1 is an analysis file of a newer version (%2) than this program reads</translation>
+    </message>
+    <message>
+        <source>ファイル %1 は解析を保存した後に変わっているため開きませんでした</source>
+        <translation>File %1 has changed since the analysis was saved: not opened</translation>
+    </message>
+    <message>
+        <source>ファイル %1 に掃引 %2 がありません</source>
+        <translation>File %1 has no sweep %2</translation>
     </message>
     <message>
         <source>ファイル %1 は空です</source>
@@ -1522,6 +1558,10 @@
     <message>
         <source>CSV ファイル (*.csv)|*.csv|すべてのファイル (*)|*</source>
         <translation>CSV files (*.csv)|*.csv|All files (*)|*</translation>
+    </message>
+    <message>
+        <source>Tomvela の解析 (*.tomvela)|*.tomvela|すべてのファイル (*)|*</source>
+        <translation>Tomvela analyses (*.tomvela)|*.tomvela|All files (*)|*</translation>
     </message>
 </context>
 <context>

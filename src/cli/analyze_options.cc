@@ -24,6 +24,7 @@ using Rule = OptionRule<AnalyzeOptions>;
 
 constexpr Rule kRules[] = {
     {"--analyze", {}},     // the files follow
+    {"--project", &AnalyzeOptions::project},
     {"--admittance", {}},  // the C-f files follow
     {"--temperatures", &AnalyzeOptions::temperatures},
     {"--vbi", &AnalyzeOptions::vbi},
@@ -87,6 +88,7 @@ std::string OutputClash(const AnalyzeOptions& o) {
       {"--json", &o.json_out},
   };
   std::vector<std::string> measured = o.files;
+  if (o.project) measured.push_back(*o.project);
   measured.insert(measured.end(), o.admittance_files.begin(), o.admittance_files.end());
   for (const auto& [name, output] : outputs) {
     if (!*output || **output == "-") continue;
@@ -223,6 +225,44 @@ std::string ReadJsonOutput(const AnalyzeOptions& o) {
       {name});
 }
 
+// A saved analysis holds its files and each curve's settings: the options
+// that would give them again are refused rather than silently outvoted.
+std::string ProjectClash(const AnalyzeOptions& o) {
+  if (!o.project) return "";
+  if (!o.files.empty()) {
+    return CliMessage(
+        TOMVELA_TRANSLATE_NOOP("Cli", "--project と測定ファイルは一緒に指定できません"), {});
+  }
+  const std::pair<const char*, bool> settings[] = {
+      // The C-f files beside the project take --eps, --area and --rs.
+      {"--eps", o.eps.has_value() && o.admittance_files.empty()},
+      {"--area", o.area.has_value() && o.admittance_files.empty()},
+      {"--temperature", o.temperature.has_value()},
+      {"--from", o.from.has_value()},
+      {"--to", o.to.has_value()},
+      {"--nc", o.nc.has_value()},
+      {"--bias", o.bias.has_value()},
+      {"--type", o.type.has_value()},
+      {"--model", o.model.has_value()},
+      {"--frequency", o.frequency.has_value()},
+      {"--rs", o.rs.has_value() && o.admittance_files.empty()},
+      {"--area-sigma", o.area_sigma_text.has_value()},
+      {"--eps-sigma", o.eps_sigma_text.has_value()},
+      {"--profile-window", o.profile_window_text.has_value()},
+      {"--voltage-column", !o.voltage_column.empty()},
+      {"--capacitance-column", !o.capacitance_column.empty()},
+      {"--capacitance-unit", !o.capacitance_unit.empty()},
+  };
+  for (const auto& [name, given] : settings) {
+    if (given) {
+      return CliMessage(TOMVELA_TRANSLATE_NOOP(
+                            "Cli", "--project の曲線の設定は解析ファイルにあります: %1 は指定できません"),
+                        {name});
+    }
+  }
+  return "";
+}
+
 // --temperatures LOW:HIGH in kelvin, LOW <= HIGH.
 std::string ReadTemperatureRange(AnalyzeOptions& o) {
   if (!o.temperatures) return "";
@@ -287,8 +327,9 @@ ParsedAnalyzeOptions ParseAnalyzeOptions(const std::vector<std::string>& argumen
     parsed.error = ReadRelativeSigma("--eps-sigma", o.eps_sigma_text, o.eps_sigma);
   if (parsed.error.empty()) parsed.error = ReadTemperatureRange(o);
   if (parsed.error.empty()) parsed.error = ReadJsonOutput(o);
+  if (parsed.error.empty()) parsed.error = ProjectClash(o);
   if (!parsed.error.empty()) return parsed;
-  if (o.files.empty() && o.admittance_files.empty())
+  if (o.files.empty() && o.admittance_files.empty() && !o.project)
     parsed.error = CliMessage(
         TOMVELA_TRANSLATE_NOOP("Cli", "--analyze には 1 つ以上のファイルを指定して下さい"), {});
   else

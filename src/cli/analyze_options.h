@@ -33,6 +33,11 @@
 //     -> error "--json の保存先の名前の拡張子は .json にして下さい: b.txt"
 //   {"--admittance", "a.txt", "--temperatures", "170"}
 //     -> error "--temperatures には 下限:上限 を K で指定して下さい: 170"
+//   {"--analyze", "--project", "cigs.tomvela", "--json"} -> project "cigs.tomvela", json
+//   {"--analyze", "a.txt", "--project", "p.tomvela"}
+//     -> error "--project と測定ファイルは一緒に指定できません"
+//   {"--analyze", "--project", "p.tomvela", "--eps", "10"}
+//     -> error "--project の曲線の設定は解析ファイルにあります: --eps は指定できません"
 //   {"--analyze"} -> error "--analyze には 1 つ以上のファイルを指定して下さい"
 //                    ("--analyze needs at least one file" under English)
 //   {"--analyze", "a.txt", "--area-sigma", "1"}
@@ -74,6 +79,7 @@ namespace tomvela::cli {
 
 struct AnalyzeOptions {
   std::vector<std::string> files;
+  std::optional<std::string> project;  // --project: the files and settings of a saved analysis
   std::optional<std::string> eps, area, temperature, from, to, nc, frequency, rs;
   std::optional<std::string> bias, type, model;        // as given
   std::optional<analysis::BiasConvention> convention;  // and as understood

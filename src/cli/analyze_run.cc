@@ -19,6 +19,7 @@
 #include "core/report/report.h"
 #include "core/series/series.h"
 #include "core/text/text.h"
+#include "core/workspace/workspace.h"
 
 namespace tomvela::cli {
 namespace {
@@ -96,18 +97,39 @@ std::string ReportOf(bool json, const std::vector<FileAnalysis>& files,
   return admittance ? JoinJsonObjects(cv, analysis::AdmittanceJson(*admittance)) : cv;
 }
 
-int Analyze(const AnalyzeOptions& o, std::ostream& out, std::ostream& err,
-            const AnalysisFigureDrawer& draw_figure) {
+// The files on the command line, each read and analysed with the options.
+std::vector<FileAnalysis> AnalysedFiles(const AnalyzeOptions& o, std::ostream& err) {
   const AnalysisSettings settings = SettingsOf(o);
   const analysis::ColumnChoice columns{o.voltage_column, o.capacitance_column, o.capacitance_unit};
   const DistinctFiles distinct = DistinctFilesOf(o.files);
   for (const std::string& note : distinct.notes) err << note << '\n';
   std::vector<FileAnalysis> files;
+  for (const std::string& file : distinct.files)
+    files.push_back(analysis::ReadAndAnalyzeFile(file, columns, settings));
+  return files;
+}
+
+// The curves of a saved analysis, each with its saved settings; a file that
+// did not open is a failed file, as one on the command line that cannot be read.
+std::vector<FileAnalysis> ProjectFiles(const std::string& project) {
+  const analysis::OpenedAnalysis opened = analysis::OpenAnalysisProject(project);
+  std::vector<FileAnalysis> files = analysis::FileAnalysesOf(opened.curves);
+  for (const analysis::ProjectProblem& problem : opened.problems) {
+    FileAnalysis failed;
+    failed.file = problem.file;
+    failed.failure = analysis::FileFailure{analysis::kReadFailed, problem.message};
+    files.push_back(std::move(failed));
+  }
+  return files;
+}
+
+int Analyze(const AnalyzeOptions& o, std::ostream& out, std::ostream& err,
+            const AnalysisFigureDrawer& draw_figure) {
+  std::vector<FileAnalysis> files = o.project ? ProjectFiles(*o.project) : AnalysedFiles(o, err);
   bool any_failed = false;
   bool any_analysed = false;
-  for (const std::string& file : distinct.files) {
-    files.push_back(analysis::ReadAndAnalyzeFile(file, columns, settings));
-    if (const auto& failure = files.back().failure) {
+  for (const FileAnalysis& file : files) {
+    if (const auto& failure = file.failure) {
       err << ErrorBoxText(failure->message) << '\n';
       any_failed = true;
     } else {

@@ -67,6 +67,11 @@ constexpr OptionHelp kOptionHelps[] = {
          "測定した C-V データのファイルを解析する (このプログラムのデータファイル、"
          "区切り文字のテキスト、パラメーターアナライザーの CSV)"),
      "", "", "--analyze cell.txt --eps Si --area 0.5"},
+    {"--project", kFile,
+     TOMVELA_TRANSLATE_NOOP("Cli",
+                            "解析ウィンドウで保存した解析を開き、曲線ごとに保存した設定で解析する "
+                            "(--analyze。測定ファイルと曲線の設定のオプションは指定しない)"),
+     "", "", "--analyze --project cigs.tomvela --summary -"},
     {"--temperature", kNumber, TOMVELA_TRANSLATE_NOOP("Cli", "熱補正 kT/q に使う温度 (--analyze)"),
      "K", TOMVELA_TRANSLATE_NOOP("Cli", "ファイルの値、なければ補正なし"), "--temperature 300"},
     {"--from", kNumber, TOMVELA_TRANSLATE_NOOP("Cli", "当てはめ範囲の下端の電圧 (--analyze)"), "V",

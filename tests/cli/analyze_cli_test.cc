@@ -745,7 +745,7 @@ TEST(AnalyzeCli, MessagesFollowTheLanguage) {
 
 // A table without a header, a repeated voltage and a row left out, so the
 // report carries notes, warnings and the columns' made-up names too.
-TEST(AnalyzeCli, EnglishReportHasNoJapaneseAndTheJsonIsTheSameInBothLanguages) {
+TEST(AnalyzeCli, EnglishReportAndJsonHaveNoJapanese) {
   TempDir dir;
   WriteFile(dir.File("plain.txt"),
             "0 3.417e-8\n0.05 3.612e-8\n0.05 3.612e-8\n0.1 3.834e-8\n0.15 -1\n0.2 4.385e-8\n"
@@ -768,12 +768,14 @@ TEST(AnalyzeCli, EnglishReportHasNoJapaneseAndTheJsonIsTheSameInBothLanguages) {
     EXPECT_NE(shown.find("Relative permittivity εs: 11."), std::string::npos) << shown;
     EXPECT_NE(shown.find("Fit range: "), std::string::npos) << shown;
 
-    std::vector<std::string> json_en = english, json_ja = run;
+    std::vector<std::string> json_en = english;
     json_en.push_back("--json");
-    json_ja.insert(json_ja.end(), {"--json", "--lang", "ja"});
-    const Cli from_en = RunTool(json_en), from_ja = RunTool(json_ja);
+    const Cli from_en = RunTool(json_en);
     ASSERT_EQ(from_en.status, 0) << from_en.err;
-    EXPECT_EQ(from_en.out, from_ja.out);
+    // The JSON's texts follow the language as the text report's do.
+    std::string json = from_en.out;
+    for (std::size_t at; (at = json.find(run[1])) != std::string::npos;) json.erase(at, run[1].size());
+    EXPECT_FALSE(HasJapanese(json)) << json;
   }
   const Cli plain =
       RunTool({"--analyze", dir.File("plain.txt"), "--eps", "Si", "--area", "57", "--lang", "en"});

@@ -68,6 +68,8 @@ class AnalysisCommands {
   virtual void CopySummary() = 0;
   virtual void SaveSummaryCsv() = 0;
   virtual void SaveChart(SavableChart& chart) = 0;
+  virtual void SaveAnalysis() = 0;
+  virtual void OpenAnalysis() = 0;
 
  protected:
   ~AnalysisCommands() = default;

@@ -137,6 +137,13 @@ class AnalysisController final : public AnalysisCommands, public SessionRestore 
   void SaveSummaryCsv();
   // Asks for a name and a size, then saves one of the window's charts.
   void SaveChart(SavableChart& chart);
+  // Asks for a name, then saves every curve's file and settings as a project
+  // (analysis_project_commands.cc).
+  void SaveAnalysis();
+  // Asks for a project, then lists its curves in place of the window's, each
+  // analysed as saved; a file missing or changed is named in the error box.
+  // Refused while files are loading; a project refused changes nothing.
+  void OpenAnalysis();
   // Files dropped on the window, or picked from its recent list: loaded as
   // Load does, unless files are loading already.
   void OpenDropped(std::vector<std::string> paths);

@@ -40,6 +40,7 @@
 
 #include "app/analysis/analysis_charts.h"
 #include "app/analysis/analysis_commands.h"
+#include "app/analysis/analysis_project_menu.h"
 #include "app/analysis/curve_choice_controls.h"
 #include "app/analysis/recent_files.h"
 #include "app/widgets/controls.h"
@@ -388,6 +389,7 @@ QMenuBar* AnalysisWindow::CreateMenu() {
       Named(file->addMenu(AnalysisTr(QT_TRANSLATE_NOOP("AnalysisWindow", "最近使ったファイル(&R)"))),
             "recent_files_menu");
   recent_menu_->setFont(WindowFont());
+  AddProjectActions(*file, controller_);
   bar->addMenu(CreateEditMenu());
   return bar;
 }

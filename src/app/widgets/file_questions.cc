@@ -46,6 +46,8 @@ constexpr const char* kWorkspaceChartFilter =
 constexpr const char* kMeasuredFilter = QT_TRANSLATE_NOOP(
     "FileQuestions",
     "測定データ (*.txt;*.csv;*.tsv;*.dat)|*.txt;*.csv;*.tsv;*.dat|すべてのファイル (*)|*");
+constexpr const char* kProjectFilter = QT_TRANSLATE_NOOP(
+    "FileQuestions", "Tomvela の解析 (*.tomvela)|*.tomvela|すべてのファイル (*)|*");
 constexpr const char* kSummaryFilter =
     QT_TRANSLATE_NOOP("FileQuestions", "CSV ファイル (*.csv)|*.csv|すべてのファイル (*)|*");
 
@@ -95,6 +97,9 @@ FileQuestions::FileQuestions() {
   measured_dialog_.name_filters = Filters(kMeasuredFilter);
   summary_dialog_.name_filters = Filters(kSummaryFilter);
   workspace_chart_dialog_.name_filters = Filters(kWorkspaceChartFilter);
+  project_save_dialog_.name_filters = Filters(kProjectFilter);
+  project_open_dialog_.mode = FileDialogState::Mode::kOpen;
+  project_open_dialog_.name_filters = Filters(kProjectFilter);
 }
 
 std::optional<std::string> FileQuestions::AskSavePath(SaveQuestion question) {
@@ -129,6 +134,19 @@ std::optional<std::string> FileQuestions::AskSummaryCsvPath() {
   if (summary_dialog_.filter_index == 0 && QFileInfo(summary_dialog_.file_name).suffix().isEmpty())
     summary_dialog_.file_name += QStringLiteral(".csv");
   return summary_dialog_.file_name.toStdString();
+}
+
+std::optional<std::string> FileQuestions::AskAnalysisSavePath() {
+  FileDialogState& dialog = project_save_dialog_;
+  dialog.file_name = QStringLiteral("*.tomvela");
+  if (!Ask(dialog)) return std::nullopt;
+  if (dialog.filter_index == 0 && QFileInfo(dialog.file_name).suffix().isEmpty())
+    dialog.file_name += QStringLiteral(".tomvela");
+  return dialog.file_name.toStdString();
+}
+
+std::optional<std::string> FileQuestions::AskAnalysisOpenPath() {
+  return Ask(project_open_dialog_);
 }
 
 std::optional<std::string> FileQuestions::AskWorkspaceChartPath() {

@@ -37,6 +37,11 @@ class FileQuestions {
   std::optional<std::string> AskOpenPath();
   std::vector<std::string> AskMeasuredPaths();
   std::optional<std::string> AskSummaryCsvPath();
+  // The analysis window's project: *.tomvela or any file; a name saved
+  // without an extension with the first filter gets ".tomvela".
+  //   "cigs" -> "cigs.tomvela"
+  std::optional<std::string> AskAnalysisSavePath();
+  std::optional<std::string> AskAnalysisOpenPath();
   // A chart of the analysis window: PNG (the default), SVG, PDF or CSV, the
   // name given the chosen filter's extension when typed without one; the
   // pictures then ask for their size, the vector ones too.
@@ -54,6 +59,8 @@ class FileQuestions {
   FileDialogState open_dialog_;
   FileDialogState measured_dialog_;
   FileDialogState summary_dialog_;
+  FileDialogState project_save_dialog_;
+  FileDialogState project_open_dialog_;
   FileDialogState workspace_chart_dialog_;
   PngSize png_size_;
 };

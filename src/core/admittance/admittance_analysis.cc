@@ -39,7 +39,7 @@ TemperatureSpectrum SpectrumAt(const SpectrumInput& input, const AdmittanceSetti
   const auto& range = settings.temperatures_k;
   if (t.usable && range && (t.temperature_k < range->first || t.temperature_k > range->second)) {
     t.usable = false;
-    t.reason = "outside_temperatures";
+    t.reason = kOutsideTemperatures;
   }
   const std::pair<std::string, int> key{input.file, input.sweep};
   if (t.usable && std::find(settings.left_out.begin(), settings.left_out.end(), key) !=

@@ -67,10 +67,13 @@ struct TemperatureSpectrum {
   std::string_view reason;  // a StepReasonCode, "outside_temperatures" or "left_out"; "" when usable
 };
 
+// The reason of a temperature outside --temperatures.
+inline constexpr std::string_view kOutsideTemperatures = "outside_temperatures";
+
 struct AdmittanceWarning {
   std::string_view code;
-  std::string text;   // as written (Japanese), for the JSON
-  std::string shown;  // in the language of Translate(), for the text report
+  std::string text;   // as written (Japanese), the source language
+  std::string shown;  // in the language of Translate(), for the reports
 };
 
 struct DefectSpectrum {

@@ -4,9 +4,9 @@
 // Every text the analysis of measured data shows its user, in one place, so
 // that the analysis can be translated as a whole. Each is marked for the
 // translation table (core/text/translation.h) and translated where it is
-// shown: errors when thrown, labels and warnings in the text report. The JSON
-// report keeps the warnings' texts as written, the same in every language;
-// warnings carry a stable code for scripts next to their text. Units, numbers
+// shown: errors when thrown, labels and warnings in the text and JSON reports;
+// warnings carry a stable code for scripts next to their text, the same in
+// every language. Units, numbers
 // and codes are never translated.
 //   Translate(kDopingDensityLabel) -> "ドーピング密度 N", "Doping density N" (English)
 

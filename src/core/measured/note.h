@@ -2,9 +2,8 @@
 
 #pragma once
 // A note the reader makes on what it chose ("Cp を使用 (Cs もあります)"),
-// kept as its marked text and arguments so that the text report shows it in
-// the user's language while the JSON report keeps it as written, the same in
-// every language.
+// kept as its marked text and arguments so that the reports show it in the
+// user's language, translated before the arguments are put in.
 //
 //   Note{"%1 を使用 (%2 もあります)", "Cp", "Cs"}
 //     NoteSource -> "Cp を使用 (Cs もあります)"

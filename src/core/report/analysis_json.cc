@@ -104,9 +104,9 @@ void WriteCurve(JsonWriter& w, const FileAnalysis& file, const CurveAnalysis& c)
   WriteFit(w, file, c);
   WriteWarnings(w, c.warnings);
   w.Key("voltage_column");
-  w.String(c.voltage_column);
+  w.String(reader_messages::ShownColumnName(c.voltage_column));
   w.Key("capacitance_column");
-  w.String(c.capacitance_column);
+  w.String(reader_messages::ShownColumnName(c.capacitance_column));
   w.Key("skipped_rows");
   w.Integer(static_cast<std::int64_t>(c.skipped_rows));
   w.Key("merged_points");
@@ -179,7 +179,7 @@ void WriteFile(JsonWriter& w, const FileAnalysis& f) {
   w.String(SourceName(f.temperature_source));
   w.Key("notes");
   w.BeginArray();
-  for (const Note& note : f.notes) w.String(NoteSource(note));
+  for (const Note& note : f.notes) w.String(NoteShown(note));
   w.EndArray();
   w.EndObject();
 }

@@ -29,8 +29,10 @@
 // shows, in the language of Translate().
 // The file's name is UTF-8: its bytes read as UTF-8, else as Shift-JIS,
 // anything else as U+FFFD (text_decoder.h, FileNameText).
-// The same bytes in every language: the warnings' texts and the reader's
-// notes stay as written (Japanese); scripts go by the codes.
+// The warnings' texts, the reader's notes and the columns a headerless file
+// names ("1 列目") are in the language of Translate(), as the text report
+// shows them; the codes are the same in every language (report_codes.h), and
+// scripts go by them.
 // With a series (--series), the object ends with its "series" member
 // (series_json.h); without one there is no "series" key.
 // Ends with a newline. Throws Error before writing anything when a number is

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/language/language.h"
+
 namespace tomvela::analysis {
 
 // The shortest round-trip text of a finite value (core/text's ShortestNumber);
@@ -49,8 +51,10 @@ class JsonWriter {
   bool after_key_ = false;
 };
 
-// "warnings": an array of {"code", "text"} objects, one per warning (any type
-// with members code and text).
+// "warnings": an array of {"code", "text"} objects, one per warning, its text
+// in the user's language (Translate) as the text report shows it, its code the
+// same in every language. A warning is a code and a marked text, or a code
+// and its text already shown in the user's language (member shown).
 //   {{"lossy", "..."}} -> "warnings":[{"code":"lossy","text":"..."}]
 template <class Warnings>
 void WriteWarnings(JsonWriter& w, const Warnings& warnings) {
@@ -61,7 +65,10 @@ void WriteWarnings(JsonWriter& w, const Warnings& warnings) {
     w.Key("code");
     w.String(warning.code);
     w.Key("text");
-    w.String(warning.text);
+    if constexpr (requires { warning.shown; })
+      w.String(warning.shown);
+    else
+      w.String(Translate(warning.text));
     w.EndObject();
   }
   w.EndArray();

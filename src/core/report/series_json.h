@@ -12,8 +12,7 @@
 //     "vbi_slope_sigma_V_per_K", "vbi_0K_sigma_V", "vbi_fit_rows"}
 // The Vbi(T) keys are null when there is no line (series_analysis.h); a row's
 // temperature_K or frequency_Hz is null when its file does not give it. The
-// warnings' texts are as written (Japanese) in every language, as the
-// curves' are.
+// warnings' texts are in the language of Translate(), as the curves' are.
 //   by temperature, 3 rows at 250, 300, 350 K with Vbi 0.8, 0.7, 0.6 V
 //     -> "series": {"by": "temperature_K", "rows": [...],
 //                   "vbi_slope_V_per_K": -0.002, "vbi_0K_V": 1.3, "warnings": [], ...}

@@ -44,8 +44,8 @@ enum class VbiLineRows { kUnflagged, kAll };
 
 struct SeriesWarning {
   std::string_view code;
-  std::string text;   // as written (Japanese), for the JSON
-  std::string shown;  // in the language of Translate(), for the text report
+  std::string text;   // as written (Japanese), the source language
+  std::string shown;  // in the language of Translate(), for the reports
 };
 
 struct Series {

@@ -5,6 +5,7 @@
 // show of them. Code outside this folder includes this header, not the ones behind it.
 
 #include "core/workspace/admittance_session.h"
+#include "core/workspace/analysis_project.h"
 #include "core/workspace/analysis_session.h"
 #include "core/workspace/curve_change.h"
 #include "core/workspace/curve_choices.h"
@@ -15,4 +16,5 @@
 #include "core/workspace/fitted_model.h"
 #include "core/workspace/quick_look.h"
 #include "core/workspace/series_plot_csv.h"
+#include "core/workspace/session_files.h"
 #include "core/workspace/session_series.h"

@@ -194,10 +194,13 @@ TEST(AnalysisFigurePictures, CvAndCfFilesShareOnePicture) {
   std::string view_box;
   const std::vector<std::string> texts = SvgTexts(ReadFile(dir.File("both.svg")), view_box);
   EXPECT_EQ(view_box, "0 0 576 576") << "one picture of the size asked for";
-  for (const char* label : {"1/C^2 [1/uF^2]", "N [cm^-3]", "T [K]", "Vbi [V]", "f [Hz]",
-                            "C [nF]", "-dC/d ln f [nF]", "1/kT [1/eV]", "123 K", "183.1 K",
+  std::string joined;  // a glyph from a fallback face is a text of its own
+  for (const std::string& text : texts) joined += text;
+  for (const char* label : {"1/C\u00b2 [\u00b5F\u207b\u00b2]", "N [cm\u207b\u00b3]", "T [K]",
+                            "Vbi [V]", "f [Hz]", "C [nF]", "\u2212dC/d ln f [nF]",
+                            "1/kT [eV\u207b\u00b9]", "123 K", "183.1 K",
                             "Vbi line over extrapolated rows"}) {
-    EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
+    EXPECT_NE(joined.find(label), std::string::npos) << label;
   }
 }
 

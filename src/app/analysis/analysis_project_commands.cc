@@ -32,6 +32,8 @@ void AnalysisController::OpenAnalysis() {
     // Read before anything listed goes: a project refused leaves the window as it was.
     analysis::OpenedAnalysis opened = analysis::OpenAnalysisProject(*path);
     ShowWindow();
+    // What the stack would undo belongs to the curves that go now.
+    undo_->clear();
     session_.Clear();
     views_.clear();
     current_ = 0;
@@ -40,7 +42,7 @@ void AnalysisController::OpenAnalysis() {
     // The curves as the loader hands them over, a file at a time.
     std::vector<LoadedFile> files;
     for (analysis::SessionCurve& curve : opened.curves) {
-      if (files.empty() || files.back().path != curve.file) files.push_back({curve.file, {}, {}});
+      if (files.empty() || files.back().path != curve.file) files.push_back({curve.file, {}, {}, {}});
       CurveGraphs graphs = GraphsOf(analysis::PointsOf(curve), analysis::DrawnMirrored(curve));
       analysis::FitPlot fit = analysis::FitOf(curve);
       files.back().curves.push_back({std::move(curve), std::move(graphs), std::move(fit)});

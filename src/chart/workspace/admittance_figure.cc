@@ -2,6 +2,7 @@
 
 #include "chart/workspace/admittance_figure.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -44,13 +45,15 @@ std::vector<QCPAbstractPlottable*> LayOut(QCPLayoutGrid* grid, QCPAxisRect* c_re
 }
 
 // The figures' axes, fitted to the data with room around it; beside the
-// legend the charts are narrow: fewer labels, apart.
-void ScaleToData(const QList<QCPAxisRect*>& rects) {
+// legend the charts are narrow, and under another figure low: fewer labels,
+// apart.
+void ScaleToData(const QList<QCPAxisRect*>& rects, int y_ticks) {
   for (QCPAxisRect* rect : rects) {
     StyleFigureAxes(*rect);
     QCPAxis* x = rect->axis(QCPAxis::atBottom);
     QCPAxis* y = rect->axis(QCPAxis::atLeft);
     x->ticker()->setTickCount(4);
+    y->ticker()->setTickCount(y_ticks);
     if (y->graphs().isEmpty()) continue;
     x->rescale(true);
     y->rescale(true);
@@ -73,7 +76,7 @@ AdmittanceFigure::AdmittanceFigure(const analysis::Admittance& admittance, QWidg
   legend = temperatures_legend;
   StyleFigureLegend(*temperatures_legend);
   temperatures_legend->SetEntries(LayOut(plotLayout(), axisRect(), admittance));
-  ScaleToData(axisRects());
+  ScaleToData(axisRects(), 5);
 }
 
 void AddAdmittancePlots(QCustomPlot* plot, const analysis::Admittance& admittance) {
@@ -84,8 +87,10 @@ void AddAdmittancePlots(QCustomPlot* plot, const analysis::Admittance& admittanc
   const QList<QCPAxisRect*> before = plot->axisRects();
   const auto named = LayOut(grid, c_rect, admittance);
   // The temperatures' own legend right of these plots.
-  auto* temperatures_legend = new FittedLegend(grid, 0, 2, [grid] {
-    return (grid->outerRect().height() - grid->rowSpacing()) / 2;
+  // The rows of the plot share its height, and this grid's two rows its own.
+  auto* temperatures_legend = new FittedLegend(grid, 0, 2, [plot, grid] {
+    const int rows = std::max(plot->plotLayout()->rowCount(), 1);
+    return (plot->viewport().height() / rows - grid->rowSpacing()) / 2;
   });
   StyleFigureLegend(*temperatures_legend);
   temperatures_legend->SetEntries(named);
@@ -93,7 +98,7 @@ void AddAdmittancePlots(QCustomPlot* plot, const analysis::Admittance& admittanc
   for (QCPAxisRect* rect : plot->axisRects()) {
     if (rect == c_rect || !before.contains(rect)) added.append(rect);
   }
-  ScaleToData(added);
+  ScaleToData(added, 3);
   plot->replot(QCustomPlot::rpQueuedReplot);
 }
 

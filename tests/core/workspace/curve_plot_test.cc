@@ -93,12 +93,13 @@ TEST(FitOf, LineToV0AndModelCurveWithinBounds) {
   ExpectRelative(f.window_to_um, kE0 * kSi.es / UniformC(kSi, -2) * 1e6);
 }
 
-TEST(PlotsOf, CurveWithoutResultsDrawsNothing) {
+// Without εs the points are drawn as read (a quick look), but nothing fitted.
+TEST(PlotsOf, CurveWithoutResultsDrawsItsPointsAndNoFit) {
   TempDir dir;
   CurveDefaults no_es = OptionsOf(kSi);
   no_es.options.permittivity.reset();
   const SessionCurve c = LoadUniform(dir, "si.csv", kSi, Voltages(-10, 0, 0.5), no_es).at(0);
-  EXPECT_TRUE(PointsOf(c).voltage.empty());
+  EXPECT_EQ(PointsOf(c).voltage.size(), Voltages(-10, 0, 0.5).size());
   EXPECT_TRUE(FitOf(c).line_v.empty());
   EXPECT_TRUE(FitOf(c).model_v.empty());
 }

@@ -5,8 +5,9 @@
 #   docs/settings-help.png  the help window with the settings window over it
 #   docs/analysis.png       the analysis window on tests/data/measured/cigs-303K.txt
 #                           beside the main window, the fit fed back and run
-#   docs/workspace.png      the analysis window alone on the two temperatures
-#                           of tests/data/measured/cigs-*.txt
+#   docs/workspace.png      the analysis window alone, in English, on the six
+#                           temperatures of tests/data/measured/cigs-*K.txt
+#   docs/admittance.png     its C-f page on tests/data/measured/cigs-cf-*.txt
 # Usage: scripts/screenshots.sh [TOMVELA_BINARY]
 # Without a binary it builds one as scripts/run.sh does. Needs Xvfb, xdotool,
 # xdpyinfo (x11-utils) and ImageMagick.
@@ -105,15 +106,34 @@ xdotool mousemove 0 0
 # screen's right edge and bottom.
 import -window root -crop 1641x894+279+186 +repage docs/analysis.png
 
-# A third start: the temperature series, the mouse over the 1/C²-V chart.
+# A third start: the six temperatures of the series in English, the mouse
+# over the 1/C²-V chart; the window taken by its own geometry.
+shoot_analysis() {  # output
+  local window x y w h
+  window=$(xdotool search --onlyvisible --name '^Measured Data Analysis$' | head -n1)
+  eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$1"
+}
+kill "$app_pid" && wait "$app_pid" 2>/dev/null || true
+series=()
+for kelvin in 153 183 213 243 273 303; do series+=("tests/data/measured/cigs-${kelvin}K.txt"); done
+env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" \
+  "$binary" --lang en --analyze "${series[@]}" --eps 10 >/dev/null 2>&1 &
+app_pid=$!
+wait_for 20 xdotool search --onlyvisible --name '^Measured Data Analysis$'
+sleep 1.5
+xdotool mousemove 1500 620
+sleep 0.5
+shoot_analysis docs/workspace.png
+
+# A fourth: the C-f files of the same cell, on the C-f page.
 kill "$app_pid" && wait "$app_pid" 2>/dev/null || true
 env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" \
-  "$binary" --analyze tests/data/measured/cigs-213K.txt tests/data/measured/cigs-303K.txt \
-  --eps 10 >/dev/null 2>&1 &
+  "$binary" --lang en --analyze tests/data/measured/cigs-cf-*.txt --eps 10 >/dev/null 2>&1 &
 app_pid=$!
-wait_for 20 xdotool search --onlyvisible --name '^測定データの解析$'
-sleep 1
-xdotool mousemove 1500 520
+wait_for 20 xdotool search --onlyvisible --name '^Measured Data Analysis$'
+sleep 2
+xdotool mousemove 0 0
 sleep 0.5
-import -window root -crop 1101x894+819+186 +repage docs/workspace.png
-echo "wrote docs/main-window.png, docs/settings-help.png, docs/analysis.png and docs/workspace.png"
+shoot_analysis docs/admittance.png
+echo "wrote docs/main-window.png, docs/settings-help.png, docs/analysis.png, docs/workspace.png and docs/admittance.png"

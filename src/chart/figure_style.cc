@@ -2,6 +2,7 @@
 
 #include "chart/figure_style.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "chart/japanese_font.h"
@@ -68,6 +69,18 @@ void StyleFigureAxes(QCPAxisRect& rect) {
     axis->setLabelFont(FigureFont(kFigureTextPixels));
     axis->setTickLabelFont(FigureFont(kFigureTextPixels));
   }
+}
+
+void SpaceTicksByWidth(QCustomPlot& plot) {
+  // The width is the last layout's, which the window's charts have had by
+  // the time anything is drawn.
+  QObject::connect(&plot, &QCustomPlot::beforeReplot, &plot, [&plot] {
+    for (QCPAxisRect* rect : plot.axisRects()) {
+      QCPAxis* x = rect->axis(QCPAxis::atBottom);
+      if (x->scaleType() != QCPAxis::stLinear) continue;
+      x->ticker()->setTickCount(std::max(2, rect->width() / kFigureTickSpacing));
+    }
+  });
 }
 
 void StyleFigureLegend(QCPLegend& legend) {

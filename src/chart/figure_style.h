@@ -58,6 +58,13 @@ inline constexpr double kFigureMargin = 0.05;
 // The face of every axis of rect, its labels and its tick labels.
 void StyleFigureAxes(QCPAxisRect& rect);
 
+// From each replot on, as many ticks on a linear bottom axis as its rect's
+// width holds apart (one per kFigureTickSpacing pixels, at least 2), so that
+// a narrow chart's tick labels never run into each other.
+//   a rect 240 px wide -> about 3 ticks; 560 px -> about 7
+inline constexpr int kFigureTickSpacing = 80;
+void SpaceTicksByWidth(QCustomPlot& plot);
+
 // The legend's face, its samples' size, a white ground and a light frame.
 void StyleFigureLegend(QCPLegend& legend);
 

@@ -18,6 +18,7 @@ AdmittanceChart::AdmittanceChart(AdmittancePlot plot, QWidget* parent)
   // The temperatures stand right of the plot, never over the spectra.
   axisRect()->insetLayout()->remove(legend);
   legend_ = new FittedLegend(plotLayout(), 0, 1, [this] { return viewport().height(); });
+  SpaceTicksByWidth(*this);
   legend = legend_;
   StyleFigureLegend(*legend_);
   StyleFigureAxes(*axisRect());

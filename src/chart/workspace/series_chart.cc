@@ -20,6 +20,7 @@ SeriesChart::SeriesChart(QWidget* parent) : QCustomPlot(parent) {
   setFont(FigureFont(kFigureTextPixels));
   axisRect()->insetLayout()->remove(legend);
   legend_ = new FittedLegend(plotLayout(), 0, 1, [this] { return viewport().height(); });
+  SpaceTicksByWidth(*this);
   legend = legend_;
   StyleFigureLegend(*legend_);
 }

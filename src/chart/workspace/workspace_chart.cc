@@ -62,6 +62,7 @@ void WorkspaceChart::SetupLook() {
   setAutoAddPlottableToLegend(false);
   axisRect()->insetLayout()->remove(legend);
   fitted_legend_ = new FittedLegend(plotLayout(), 0, 1, [this] { return viewport().height(); });
+  SpaceTicksByWidth(*this);
   legend = fitted_legend_;
   StyleFigureLegend(*fitted_legend_);
   setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);

@@ -88,7 +88,7 @@ class AnalysisController final : public AnalysisCommands, public SessionRestore 
   // Each curve's colour on every chart and in the list: along the ramp by T
   // or f while the curves are a series, else the palette's.
   std::vector<QColor> CurveColours() const;
-  QStringList CrossWarnings(std::size_t curve) const override;
+  QStringList CrossWarnings(std::size_t curve) const;
   // The C-f page's analysis; none until a C-f file was read.
   const AdmittanceWorkspace* admittance() const { return admittance_.get(); }
 

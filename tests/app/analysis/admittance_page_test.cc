@@ -232,7 +232,7 @@ TEST_F(AdmittancePageTest, ChartsAreSavedAsTheirPoints) {
   std::getline(in, header);
   std::getline(in, first);
   EXPECT_EQ(header, "1/kT [1/eV],ln(w0/T^2) [ln(1/(s K^2))],series");
-  const analysis::TemperatureSpectrum& cold = CoreAnalysis().temperatures[0];
+  const analysis::TemperatureSpectrum cold = CoreAnalysis().temperatures[0];
   EXPECT_NEAR(std::stod(first), 1 / (kBoltzmannEv * cold.temperature_k), 1e-3);
 }
 

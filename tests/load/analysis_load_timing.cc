@@ -11,7 +11,12 @@
 //     each refit's time from the press until the charts have replotted, the
 //     longest and the median, and the longest event-loop gap;
 //   - typing a new εs (a new profile): its time until the charts have replotted.
-//   tomvela_analysis_load [DIR]   (DIR: where the files are written; a temp folder by default)
+// Each file ends with its figures on lines of their own, the value and its
+// unit last, for bench/load.sh to gather:
+//   "figure: opened until drawn, 1000000 points: 712.4 ms"
+//   tomvela_analysis_load [DIR [POINTS]]
+// DIR: where the files are written, a temp folder by default; POINTS: those
+// of the long file, 1,000,000 by default.
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,6 +28,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,8 +36,8 @@
 #include "app/analysis/analysis_controller.h"
 #include "app/analysis/analysis_window.h"
 #include "app/application.h"
-#include "app/widgets/dialogs.h"
 #include "app/calculator/main_window.h"
+#include "app/widgets/dialogs.h"
 #include "chart/characteristic/characteristic_chart.h"
 #include "core/workspace/workspace.h"
 #include "loop_watch.h"
@@ -119,8 +125,16 @@ struct Program {
   bool& busy_seen;
 };
 
-// Opens path through the menu and waits until the curve is drawn.
-bool TimeOpen(Program& p, const std::string& path) {
+// What bench/load.sh gathers of one file.
+struct Figures {
+  double open_ms = 0;
+  double drag_median_ms = 0;
+  double reprofile_ms = 0;
+};
+
+// Opens path through the menu and waits until the curve is drawn; the time
+// until drawn, or nullopt when the curve was not analysed.
+std::optional<double> TimeOpen(Program& p, const std::string& path) {
   p.next_path = QString::fromStdString(path);
   p.busy_seen = false;
   p.watch.Start();
@@ -133,21 +147,21 @@ bool TimeOpen(Program& p, const std::string& path) {
   p.watch.Stop();
   if (p.analysis.session().size() != 1 || !p.analysis.session().curve(0).analysis) {
     std::printf("the curve was not analysed\n");
-    return false;
+    return std::nullopt;
   }
+  const double drawn_ms = Ms(std::max(listed, p.replots.last_ns()) - start);
   const auto& fit = p.analysis.session().curve(0).analysis->fit;
   std::printf("open: listed after %.0f ms, drawn after %.0f ms; Nd %.6g cm-3, Vbi %.6g V\n",
-              Ms(listed - start), Ms(std::max(listed, p.replots.last_ns()) - start), fit.nd_cm3,
-              fit.vbi_v);
+              Ms(listed - start), drawn_ms, fit.nd_cm3, fit.vbi_v);
   std::printf("  longest event-loop gap %.1f ms wall, %.1f ms GUI-thread CPU; busy bar %s\n",
               p.watch.longest_ms(), p.watch.longest_cpu_ms(), p.busy_seen ? "shown" : "not shown");
   std::printf("  RSS peak during the open %ld KB\n", p.watch.peak_kb());
-  return true;
+  return drawn_ms;
 }
 
 // Drags spans (from, to in V) across the 1/C²-V chart, each from the press
-// until the charts have replotted.
-void TimeDrags(Program& p, const std::vector<std::pair<double, double>>& spans) {
+// until the charts have replotted; the median time.
+double TimeDrags(Program& p, const std::vector<std::pair<double, double>>& spans) {
   tomvela::CharacteristicChart& chart = p.inv_chart;
   QCPAxis* bottom = chart.axisRect()->axis(QCPAxis::atBottom);
   const int y = chart.PlotRect().center().y();
@@ -175,10 +189,12 @@ void TimeDrags(Program& p, const std::vector<std::pair<double, double>>& spans) 
       *std::max_element(times.begin(), times.end()), Median(times),
       p.analysis.window().Rows().at(0).at(5).toUtf8().constData(), p.watch.longest_ms(),
       p.watch.longest_cpu_ms());
+  return Median(times);
 }
 
-// Types a new εs into the analysis window: the curve is profiled again.
-void TimeReprofile(Program& p, const char* permittivity) {
+// Types a new εs into the analysis window: the curve is profiled again; the
+// time until drawn.
+double TimeReprofile(Program& p, const char* permittivity) {
   auto* field = p.analysis.window().findChild<QLineEdit*>("curve_permittivity_edit");
   field->setFocus();
   field->setText(permittivity);
@@ -189,11 +205,32 @@ void TimeReprofile(Program& p, const char* permittivity) {
   const qint64 done = p.replots.now_ns();
   p.replots.Settle(done);
   p.watch.Stop();
+  const double drawn_ms = Ms(std::max(done, p.replots.last_ns()) - start);
   std::printf(
       "es %s: %.1f ms until drawn (the command %.1f ms); longest event-loop gap %.1f ms "
       "wall, %.1f ms CPU\n",
-      permittivity, Ms(std::max(done, p.replots.last_ns()) - start), Ms(done - start),
-      p.watch.longest_ms(), p.watch.longest_cpu_ms());
+      permittivity, drawn_ms, Ms(done - start), p.watch.longest_ms(), p.watch.longest_cpu_ms());
+  return drawn_ms;
+}
+
+void PrintFigures(int rows, const Figures& f) {
+  std::printf("figure: opened until drawn, %d points: %.1f ms\n", rows, f.open_ms);
+  std::printf("figure: drag refit until drawn (median), %d points: %.1f ms\n", rows,
+              f.drag_median_ms);
+  std::printf("figure: a new es until drawn, %d points: %.1f ms\n", rows, f.reprofile_ms);
+  // The peak so far: after the long file, the process's.
+  std::printf("figure: peak RSS, %d points: %ld KB\n", rows, tomvela::load::PeakRssKb());
+}
+
+// A count of points on the command line, at least 10,000.
+int Rows(const char* text) {
+  char* end = nullptr;
+  const long rows = std::strtol(text, &end, 10);
+  if (*text == '\0' || *end != '\0' || rows < 10'000 || rows > 100'000'000) {
+    std::fprintf(stderr, "tomvela_analysis_load: POINTS must be 10000 to 100000000: %s\n", text);
+    std::exit(2);
+  }
+  return static_cast<int>(rows);
 }
 
 }  // namespace
@@ -208,8 +245,9 @@ int main(int argc, char** argv) {
     int rows;
     double step;
   };
+  const int long_rows = argc > 2 ? Rows(argv[2]) : 1'000'000;
   const File files[] = {{dir + "/junction-10k.csv", 10'000, 1e-3},
-                        {dir + "/junction-1M.csv", 1'000'000, 1e-5}};
+                        {dir + "/junction-long.csv", long_rows, 10.0 / long_rows}};
   for (const File& f : files) WriteJunctionCsv(f.path, f.rows, f.step);
 
   QString next_path;
@@ -253,12 +291,16 @@ int main(int argc, char** argv) {
   int result = 0;
   for (const File& f : files) {
     std::printf("== %d points (%s)\n", f.rows, f.path.c_str());
-    if (!TimeOpen(program, f.path)) {
+    Figures figures;
+    if (const std::optional<double> open_ms = TimeOpen(program, f.path)) {
+      figures.open_ms = *open_ms;
+    } else {
       result = 1;
       continue;
     }
-    TimeDrags(program, spans);
-    TimeReprofile(program, "12");
+    figures.drag_median_ms = TimeDrags(program, spans);
+    figures.reprofile_ms = TimeReprofile(program, "12");
+    PrintFigures(f.rows, figures);
     analysis.window().findChild<QPushButton*>("remove_curve_button")->click();
     Wait(100);
   }

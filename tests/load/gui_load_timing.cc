@@ -5,7 +5,10 @@
 // its ticks) from the click until the charts are drawn, the run's total time,
 // and the resident memory per point per characteristic, both kept and at the
 // peak. The sweep runs twice: into empty charts, then replacing the first
-// run, whose outputs stay until the second completes.
+// run, whose outputs stay until the second completes. Each run ends with its
+// figures on lines of their own, the value and its unit last, for
+// bench/load.sh to gather:
+//   "figure: longest event-loop block, replacing a run, 10000000 points: 48.2 ms"
 //   tomvela_gui_load [--at-once] [START END STEP [VD]]
 // Defaults: -10 -0.0000005 0.000001 0.6, a sweep of 10,000,000 points.
 // --at-once computes on the GUI thread, as a short run does.
@@ -19,9 +22,9 @@
 
 #include "app/application.h"
 #include "app/calculator/background_runner.h"
-#include "app/widgets/dialogs.h"
 #include "app/calculator/main_window.h"
 #include "app/calculator/settings_window.h"
+#include "app/widgets/dialogs.h"
 #include "chart/characteristic/characteristic_chart.h"
 #include "loop_watch.h"
 
@@ -89,7 +92,12 @@ int main(int argc, char** argv) {
 
   LoopWatch watch;
   int result = 0;
-  for (const char* run : {"into empty charts", "replacing the first run"}) {
+  struct Run {
+    const char* name;
+    const char* figure;  // its name on the figure lines
+  };
+  for (const Run& run : {Run{"into empty charts", "into empty charts"},
+                         Run{"replacing the first run", "replacing a run"}}) {
     longest_replot_ms = 0;
     watch.Start();
     Wait(20);
@@ -105,8 +113,8 @@ int main(int argc, char** argv) {
     const std::size_t points = program.session().Log(tomvela::Characteristic::Cv).points().size();
     const double per_point = 1024.0 / (2.0 * static_cast<double>(std::max<std::size_t>(points, 1)));
     const long kept_kb = RssKb();
-    std::printf("-- run %s: %zu points per characteristic (charts %d, %d), boxes shown: %d\n", run,
-                points, charts[0]->PointCount(), charts[1]->PointCount(), boxes);
+    std::printf("-- run %s: %zu points per characteristic (charts %d, %d), boxes shown: %d\n",
+                run.name, points, charts[0]->PointCount(), charts[1]->PointCount(), boxes);
     std::printf("Start handler %lld ms; run done after %lld ms; longest replot %lld ms\n",
                 static_cast<long long>(handler_ms), static_cast<long long>(computed_ms),
                 static_cast<long long>(longest_replot_ms));
@@ -115,9 +123,16 @@ int main(int argc, char** argv) {
         "CPU\n",
         watch.longest_ms(), watch.longest_cpu_ms());
     std::printf("RSS after: %ld KB, peak: %ld KB\n", kept_kb, watch.peak_kb());
-    std::printf("bytes per point per characteristic: %.1f kept, %.1f at the peak\n",
-                static_cast<double>(kept_kb - base_kb) * per_point,
-                static_cast<double>(watch.peak_kb() - base_kb) * per_point);
+    const double kept_bytes = static_cast<double>(kept_kb - base_kb) * per_point;
+    const double peak_bytes = static_cast<double>(watch.peak_kb() - base_kb) * per_point;
+    std::printf("bytes per point per characteristic: %.1f kept, %.1f at the peak\n", kept_bytes,
+                peak_bytes);
+    std::printf("figure: longest event-loop block, %s, %zu points: %.1f ms\n", run.figure, points,
+                watch.longest_ms());
+    std::printf("figure: bytes per point per characteristic kept, %s, %zu points: %.1f B\n",
+                run.figure, points, kept_bytes);
+    std::printf("figure: bytes per point per characteristic at the peak, %s, %zu points: %.1f B\n",
+                run.figure, points, peak_bytes);
     if (points == 0) result = 1;
   }
   return result;

@@ -32,9 +32,10 @@
 #   benchmarks, which the timing programs need; the five programs are built
 #   there first (JOBS jobs, 2 by default).
 #   --quick, or TOMVELA_LOAD_QUICK=1: a smoke run to see that the script and
-#   its programs work, in a minute or two: 100,000 points where the full run
-#   has 10,000,000 or 1,000,000, 50 small files, 500 sweeps, and one run
-#   unless RUNS says otherwise. Its figures are not comparable with the goals.
+#   its programs work, in seconds once built: 100,000 points where the full
+#   run has 10,000,000 or 1,000,000 (the main window's run still on its
+#   worker thread), 50 small files, 500 sweeps, and one run unless RUNS says
+#   otherwise. Its figures are not comparable with the goals.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Decimal points in the shell's own arithmetic and in EPOCHREALTIME.
@@ -66,7 +67,8 @@ if ((quick)); then
   readonly points=100000 synced_points=100000 analysis_points=100000 small_files=50 sweeps=500
   sweep=(--start -10 --end -0.00005 --step 0.0001)
   synced_sweep=("${sweep[@]}")
-  gui_sweep=(-10 -0.00005 0.0001 0.6)
+  # On the worker thread, as a long run is.
+  gui_sweep=(--on-worker -10 -0.00005 0.0001 0.6)
   need_mb=300
 else
   readonly points=10000000 synced_points=1000000 analysis_points=1000000 small_files=1000 \
@@ -207,6 +209,6 @@ echo "| analysis window, $a-point file: opened until drawn | $(span open) ms | �
 echo "| analysis window, $a points: drag refit until drawn (median) | $(span drag 1) ms | ≤ 16 ms (one frame) |"
 echo "| analysis window, $a points: a new εs until drawn | $(span es) ms | ≤ 50 ms |"
 echo "| analysis window, $a points: peak memory | $(span rss 0 1024) MB | ≤ 100 MB |"
-echo "| main window, $(short_count "$points")-point run replacing a run: longest event-loop block | $(span block) ms | ≤ 50 ms |"
+echo "| main window, $(short_count "$points")-point run replacing a run: longest event-loop block | $(span block 1) ms | ≤ 50 ms |"
 echo "| main window: bytes per point per characteristic, kept / at the peak | $(span kept) / $(span peak) | ≤ 16 / ≤ 32 |"
 echo "| \`tomvela-cli\`, $(short_count "$synced_points")-point run with both files synced, ÷ the disk floor (same run) | $(span synced 2) | ≤ 1.5 |"

@@ -9,9 +9,11 @@
 // figures on lines of their own, the value and its unit last, for
 // bench/load.sh to gather:
 //   "figure: longest event-loop block, replacing a run, 10000000 points: 48.2 ms"
-//   tomvela_gui_load [--at-once] [START END STEP [VD]]
+//   tomvela_gui_load [--at-once | --on-worker] [START END STEP [VD]]
 // Defaults: -10 -0.0000005 0.000001 0.6, a sweep of 10,000,000 points.
-// --at-once computes on the GUI thread, as a short run does.
+// --at-once computes on the GUI thread, as a short run does; --on-worker on
+// the worker thread whatever the length, as a long run does (so that a short
+// sweep checks the long run's path).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -36,8 +38,10 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const bool at_once = argc > 1 && std::strcmp(argv[1], "--at-once") == 0;
-  char** args = argv + (at_once ? 1 : 0);
-  const int count = argc - (at_once ? 1 : 0);
+  const bool on_worker = argc > 1 && std::strcmp(argv[1], "--on-worker") == 0;
+  const int skipped = at_once || on_worker ? 1 : 0;
+  char** args = argv + skipped;
+  const int count = argc - skipped;
   const char* start = count > 3 ? args[1] : "-10";
   const char* end = count > 3 ? args[2] : "-0.0000005";
   const char* step = count > 3 ? args[3] : "0.000001";
@@ -56,6 +60,7 @@ int main(int argc, char** argv) {
   tomvela::app::Application program(tomvela::NumberFormat{'.'});
   tomvela::app::BackgroundRunner& runner = program.background_runner();
   if (at_once) runner.set_long_run_points(SIZE_MAX);
+  if (on_worker) runner.set_long_run_points(0);
   tomvela::app::MainWindow& main_window = program.main_window();
   main_window.show();
   const auto set_text = [&](const char* name, const char* text) {

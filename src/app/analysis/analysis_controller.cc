@@ -288,7 +288,9 @@ void AnalysisController::RemoveCurrent() {
 std::vector<analysis::SessionCurve> AnalysisController::CurvesAt(
     const std::vector<std::size_t>& rows) const {
   std::vector<analysis::SessionCurve> curves;
-  for (std::size_t row : rows) curves.push_back(session_.curve(row));
+  for (std::size_t row : rows) {
+    curves.push_back(analysis::AnalysisSession::SettingsOnly(session_.curve(row)));
+  }
   return curves;
 }
 
@@ -378,7 +380,7 @@ void AnalysisController::InsertCurves(
 
 void AnalysisController::PutCurves(const std::vector<analysis::SessionCurve>& curves) {
   for (const analysis::SessionCurve& curve : curves) {
-    session_.Put(curve);
+    session_.PutReanalyzed(curve);
     if (const auto index = session_.IndexOf(curve.id)) RemakeView(*index);
   }
   DrawAll();

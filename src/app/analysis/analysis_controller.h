@@ -163,7 +163,7 @@ class AnalysisController final : public AnalysisCommands, public SessionRestore 
     CurveGraphs graphs;
   };
 
-  // The curves of rows as they are now, for undo.
+  // The curves of rows as they are now, their settings without results, for undo.
   std::vector<analysis::SessionCurve> CurvesAt(const std::vector<std::size_t>& rows) const;
   // Records a change made: the curves whose inputs it changed, before and after.
   void PushChanged(std::vector<analysis::SessionCurve> before,

@@ -399,6 +399,16 @@ void AnalysisSession::Put(SessionCurve curve) {
   if (const auto index = IndexOf(curve.id)) curves_[*index] = std::move(curve);
 }
 
+SessionCurve AnalysisSession::SettingsOnly(const SessionCurve& c) {
+  return {c.id,     c.file,     c.sweep,       c.kind,  c.facts,  c.notes,
+          c.inputs, c.sources,  c.measured,    std::nullopt, c.error, c.colour};
+}
+
+void AnalysisSession::PutReanalyzed(SessionCurve curve) {
+  if (curve.measured) Reanalyze(curve);
+  Put(std::move(curve));
+}
+
 void AnalysisSession::Insert(std::size_t index, SessionCurve curve) {
   const std::size_t at = std::min(index, curves_.size());
   curves_.insert(curves_.begin() + static_cast<std::ptrdiff_t>(at), std::move(curve));

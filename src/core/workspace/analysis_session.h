@@ -201,6 +201,13 @@ class AnalysisSession {
   //   Remove(1); Insert(1, removed) -> the list as it was
   void Put(SessionCurve curve);
   void Insert(std::size_t index, SessionCurve curve);
+  // An undo step keeps a curve's settings, not its results, which for a
+  // million points are tens of megabytes: SettingsOnly copies the curve
+  // without them, and PutReanalyzed gives it back analysed anew from the
+  // points as read (the same results, or the same error, as before).
+  //   PutReanalyzed(SettingsOnly(curve(0))) -> curve(0) as it was
+  static SessionCurve SettingsOnly(const SessionCurve& curve);
+  void PutReanalyzed(SessionCurve curve);
   // The index of the curve of that id; none when it is not listed.
   std::optional<std::size_t> IndexOf(int id) const;
 

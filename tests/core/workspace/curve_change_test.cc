@@ -90,6 +90,32 @@ TEST(AnalysisSession, CurvesComeBackByIdWhereTheyWere) {
   EXPECT_EQ(s.curve(0).colour, first.colour);
 }
 
+// An undo step keeps settings, not results: the curves put back from their
+// settings alone are analysed anew to the same table, a dragged range and a
+// curve that cannot be analysed (its error) included.
+TEST(AnalysisSession, CurvesPutBackFromTheirSettingsAloneAreAsTheyWere) {
+  TempDir dir;
+  AnalysisSession s = TwoCurves(dir);
+  s.DragRange(0, -6, -2);
+  const std::string table = s.SummaryTsv();
+  const SessionCurve first = AnalysisSession::SettingsOnly(s.curve(0));
+  const SessionCurve second = AnalysisSession::SettingsOnly(s.curve(1));
+  EXPECT_FALSE(first.analysis.has_value());
+  s.SetPermittivity(0, 23.4);
+  s.SetRange(1, -0.5, -0.2);
+  s.PutReanalyzed(first);
+  s.PutReanalyzed(second);
+  EXPECT_EQ(s.SummaryTsv(), table);
+
+  CurveDefaults no_es = OptionsOf(kSi);
+  no_es.options.permittivity.reset();
+  s.Add(LoadUniform(dir, "bare.csv", kSi, Voltages(-2, 0, 0.5), no_es));
+  const SessionCurve bare = s.curve(2);
+  s.PutReanalyzed(AnalysisSession::SettingsOnly(bare));
+  EXPECT_FALSE(s.curve(2).analysis.has_value());
+  EXPECT_EQ(s.curve(2).error, bare.error);
+}
+
 // Before es or the area is known the C-V points are had all the same, in
 // the file's own C (an absolute curve without an area prepared with 1 mm²).
 TEST(QuickLook, PointsBeforeAnyEsAndWhatIsMissing) {

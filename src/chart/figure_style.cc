@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/fitted_legend.h"
 #include "chart/japanese_font.h"
 
 namespace tomvela {
@@ -81,6 +82,16 @@ void SpaceTicksByWidth(QCustomPlot& plot) {
       x->ticker()->setTickCount(std::max(2, rect->width() / kFigureTickSpacing));
     }
   });
+}
+
+FittedLegend* LegendBesidePlot(QCustomPlot& plot) {
+  plot.setAutoAddPlottableToLegend(false);
+  plot.axisRect()->insetLayout()->remove(plot.legend);
+  auto* beside =
+      new FittedLegend(plot.plotLayout(), 0, 1, [&plot] { return plot.viewport().height(); });
+  plot.legend = beside;
+  StyleFigureLegend(*beside);
+  return beside;
 }
 
 void StyleFigureLegend(QCPLegend& legend) {

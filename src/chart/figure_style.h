@@ -65,6 +65,14 @@ void StyleFigureAxes(QCPAxisRect& rect);
 inline constexpr int kFigureTickSpacing = 80;
 void SpaceTicksByWidth(QCustomPlot& plot);
 
+class FittedLegend;
+
+// The chart's legend taken out of its axis rect and put beside it, as tall
+// as the chart (fitted_legend.h), styled as the figures' legends; the chart
+// names its entries itself from then on.
+//   LegendBesidePlot(chart) -> chart.legend, in the layout's cell (0, 1)
+FittedLegend* LegendBesidePlot(QCustomPlot& plot);
+
 // The legend's face, its samples' size, a white ground and a light frame.
 void StyleFigureLegend(QCPLegend& legend);
 

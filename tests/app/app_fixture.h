@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
+#include <ostream>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -27,6 +28,11 @@
 #include "app/calculator/main_window.h"
 #include "app/calculator/settings_window.h"
 #include "chart/characteristic/characteristic_chart.h"
+
+// Failures show the texts rather than their UTF-16 code units.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
+QT_END_NAMESPACE
 
 namespace tomvela::testing {
 

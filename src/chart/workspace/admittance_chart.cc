@@ -13,14 +13,10 @@ AdmittanceChart::AdmittanceChart(AdmittancePlot plot, QWidget* parent)
     : QCustomPlot(parent), plot_(plot) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   setMinimumSize(120, 90);
-  setAutoAddPlottableToLegend(false);
   setFont(FigureFont(kFigureTextPixels));
   // The temperatures stand right of the plot, never over the spectra.
-  axisRect()->insetLayout()->remove(legend);
-  legend_ = new FittedLegend(plotLayout(), 0, 1, [this] { return viewport().height(); });
+  legend_ = LegendBesidePlot(*this);
   SpaceTicksByWidth(*this);
-  legend = legend_;
-  StyleFigureLegend(*legend_);
   StyleFigureAxes(*axisRect());
   Show({});
 }

@@ -16,13 +16,9 @@ SeriesChart::SeriesChart(QWidget* parent) : QCustomPlot(parent) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   setMinimumSize(120, 90);
   setMouseTracking(true);
-  setAutoAddPlottableToLegend(false);
   setFont(FigureFont(kFigureTextPixels));
-  axisRect()->insetLayout()->remove(legend);
-  legend_ = new FittedLegend(plotLayout(), 0, 1, [this] { return viewport().height(); });
+  legend_ = LegendBesidePlot(*this);
   SpaceTicksByWidth(*this);
-  legend = legend_;
-  StyleFigureLegend(*legend_);
 }
 
 void SeriesChart::Show(const analysis::SeriesPlot& series) {

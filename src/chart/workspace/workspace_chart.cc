@@ -59,12 +59,8 @@ void WorkspaceChart::SetupLook() {
   xAxis->setLabel(WorkspaceAxisLabel(axes_.x_name, axes_.x_unit));
   yAxis->setLabel(WorkspaceAxisLabel(axes_.y_name, axes_.y_unit));
   // The legend right of the plot, never over the points.
-  setAutoAddPlottableToLegend(false);
-  axisRect()->insetLayout()->remove(legend);
-  fitted_legend_ = new FittedLegend(plotLayout(), 0, 1, [this] { return viewport().height(); });
+  fitted_legend_ = LegendBesidePlot(*this);
   SpaceTicksByWidth(*this);
-  legend = fitted_legend_;
-  StyleFigureLegend(*fitted_legend_);
   setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
   layer(kWorkspaceDragLayer)->setMode(QCPLayer::lmBuffered);
   setMouseTracking(true);

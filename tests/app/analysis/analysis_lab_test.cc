@@ -25,9 +25,6 @@
 #include "chart/workspace/workspace_chart.h"
 #include "core/analysis/analysis.h"
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
-QT_END_NAMESPACE
 
 namespace tomvela::app {
 namespace {

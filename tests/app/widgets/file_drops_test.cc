@@ -28,10 +28,6 @@
 #include "core/workspace/workspace.h"
 #include "../qt_application.h"
 
-// Failures show the texts rather than their UTF-16 code units.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
-QT_END_NAMESPACE
 
 namespace tomvela::app {
 namespace {
